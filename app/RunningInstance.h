@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_events/juce_events.h>
+
+/** Lets a refused second launch reach the instance that already runs.
+
+    The framework detects the running instance with a lock, but on Linux it has no way
+    to tell that instance about the new launch. The running instance therefore listens
+    on a named pipe of its own, and a refused launch sends its command line there.
+*/
+class RunningInstanceListener final : private juce::InterprocessConnection
+{
+public:
+    /** Starts listening; the callback runs on the message thread for every later launch. */
+    explicit RunningInstanceListener (std::function<void (const juce::String&)> onAnotherLaunch);
+    ~RunningInstanceListener() override;
+
+    /** From a refused launch: hands the command line to the running instance. */
+    static bool notifyRunningInstance (const juce::String& commandLine);
+
+private:
+    void listen();
+    void connectionMade() override {}
+    void connectionLost() override;
+    void messageReceived (const juce::MemoryBlock& message) override;
+
+    std::function<void (const juce::String&)> callback;
+};

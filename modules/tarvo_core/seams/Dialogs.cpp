@@ -1,0 +1,120 @@
+namespace tarvo
+{
+
+namespace
+{
+    std::atomic<Dialogs*> installedDialogs { nullptr };
+
+    juce::MessageBoxIconType iconFor (AlertStyle style)
+    {
+        switch (style)
+        {
+            case AlertStyle::information: return juce::MessageBoxIconType::InfoIcon;
+            case AlertStyle::warning:     return juce::MessageBoxIconType::WarningIcon;
+            case AlertStyle::plain:       break;
+        }
+        return juce::MessageBoxIconType::NoIcon;
+    }
+}
+
+Dialogs& dialogs()
+{
+    if (auto* installed = installedDialogs.load())
+        return *installed;
+
+    static FrameworkDialogs frameworkDialogs;
+    return frameworkDialogs;
+}
+
+void setDialogs (Dialogs* dialogsToUse)
+{
+    installedDialogs = dialogsToUse;
+}
+
+//==============================================================================
+void FrameworkDialogs::showMessage (AlertStyle style, const juce::String& title, const juce::String& text,
+                                    juce::Component* associatedComponent)
+{
+    juce::AlertWindow::showMessageBox (iconFor (style), title, text, {}, associatedComponent);
+}
+
+void FrameworkDialogs::showMessageAsync (AlertStyle style, const juce::String& title, const juce::String& text,
+                                         juce::Component* associatedComponent)
+{
+    juce::AlertWindow::showMessageBoxAsync (iconFor (style), title, text, {}, associatedComponent);
+}
+
+bool FrameworkDialogs::askOkCancel (AlertStyle style, const juce::String& title, const juce::String& text,
+                                    juce::Component* associatedComponent)
+{
+    return juce::AlertWindow::showOkCancelBox (iconFor (style), title, text, {}, {}, associatedComponent);
+}
+
+bool FrameworkDialogs::askYesNo (AlertStyle style, const juce::String& title, const juce::String& text,
+                                 juce::Component* associatedComponent)
+{
+    return juce::AlertWindow::showOkCancelBox (iconFor (style), title, text, "Yes", "No", associatedComponent);
+}
+
+std::optional<juce::File> FrameworkDialogs::chooseFileToOpen (const juce::String& title, const juce::File& startLocation,
+                                                              const juce::String& wildcard)
+{
+    juce::FileChooser chooser (title, startLocation, wildcard, true);
+    if (chooser.browseForFileToOpen())
+        return chooser.getResult();
+    return std::nullopt;
+}
+
+std::optional<juce::File> FrameworkDialogs::chooseFileToSave (const juce::String& title, const juce::File& startLocation,
+                                                              const juce::String& wildcard, bool warnAboutOverwriting)
+{
+    juce::FileChooser chooser (title, startLocation, wildcard, true);
+    if (chooser.browseForFileToSave (warnAboutOverwriting))
+        return chooser.getResult();
+    return std::nullopt;
+}
+
+void fillLaunchOptions (juce::DialogWindow::LaunchOptions& launch, const ModalDialogOptions& options)
+{
+    launch.dialogTitle = options.title;
+    launch.dialogBackgroundColour = options.background;
+    launch.componentToCentreAround = options.centreAround;
+    launch.escapeKeyTriggersCloseButton = options.escapeKeyCloses;
+    launch.useNativeTitleBar = options.useNativeTitleBar;
+    launch.resizable = options.resizable;
+    launch.useBottomRightCornerResizer = false;
+
+    if (options.dialogOwnsContent)
+        launch.content.setOwned (options.content);
+    else
+        launch.content.setNonOwned (options.content);
+}
+
+int FrameworkDialogs::runModal (const ModalDialogOptions& options)
+{
+    juce::DialogWindow::LaunchOptions launch;
+    fillLaunchOptions (launch, options);
+    return launch.runModal();
+}
+
+void FrameworkDialogs::launchAsync (const ModalDialogOptions& options)
+{
+    juce::DialogWindow::LaunchOptions launch;
+    fillLaunchOptions (launch, options);
+    launch.launchAsync();
+}
+
+//==============================================================================
+void exitEnclosingDialog (juce::Component& content, int result)
+{
+    if (auto* dialog = content.findParentComponentOfClass<juce::DialogWindow>())
+        dialog->exitModalState (result);
+}
+
+void closeEnclosingDialog (juce::Component& content)
+{
+    if (auto* dialog = content.findParentComponentOfClass<juce::DialogWindow>())
+        dialog->closeButtonPressed();
+}
+
+} // namespace tarvo

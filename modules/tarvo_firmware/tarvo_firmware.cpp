@@ -1,0 +1,1 @@
+#include "tarvo_firmware.h"

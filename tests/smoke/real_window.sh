@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The real program in a real window: starts it under its own Xvfb, finds its one
+# top-level window by title, checks the window's size, checks that a second launch
+# exits while the first stays, then ends the first with Escape and checks its status.
+set -euo pipefail
+
+app="$1"
+title="Dorren Zave Vexa V1.13"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/xvfb_lib.sh"
+
+home_dir="$(mktemp -d)"
+export HOME="$home_dir"
+start_xvfb
+trap 'stop_app; stop_xvfb; rm -rf "$home_dir"' EXIT
+
+"$app" >"$home_dir/app1.log" 2>&1 &
+app_pid=$!
+stop_app() { kill "$app_pid" 2>/dev/null || true; }
+
+window="$(wait_for_window "$title" 30)" || { echo "no window titled '$title'"; cat "$home_dir/app1.log"; exit 1; }
+count="$(xdotool search --onlyvisible --name "^${title}\$" | wc -l)"
+[ "$count" -eq 1 ] || { echo "expected one window, found $count"; exit 1; }
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $window: ${WIDTH}x${HEIGHT} at $X,$Y"
+[ "$WIDTH" -eq 701 ] && [ "$HEIGHT" -eq 676 ] || { echo "content size is ${WIDTH}x${HEIGHT}, expected 701x676"; exit 1; }
+
+# A second launch hands over to the first and exits by itself.
+timeout 20 "$app" >"$home_dir/app2.log" 2>&1 || { echo "second instance did not exit cleanly"; exit 1; }
+kill -0 "$app_pid" 2>/dev/null || { echo "first instance died when the second started"; exit 1; }
+count="$(xdotool search --onlyvisible --name "^${title}\$" | wc -l)"
+[ "$count" -eq 1 ] || { echo "expected one window after the second launch, found $count"; exit 1; }
+
+# Escape ends the program at once, with status 0.
+# There is no window manager on Xvfb: focus the window directly. The key-up may find
+# the window already gone, which xdotool reports as an error.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" Escape 2>/dev/null || true
+for _ in $(seq 1 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then echo "Escape did not end the program"; exit 1; fi
+set +e; wait "$app_pid"; status=$?; set -e
+[ "$status" -eq 0 ] || { echo "program exited with status $status"; cat "$home_dir/app1.log"; exit 1; }
+echo "real window smoke test passed"

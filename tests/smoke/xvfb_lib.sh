@@ -1,0 +1,40 @@
+# Shared by the scripts that run the real program: an Xvfb on a free display.
+# Sets DISPLAY and xvfb_pid.
+
+start_xvfb() {
+    local display
+    for display in $(seq 91 140); do
+        if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
+            Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+            xvfb_pid=$!
+            export DISPLAY=":${display}"
+            for _ in $(seq 1 50); do
+                if xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; then
+                    return 0
+                fi
+                sleep 0.1
+            done
+            kill "$xvfb_pid" 2>/dev/null || true
+        fi
+    done
+    echo "could not start Xvfb" >&2
+    return 1
+}
+
+stop_xvfb() {
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+
+# wait_for_window TITLE SECONDS: prints the id of the visible window with exactly that title.
+wait_for_window() {
+    local title="$1" seconds="$2" window
+    for _ in $(seq 1 $((seconds * 10))); do
+        window="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)"
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}

@@ -1,0 +1,38 @@
+#include "CliCommands.h"
+
+#include <iostream>
+
+namespace vexa::cli
+{
+
+namespace
+{
+    const char* const usage =
+        "Usage: vexa-cli COMMAND [OPTIONS]\n"
+        "\n"
+        "The Dorren Zave Vexa editor's mapping and upgrade code, from a terminal.\n"
+        "\n"
+        "Commands:\n"
+        "  --help       show this text\n"
+        "  --version    show the program's version\n";
+}
+
+int run (const juce::StringArray& arguments)
+{
+    if (arguments.isEmpty() || arguments[0] == "--help" || arguments[0] == "-h")
+    {
+        std::cout << usage;
+        return arguments.isEmpty() ? 1 : 0;
+    }
+
+    if (arguments[0] == "--version")
+    {
+        std::cout << "vexa-cli V1.13\n";
+        return 0;
+    }
+
+    std::cerr << "vexa-cli: unknown command '" << arguments[0] << "'\n" << usage;
+    return 2;
+}
+
+} // namespace vexa::cli

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <tarvo_core/tarvo_core.h>
+
+namespace vexa::cli
+{
+    /** Runs one command line (without the program name); returns the exit status. */
+    int run (const juce::StringArray& arguments);
+}

@@ -1,0 +1,13 @@
+// vexa-cli: the editor's mapping and upgrade code, driven from a terminal.
+#include "CliCommands.h"
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI framework;
+
+    juce::StringArray arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.add (juce::String::fromUTF8 (argv[i]));
+
+    return vexa::cli::run (arguments);
+}
