@@ -107,7 +107,9 @@ void FrameworkDialogs::launchAsync (const ModalDialogOptions& options)
 //==============================================================================
 void exitEnclosingDialog (juce::Component& content, int result)
 {
-    if (auto* dialog = content.findParentComponentOfClass<juce::DialogWindow>())
+    if (auto* hosted = content.findParentComponentOfClass<HostedDialogWindow>())
+        hosted->finish (result);
+    else if (auto* dialog = content.findParentComponentOfClass<juce::DialogWindow>())
         dialog->exitModalState (result);
 }
 

@@ -78,6 +78,19 @@ public:
     void launchAsync (const ModalDialogOptions&) override;
 };
 
+/** A dialog window that is driven by something other than the framework's modal loop:
+    the scripted dialogs of the tests host choosers in one, off the screen. */
+class HostedDialogWindow : public juce::DialogWindow
+{
+public:
+    using juce::DialogWindow::DialogWindow;
+
+    /** Ends the dialog with this result, as exitModalState does for a real one. */
+    virtual void finish (int result) = 0;
+
+    void closeButtonPressed() override { finish (0); }
+};
+
 /** Ends the modal state of the dialog window around a component with this result.
     Does nothing when the component is not inside a dialog window. */
 void exitEnclosingDialog (juce::Component& content, int result);
