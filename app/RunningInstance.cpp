@@ -1,15 +1,13 @@
 #include "RunningInstance.h"
 
-namespace
+juce::String RunningInstanceListener::defaultPipeName()
 {
-    juce::String pipeName()
-    {
-        return "DorrenZaveVexa-" + juce::SystemStats::getLogonName();
-    }
+    return "DorrenZaveVexa-" + juce::SystemStats::getLogonName();
 }
 
-RunningInstanceListener::RunningInstanceListener (std::function<void (const juce::String&)> onAnotherLaunch)
-    : juce::InterprocessConnection (true), callback (std::move (onAnotherLaunch))
+RunningInstanceListener::RunningInstanceListener (std::function<void (const juce::String&)> onAnotherLaunch,
+                                                  juce::String pipeName)
+    : juce::InterprocessConnection (true), callback (std::move (onAnotherLaunch)), pipe (std::move (pipeName))
 {
     listen();
 }
@@ -21,7 +19,7 @@ RunningInstanceListener::~RunningInstanceListener()
 
 void RunningInstanceListener::listen()
 {
-    createPipe (pipeName(), -1, false);
+    createPipe (pipe, -1, false);
 }
 
 void RunningInstanceListener::connectionLost()
@@ -36,7 +34,7 @@ void RunningInstanceListener::messageReceived (const juce::MemoryBlock& message)
         callback (message.toString());
 }
 
-bool RunningInstanceListener::notifyRunningInstance (const juce::String& commandLine)
+bool RunningInstanceListener::notifyRunningInstance (const juce::String& commandLine, const juce::String& pipeName)
 {
     struct Sender final : juce::InterprocessConnection
     {
@@ -48,7 +46,7 @@ bool RunningInstanceListener::notifyRunningInstance (const juce::String& command
     };
 
     Sender sender;
-    if (! sender.connectToPipe (pipeName(), 1000))
+    if (! sender.connectToPipe (pipeName, 1000))
         return false;
 
     return sender.sendMessage (juce::MemoryBlock (commandLine.toRawUTF8(), commandLine.getNumBytesAsUTF8()));

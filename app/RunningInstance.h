@@ -12,11 +12,15 @@ class RunningInstanceListener final : private juce::InterprocessConnection
 {
 public:
     /** Starts listening; the callback runs on the message thread for every later launch. */
-    explicit RunningInstanceListener (std::function<void (const juce::String&)> onAnotherLaunch);
+    explicit RunningInstanceListener (std::function<void (const juce::String&)> onAnotherLaunch,
+                                      juce::String pipeName = defaultPipeName());
     ~RunningInstanceListener() override;
 
     /** From a refused launch: hands the command line to the running instance. */
-    static bool notifyRunningInstance (const juce::String& commandLine);
+    static bool notifyRunningInstance (const juce::String& commandLine, const juce::String& pipeName = defaultPipeName());
+
+    /** One pipe per user, so that two users' editors don't see each other. */
+    static juce::String defaultPipeName();
 
 private:
     void listen();
@@ -25,4 +29,5 @@ private:
     void messageReceived (const juce::MemoryBlock& message) override;
 
     std::function<void (const juce::String&)> callback;
+    juce::String pipe;
 };

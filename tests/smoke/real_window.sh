@@ -12,6 +12,7 @@ source "$here/xvfb_lib.sh"
 home_dir="$(mktemp -d)"
 export HOME="$home_dir"
 start_xvfb
+keep_x_libraries_loaded
 trap 'stop_app; stop_xvfb; rm -rf "$home_dir"' EXIT
 
 "$app" >"$home_dir/app1.log" 2>&1 &

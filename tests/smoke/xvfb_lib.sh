@@ -38,3 +38,11 @@ wait_for_window() {
     done
     return 1
 }
+
+# The framework loads the X libraries at run time and unloads them at exit, which
+# leaves LeakSanitizer with nameless frames for leaks inside them. Keeping them
+# loaded lets the suppressions (tests/sanitizers/lsan.supp) recognise those leaks.
+keep_x_libraries_loaded() {
+    export LD_PRELOAD="libX11.so.6 libXext.so.6 libXrandr.so.2 libXinerama.so.1 libXcursor.so.1 libXrender.so.1${LD_PRELOAD:+ $LD_PRELOAD}"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+}
