@@ -28,3 +28,5 @@
 #include "seams/MidiPorts.h"
 #include "seams/VirtualMidiBackend.h"
 #include "seams/Dialogs.h"
+#include "upgrader/UpgraderFlags.h"
+#include "product/Product.h"

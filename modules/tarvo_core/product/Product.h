@@ -1,0 +1,58 @@
+#pragma once
+
+namespace tarvo
+{
+
+/** One of the maker's models, known by its product id.
+
+    The id 2000 means "no recognised product". Ids are recognised from MIDI port names
+    and named through one of two catalogues: the ordinary one, or the target-device one
+    while g_forTargetDeviceQ is 1.
+*/
+class Product
+{
+public:
+    enum PID : int
+    {
+        unknown    = 2000,
+        dorrenZuza = 179
+    };
+
+    Product() = default;
+    Product (PID id) noexcept : pid (id) {}
+    Product (int id) noexcept : pid (id) {}
+
+    bool isValid() const noexcept   { return validPID (pid); }
+    bool isUnknown() const noexcept { return pid == unknown; }
+
+    operator int() const noexcept   { return pid; }
+    operator PID() const noexcept   { return isValid() ? static_cast<PID> (pid) : unknown; }
+    bool operator== (int other) const noexcept { return pid == other; }
+
+    /** True for every id but the unknown one (negative ids pass too). */
+    static bool validPID (int id) noexcept { return id != unknown; }
+
+    /** The display name in the active catalogue; "Unknown" for an id without a row. */
+    static juce::String getName (PID id);
+
+    /** The model behind a MIDI port name: the first matching recognition row decides. */
+    static Product pidFromDeviceName (const juce::String& portName);
+
+    /** Fetches the firmware catalogue for this product from the maker's server and keeps
+        only its entries in `firmwares`. */
+    static juce::Result fetchAvailableFirmwares (int productId, juce::ValueTree& firmwares);
+
+private:
+    int pid = unknown;
+};
+
+/** The id the firmware-upgrade request carries for a product; several models share one. */
+int pid2Upgpid (int productId);
+
+/** True for the models of the target-device catalogue. */
+bool specialPidQ (int productId);
+
+/** 1 while naming and recognition use the target-device catalogue; set by each wizard. */
+extern int g_forTargetDeviceQ;
+
+} // namespace tarvo
