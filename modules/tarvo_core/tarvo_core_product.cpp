@@ -1,0 +1,4 @@
+#include "tarvo_core.h"
+
+#include "product/ProductTables.cpp"
+#include "product/Product.cpp"

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+using tarvo::Product;
+
+namespace
+{
+    /** Sets the catalogue flag for one test and puts back the value it had. */
+    struct ScopedCatalogue
+    {
+        explicit ScopedCatalogue (int value) : previous (tarvo::g_forTargetDeviceQ) { tarvo::g_forTargetDeviceQ = value; }
+        ~ScopedCatalogue() { tarvo::g_forTargetDeviceQ = previous; }
+        int previous;
+    };
+}
+
+TEST (Product, RecognisesTheDeviceFromItsPortName)
+{
+    ScopedCatalogue ordinary (0);
+
+    const std::pair<const char*, int> cases[] =
+    {
+        { "DorrenZuza",             179 },
+        { "  DORRENZUZA \t",        179 },   // lower-cased and trimmed
+        { "DorrenZuza MIDI 1",      179 },
+        { "DorrenZuza G2",          2000 },  // the exclusion row stops the walk before the model row
+        { "DorrenZuza g2 MIDI 1",   2000 },
+        { "Dorren Zave",            2000 },  // the pattern needs the words joined
+        { "",                       2000 },
+        { "Tarvo firmware upgrade 1.3", 2000 },
+    };
+
+    for (const auto& [name, pid] : cases)
+        EXPECT_EQ ((int) Product::pidFromDeviceName (name), pid) << name;
+}
+
+TEST (Product, ExclusionRowsShieldTheGeneralRowsOfOtherModels)
+{
+    ScopedCatalogue ordinary (0);
+
+    // A few models of the range: the later generation or the target-device model must not
+    // be taken for the model whose general row would catch its name.
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Pulsa"), 79);
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Pulsa MK2"), 2000);
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Saaga"), 186);
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Saaga Go"), 2000);
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("TARVO ORVIK-3"), 112);
+
+    // Every ordinary row yields an id that has a name or the unknown id.
+    for (const auto* name : { "Tarvo Kesto 61", "K61 MIDI", "Tarvo Teppo+", "Tarvo Halma X", "Tarvo Mira 88" })
+    {
+        const auto product = Product::pidFromDeviceName (name);
+        EXPECT_TRUE (product.isValid()) << name;
+        EXPECT_NE (Product::getName (product), "Unknown") << name;
+    }
+}
+
+TEST (Product, TargetDeviceCatalogueIsTheOnlyOneConsultedWhileItsFlagIsSet)
+{
+    ScopedCatalogue target (1);
+
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("DorrenZuza"), 2000);
+    EXPECT_EQ (Product::getName (Product (179)), "Unknown");
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Saaga Go"), 187);
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Pulsa"), 2000);
+    EXPECT_EQ (Product::getName (Product (186)), Product::getName (Product (2052)));
+    EXPECT_NE (Product::getName (Product (186)), "Unknown");
+}
+
+TEST (Product, NamesAndValueSemantics)
+{
+    ScopedCatalogue ordinary (0);
+
+    EXPECT_EQ (Product::getName (Product (179)), "DorrenZuza");
+    EXPECT_EQ (Product::getName (Product (2000)), "Unknown");
+    EXPECT_EQ (Product::getName (Product (74)), "Unknown");   // a target-device id
+
+    const Product none;
+    EXPECT_TRUE (none.isUnknown());
+    EXPECT_FALSE (none.isValid());
+    EXPECT_EQ ((Product::PID) Product (179), 179);
+    EXPECT_EQ ((Product::PID) Product (2000), 2000);
+    EXPECT_TRUE (Product (179) == 179);
+    EXPECT_TRUE (Product::validPID (-1));   // the catalogue fetch refuses negative ids itself
+    EXPECT_FALSE (Product::validPID (2000));
+}
+
+TEST (Product, UpgradeIdsAndTargetDeviceSet)
+{
+    const std::pair<int, int> upgradeIds[] =
+    {
+        { 179, 179 }, { 2000, 2000 }, { 26, 85 }, { 81, 85 }, { 74, 73 }, { 324, 73 }, { 89, 79 },
+        { 110, 110 }, { 112, 110 }, { 126, 110 }, { 125, 101 }, { 177, 176 }, { 101, 101 },
+    };
+
+    for (const auto& [pid, upgradeId] : upgradeIds)
+        EXPECT_EQ (tarvo::pid2Upgpid (pid), upgradeId) << pid;
+
+    for (const int pid : { 74, 75, 99, 157, 158, 171, 186, 187, 324, 2050, 2052 })
+        EXPECT_TRUE (tarvo::specialPidQ (pid)) << pid;
+
+    for (const int pid : { 179, 2000, 26, 94, 0, -1 })
+        EXPECT_FALSE (tarvo::specialPidQ (pid)) << pid;
+}
