@@ -1,0 +1,190 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+//==============================================================================
+// The vocabulary of the mapping editor: control modes, protocols, kinds of control,
+// DAW references and message types. Each is a small value over one integer with a
+// slug (the word stored in mapping files and in the mapping tree) and, where the
+// user sees it, a display name. Slugs are read tolerantly: unknown text gives the
+// first entry of the type, never an error.
+//==============================================================================
+
+/** The control mode of the device: three fixed factory mappings and one user-defined
+    mapping per protocol. */
+class CtMode
+{
+public:
+    enum ID
+    {
+        mackie = 0,
+        logic,
+        proTools,
+        usrdefMcp,
+        usrdefHui
+    };
+
+    CtMode() = default;
+    CtMode (ID newId) noexcept : id (newId) {}
+    CtMode (int newId) noexcept : id (newId) {}
+    /** Trimmed, then compared exactly (case matters); unknown text reads as "mackie". */
+    explicit CtMode (const juce::String& slug);
+    CtMode (const CtMode&) = default;
+    CtMode& operator= (const CtMode&) = default;
+
+    int getType() const noexcept                 { return id; }
+    juce::String getSlug() const                 { return slugForType (id); }
+    juce::String getName() const                 { return nameForType (id); }
+    static juce::String slugForType (int type);
+    static juce::String nameForType (int type);
+
+    /** Position in the mode selector: the two user-defined modes share position 3. */
+    int getIndex() const noexcept                { return id < 3 ? id : 3; }
+    /** 1 (HUI) for Pro Tools and User Define HUI, 0 (MCP) otherwise. */
+    int getProtocol() const noexcept             { return (id == 2 || id == 4) ? 1 : 0; }
+    bool isMack() const noexcept                 { return getProtocol() == 0; }
+    bool isHui() const noexcept                  { return getProtocol() == 1; }
+    bool isUsdf() const noexcept                 { return id == 3 || id == 4; }
+    bool isUdHui() const noexcept                { return id == 4; }
+
+    bool operator== (int other) const noexcept   { return id == other; }
+    operator int() const noexcept                { return id; }
+
+private:
+    int id = logic;
+};
+
+/** The two control protocols, by protocol id (0 MCP, 1 HUI), as the selector lists them. */
+extern const char PtclName[2][4];
+
+/** The kind of a physical control. */
+class CtKind
+{
+public:
+    enum ID
+    {
+        button = 0,
+        knob,
+        jogWheel,
+        fader
+    };
+
+    CtKind() = default;
+    CtKind (ID newId) noexcept : id (newId) {}
+    CtKind (int newId) noexcept : id (newId) {}
+    /** Lower-cased and trimmed; "main-knob" and "main-fader" are read as knob and fader;
+        unknown text reads as "button". */
+    explicit CtKind (const juce::String& slug);
+    CtKind (const CtKind&) = default;
+    CtKind& operator= (const CtKind&) = default;
+
+    int getType() const noexcept                 { return id; }
+    juce::String getSlug() const                 { return slugForType (id); }
+    static juce::String slugForType (int type);
+
+    operator int() const noexcept                { return id; }
+
+private:
+    int id = button;
+};
+
+/** The DAW reference that names (but never numbers) the messages of the Mackie-protocol modes. */
+class CtRefs
+{
+public:
+    enum ID
+    {
+        midiValues = 0,
+        steinberg,
+        samplitude,
+        live,
+        reaper,
+        studioOne,
+        reason,
+        sonar,
+        bitwig,
+        flStudio,
+        digitalPerformer,
+        audition
+    };
+
+    CtRefs() = default;
+    CtRefs (ID newId) noexcept : id (newId) {}
+    CtRefs (int newId) noexcept : id (newId) {}
+    /** Trimmed, then compared exactly; unknown text reads as "midi-values". */
+    explicit CtRefs (const juce::String& slug);
+    CtRefs (const CtRefs&) = default;
+    CtRefs& operator= (const CtRefs&) = default;
+
+    int getType() const noexcept                 { return id; }
+    juce::String getSlug() const                 { return slugForType (id); }
+    juce::String getName() const                 { return nameForType (id); }
+    static juce::String slugForType (int type);
+    static juce::String nameForType (int type);
+
+    /** Position in the reference selector: the id's low eight bits. */
+    int getIndex() const noexcept                { return id & 0xff; }
+
+    operator int() const noexcept                { return id; }
+
+private:
+    int id = steinberg;
+};
+
+/** The MIDI message type that a control sends. */
+class CtType
+{
+public:
+    enum ID
+    {
+        note = 0,
+        cc,
+        pitch,
+        null
+    };
+
+    CtType() = default;
+    CtType (ID newId) noexcept : id (newId) {}
+    CtType (int newId) noexcept : id (newId) {}
+    /** Compared exactly, without trimming; unknown or empty text reads as "note". */
+    explicit CtType (const juce::String& slug);
+    CtType (const CtType&) = default;
+    CtType& operator= (const CtType&) = default;
+
+    int getType() const noexcept                 { return id; }
+    juce::String getSlug() const                 { return slugForType (id); }
+    static juce::String slugForType (int type);
+
+private:
+    int id = note;
+};
+
+//==============================================================================
+// Control ids. Every physical control is named by an id from 1 to 87; its row in
+// the per-control tables is id - 1. Ids from 100 up are on-screen buttons of the
+// surface view that carry no mapping.
+
+inline bool inRange (int x, int lo, int hi) noexcept   { return lo <= x && x <= hi; }
+
+/** The fader's touch sensor. */
+inline bool controlIsTouch (int id) noexcept           { return id == 86; }
+inline bool controlIsButton (int id) noexcept          { return inRange (id, 1, 67) || inRange (id, 72, 75) || controlIsTouch (id); }
+inline bool controlIsKnob (int id) noexcept            { return inRange (id, 76, 84); }
+/** The jog wheel (85) and the zoom/direction pairs of its two halves (68 to 71). */
+inline bool controlIsJog (int id) noexcept             { return inRange (id, 68, 71) || id == 85; }
+inline bool controlIsFader (int id) noexcept           { return id == 87; }
+inline bool controlIsMasterFader (int id) noexcept     { return id == 85; }
+inline bool controlIsZoom (int id) noexcept            { return inRange (id, 75, 76); }
+inline bool controlIsJogWithZoom (int id) noexcept     { return id >= 86; }
+
+/** Row of a control id in the per-control tables. */
+inline int mappCid2Aid (int id) noexcept               { return id - 1; }
+inline int mappCid2Ind (int id) noexcept               { return id - 1; }
+
+namespace Defa
+{
+    /** The CtKind id of a control: the first class that matches, in the order button,
+        knob, jog wheel, fader (or master fader); 0 for an id outside every class. */
+    int kindForCid (int id) noexcept;
+}
+
