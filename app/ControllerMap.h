@@ -164,22 +164,22 @@ private:
 // the per-control tables is id - 1. Ids from 100 up are on-screen buttons of the
 // surface view that carry no mapping.
 
-inline bool inRange (int x, int lo, int hi) noexcept   { return lo <= x && x <= hi; }
+constexpr bool inRange (int x, int lo, int hi) noexcept   { return lo <= x && x <= hi; }
 
 /** The fader's touch sensor. */
-inline bool controlIsTouch (int id) noexcept           { return id == 86; }
-inline bool controlIsButton (int id) noexcept          { return inRange (id, 1, 67) || inRange (id, 72, 75) || controlIsTouch (id); }
-inline bool controlIsKnob (int id) noexcept            { return inRange (id, 76, 84); }
+constexpr bool controlIsTouch (int id) noexcept           { return id == 86; }
+constexpr bool controlIsButton (int id) noexcept          { return inRange (id, 1, 67) || inRange (id, 72, 75) || controlIsTouch (id); }
+constexpr bool controlIsKnob (int id) noexcept            { return inRange (id, 76, 84); }
 /** The jog wheel (85) and the zoom/direction pairs of its two halves (68 to 71). */
-inline bool controlIsJog (int id) noexcept             { return inRange (id, 68, 71) || id == 85; }
-inline bool controlIsFader (int id) noexcept           { return id == 87; }
-inline bool controlIsMasterFader (int id) noexcept     { return id == 85; }
-inline bool controlIsZoom (int id) noexcept            { return inRange (id, 75, 76); }
-inline bool controlIsJogWithZoom (int id) noexcept     { return id >= 86; }
+constexpr bool controlIsJog (int id) noexcept             { return inRange (id, 68, 71) || id == 85; }
+constexpr bool controlIsFader (int id) noexcept           { return id == 87; }
+constexpr bool controlIsMasterFader (int id) noexcept     { return id == 85; }
+constexpr bool controlIsZoom (int id) noexcept            { return inRange (id, 75, 76); }
+constexpr bool controlIsJogWithZoom (int id) noexcept     { return id >= 86; }
 
 /** Row of a control id in the per-control tables. */
-inline int mappCid2Aid (int id) noexcept               { return id - 1; }
-inline int mappCid2Ind (int id) noexcept               { return id - 1; }
+constexpr int mappCid2Aid (int id) noexcept               { return id - 1; }
+constexpr int mappCid2Ind (int id) noexcept               { return id - 1; }
 
 namespace Defa
 {
