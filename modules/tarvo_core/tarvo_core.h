@@ -30,3 +30,4 @@
 #include "seams/Dialogs.h"
 #include "upgrader/UpgraderFlags.h"
 #include "product/Product.h"
+#include "transport/MidiWire.h"

@@ -18,3 +18,11 @@
 #define TARVO_FIRMWARE_H_INCLUDED
 
 #include <tarvo_core/tarvo_core.h>
+
+#include <array>
+#include <atomic>
+
+#include "transfer/FirmwareProtocol.h"
+#include "transfer/TransferTiming.h"
+#include "wizard/FirmwareUpgradeComponent.h"
+#include "transfer/MidiInputHandler.h"

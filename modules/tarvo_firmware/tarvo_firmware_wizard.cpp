@@ -1,0 +1,3 @@
+#include "tarvo_firmware.h"
+
+#include "wizard/FirmwareUpgradeComponent.cpp"
