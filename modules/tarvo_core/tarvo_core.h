@@ -31,3 +31,5 @@
 #include "upgrader/UpgraderFlags.h"
 #include "product/Product.h"
 #include "transport/MidiWire.h"
+#include "catalogue/FirmwareCatalogue.h"
+#include "catalogue/FirmwareSelectComponent.h"

@@ -1,0 +1,158 @@
+namespace tarvo
+{
+
+namespace
+{
+    juce::String& overriddenBase()
+    {
+        static juce::String base;
+        return base;
+    }
+
+    /** Lets the message loop run for a while when called on the message thread, so that
+        the window keeps painting while the network is slow; sleeps elsewhere. */
+    void waitRunningMessageLoop (int milliseconds)
+    {
+       #if JUCE_MODAL_LOOPS_PERMITTED
+        if (auto* mm = juce::MessageManager::getInstanceWithoutCreating(); mm != nullptr && mm->isThisTheMessageThread())
+        {
+            mm->runDispatchLoopUntil (milliseconds);
+            return;
+        }
+       #endif
+        juce::Thread::sleep (milliseconds);
+    }
+
+    bool isSuccessStatus (int status) noexcept { return status >= 200 && status <= 299; }
+}
+
+//==============================================================================
+namespace FirmwareServerAddress
+{
+    juce::String get()
+    {
+        const auto& base = overriddenBase();
+        return base.isNotEmpty() ? base : juce::String (maker);
+    }
+
+    juce::URL resolve (const juce::String& relativePath)
+    {
+        return juce::URL (get() + relativePath);
+    }
+
+    juce::String catalogueFileFor (int productId)
+    {
+        return (productId == 94 || productId == 130) ? "firmware-special.xml" : "firmware.xml";
+    }
+
+    ScopedOverride::ScopedOverride (const juce::String& baseAddress)
+        : previous (overriddenBase())
+    {
+        overriddenBase() = baseAddress.endsWithChar ('/') ? baseAddress : baseAddress + "/";
+    }
+
+    ScopedOverride::~ScopedOverride()
+    {
+        overriddenBase() = previous;
+    }
+}
+
+//==============================================================================
+bool Network::canConnectToWebsite (const juce::URL& address)
+{
+    for (int attempt = 0; attempt < reachabilityAttempts; ++attempt)
+    {
+        if (attempt > 0)
+            waitRunningMessageLoop (50);
+
+        int status = 0;
+        const auto stream = address.createInputStream (juce::URL::InputStreamOptions (juce::URL::ParameterHandling::inAddress)
+                                                           .withConnectionTimeoutMs (reachabilityTimeoutMs)
+                                                           .withNumRedirectsToFollow (maxRedirects)
+                                                           .withStatusCode (&status));
+
+        if (stream != nullptr && isSuccessStatus (status))
+            return true;
+    }
+
+    return false;
+}
+
+//==============================================================================
+juce::Result Product::fetchAvailableFirmwares (int productId, juce::ValueTree& firmwares)
+{
+    if (productId < 0 || productId == Product::unknown)
+        return juce::Result::fail ("Cannot fetch firmware details for Unknown product");
+
+    const auto address = FirmwareServerAddress::resolve (FirmwareServerAddress::catalogueFileFor (productId));
+
+    if (! Network::canConnectToWebsite (address))
+        return juce::Result::fail ("The firmware server is currently unavailable.");
+
+    const auto document = address.readEntireXmlStream();
+
+    if (document == nullptr)
+        return juce::Result::fail ("Error connecting to server");
+
+    auto catalogue = juce::ValueTree::fromXml (*document);
+
+    if (! firmwares.isValid())
+        return juce::Result::fail ("Could not read server response");
+
+    firmwares = catalogue;
+
+    // Every child of the root is an entry, whatever its element name; keep those for
+    // this product in the catalogue's order (the first one is offered first).
+    juce::Array<juce::ValueTree> others;
+
+    for (const auto& entry : firmwares)
+        if (entry.getProperty ("pid").toString().getIntValue() != productId)
+            others.add (entry);
+
+    for (const auto& entry : others)
+        firmwares.removeChild (entry, nullptr);
+
+    if (firmwares.getNumChildren() == 0)
+        return juce::Result::fail ("No firmware matches in the server, please try again manually!");
+
+    return juce::Result::ok();
+}
+
+//==============================================================================
+juce::Result FirmwareDownload::download (const juce::URL& address, const juce::File& target, const Hooks& hooks)
+{
+    const auto wait = hooks.wait ? hooks.wait : std::function<void (int)> (waitRunningMessageLoop);
+
+    if (hooks.onRunningChanged)
+        hooks.onRunningChanged (true);
+
+    bool ok = false;
+
+    if (! address.isEmpty())
+    {
+        auto source = address; // the framework wants a mutable URL to start a download
+        auto task = source.downloadToFile (target, juce::URL::DownloadTaskOptions());
+
+        while (task != nullptr && ! task->isFinished())
+        {
+            if (hooks.onPoll)
+                hooks.onPoll (task->getLengthDownloaded(), task->getTotalLength());
+
+            wait (pollIntervalMs);
+        }
+
+        // The framework's task takes whatever body the server sends, an error page too;
+        // only a successful status means that the file is the firmware asked for.
+        ok = task != nullptr && ! task->hadError() && isSuccessStatus (task->statusCode());
+
+        if (ok && hooks.onPoll)
+            hooks.onPoll (task->getLengthDownloaded(), task->getTotalLength());
+    }
+
+    if (hooks.onRunningChanged)
+        hooks.onRunningChanged (false);
+
+    return ok ? juce::Result::ok() : juce::Result::fail (failureMessage);
+}
+
+} // namespace tarvo

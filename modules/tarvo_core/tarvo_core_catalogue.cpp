@@ -1,0 +1,4 @@
+#include "tarvo_core.h"
+
+#include "catalogue/FirmwareCatalogue.cpp"
+#include "catalogue/FirmwareSelectComponent.cpp"
