@@ -35,6 +35,8 @@ struct ReachabilityCase
     const char* file;
     bool reachable;
     int attempts;           // requests that reached the address asked for
+
+    friend void PrintTo (const ReachabilityCase& c, std::ostream* os) { *os << c.prefixes << c.file; }
 };
 
 class Reachability : public CatalogueTest, public ::testing::WithParamInterface<ReachabilityCase> {};
@@ -59,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P (Answers, Reachability, ::testing::Values (
     ReachabilityCase { "redirect/1/", "firmware.xml", true,  1 },
     ReachabilityCase { "redirect/5/", "firmware.xml", true,  1 },
     ReachabilityCase { "redirect/6/", "firmware.xml", false, 3 },   // one hop too many
-    ReachabilityCase { "slow/300/",   "firmware.xml", true,  1 }));
+    ReachabilityCase { "slow/300/",   "firmware.xml", true,  1 }),
+    [] (const auto& info)
+    {
+        return (juce::String (info.param.prefixes).replaceCharacter ('/', '_') + info.param.file)
+                   .retainCharacters ("abcdefghijklmnopqrstuvwxyz0123456789_").toStdString();
+    });
 
 TEST_F (CatalogueTest, ARefusedConnectionIsTriedThreeTimesWithoutWaitingForTimeOuts)
 {
@@ -87,6 +94,8 @@ struct CatalogueFileCase
 {
     int productId;
     const char* file;
+
+    friend void PrintTo (const CatalogueFileCase& c, std::ostream* os) { *os << c.productId << " reads " << c.file; }
 };
 
 class CatalogueFile : public CatalogueTest, public ::testing::WithParamInterface<CatalogueFileCase> {};
@@ -117,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P (Products, CatalogueFile, ::testing::Values (
     CatalogueFileCase { 130, "firmware-special.xml" },
     CatalogueFileCase { 179, "firmware.xml" },
     CatalogueFileCase { 95,  "firmware.xml" },
-    CatalogueFileCase { 0,   "firmware.xml" }));
+    CatalogueFileCase { 0,   "firmware.xml" }),
+    [] (const auto& info) { return "product_" + std::to_string (info.param.productId); });
 
 //==============================================================================
 TEST_F (CatalogueTest, KeepsTheProductsEntriesInTheirOrderWithEveryAttribute)
@@ -165,6 +175,8 @@ struct FailureCase
     bool refusingServer;
     const char* message;
     int entriesLeft;           // -1: the tree is left exactly as it was
+
+    friend void PrintTo (const FailureCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class FetchFailure : public CatalogueTest, public ::testing::WithParamInterface<FailureCase> {};

@@ -66,6 +66,8 @@ struct DownloadFailureCase
     const char* prefixes;    // in front of the test's folder
     const char* file;        // nullptr asks for an empty URL
     bool refusingServer;
+
+    friend void PrintTo (const DownloadFailureCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class DownloadFailure : public CatalogueTest, public ::testing::WithParamInterface<DownloadFailureCase> {};
