@@ -26,3 +26,5 @@
 #include "transfer/TransferTiming.h"
 #include "wizard/FirmwareUpgradeComponent.h"
 #include "transfer/MidiInputHandler.h"
+#include "devices/DeviceHelpers.h"
+#include "devices/DeviceSelectComponent.h"

@@ -1,0 +1,60 @@
+// The port rules the wizard's steps use, as static members of the wizard.
+
+namespace tarvo
+{
+
+int FirmwareUpgradeComponent::numberForDevice (const juce::String& fragment, bool outputs)
+{
+    auto& midi = midiBackend();
+    const auto names = outputs ? midi.getOutputNames() : midi.getInputNames();
+
+    int count = 0;
+    for (const auto& name : names)
+        if (name.contains (fragment))
+            ++count;
+
+    return count;
+}
+
+int FirmwareUpgradeComponent::indexForFirstDevice (const juce::String& fragment, bool outputs)
+{
+    const auto names = DeviceHelpers::getDeviceNames0 (outputs, true, true);
+
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].contains (fragment))
+            return i;
+
+    return -1;
+}
+
+juce::String FirmwareUpgradeComponent::firstTargetNameByPid (int productId, const juce::StringArray& names)
+{
+    for (const auto& name : names)
+        if ((int) Product::pidFromDeviceName (name) == productId)
+            return name;
+
+    return {};
+}
+
+int FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (int productId, int weight)
+{
+    int upgradePorts = 0, productPorts = 0;
+
+    for (const auto& name : midiBackend().getOutputNames())
+    {
+        if (name.contains (fwugPortFragment))
+            ++upgradePorts;
+
+        if ((int) Product::pidFromDeviceName (name) == productId)
+            ++productPorts;
+    }
+
+    return upgradePorts * weight + productPorts;
+}
+
+bool FirmwareUpgradeComponent::isFwugDevice (const juce::String& name)
+{
+    return name.containsIgnoreCase (fwugPortFragment);
+}
+
+} // namespace tarvo

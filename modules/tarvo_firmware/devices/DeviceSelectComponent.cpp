@@ -1,0 +1,117 @@
+namespace tarvo
+{
+
+DeviceSelectComponent::DeviceSelectComponent (int productIdToFind, juce::String portFilter)
+    : filter (std::move (portFilter)), productId (productIdToFind)
+{
+    setName ("DeviceSelectComponent");
+
+    addAndMakeVisible (okButton);
+    addAndMakeVisible (cancelButton);
+    addAndMakeVisible (comboBox);
+
+    const auto list = DeviceHelpers::getDeviceNames (true, true, true);
+    for (int i = 0; i < list.size(); ++i)
+        comboBox.addItem (list[i], i + 1);
+
+    // A device that was just plugged in or restarted may take a moment to show up.
+    int target = -1;
+
+    for (int attempt = 0; attempt < 3 && target < 0; ++attempt)
+    {
+        target = findTarget (list);
+
+        if (target < 0)
+            for (int i = 0; i < 3; ++i)
+                sleep_ms (50);
+    }
+
+    if (target < 0)
+    {
+        dialogs().showMessage (AlertStyle::plain, {}, "Warning: Cannot find target unit!");
+        comboBox.setSelectedItemIndex (0, juce::dontSendNotification);
+    }
+    else
+    {
+        comboBox.setSelectedItemIndex (target, juce::dontSendNotification);
+    }
+
+    lastSelectedDevice = comboBox.getText();
+
+    okButton.addListener (this);
+    cancelButton.addListener (this);
+    comboBox.addListener (this);
+    setSize (300, 200);
+
+    // Auto mode confirms by itself once the dialog runs.
+    if (target >= 0 && bAuto)
+        okButton.triggerClick();
+}
+
+DeviceSelectComponent::~DeviceSelectComponent()
+{
+    comboBox.removeListener (this);
+    cancelButton.removeListener (this);
+    okButton.removeListener (this);
+}
+
+int DeviceSelectComponent::findTarget (const juce::StringArray& list) const
+{
+    if (filter.isEmpty())
+    {
+        // The product's port, but only while no unit is in its boot loader: step 1 must
+        // not pick a unit while another one waits for its firmware.
+        const auto counts = FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (productId, 16);
+        const auto upgradePorts = counts / 16, productPorts = counts % 16;
+
+        if (upgradePorts == 0 && productPorts > 0)
+            return list.indexOf (FirmwareUpgradeComponent::firstTargetNameByPid (productId, list));
+
+        return -1;
+    }
+
+    if (FirmwareUpgradeComponent::numberForDevice (filter, true) == 1)
+        return FirmwareUpgradeComponent::indexForFirstDevice (filter, true);
+
+    return -1;
+}
+
+Product DeviceSelectComponent::getSelectedProduct() const
+{
+    return Product::pidFromDeviceName (lastSelectedDevice);
+}
+
+void DeviceSelectComponent::buttonClicked (juce::Button* button)
+{
+    if (button == &cancelButton)
+    {
+        closeEnclosingDialog (*this);
+        return;
+    }
+
+    if (button != &okButton)
+        return;
+
+    const auto portName = DeviceHelpers::convFwugMan (comboBox.getText());
+    const auto suitable = filter.isEmpty() ? DeviceHelpers::validDeviceName (portName, true, bTest_fwug)
+                                           : DeviceHelpers::validDeviceName (portName, false, true);
+
+    if (suitable)
+        exitEnclosingDialog (*this, 1);
+}
+
+void DeviceSelectComponent::comboBoxChanged (juce::ComboBox*)
+{
+    lastSelectedDevice = comboBox.getText();
+}
+
+void DeviceSelectComponent::resized()
+{
+    comboBox.setBounds (8, getHeight() / 2 - 24, getWidth() - 16, 24);
+
+    auto strip = getLocalBounds().removeFromBottom (30).translated (-10, -10);
+    cancelButton.setBounds (strip.removeFromRight (100));
+    okButton.setBounds (strip.removeFromRight (100));
+}
+
+} // namespace tarvo
