@@ -159,3 +159,13 @@ namespace Defa
     extern const std::array<Name40, 8>  abletonLiveKnobs;
     extern const std::array<Name40, 16> abletonLiveFader;
 }
+
+namespace Defa
+{
+    //==============================================================================
+    /** Rewrites "value1", "value2", "value", "type" and "chan" of every control of the
+        map, by position, from the factory functions and working tables of the map's
+        mode. The working tables hold the user's edits of the Mackie-protocol modes, so
+        this brings the map in line with them. Controls the map lacks are skipped. */
+    void regenerateMap (const CtMap& map);
+}

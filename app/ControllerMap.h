@@ -188,3 +188,81 @@ namespace Defa
     int kindForCid (int id) noexcept;
 }
 
+
+//==============================================================================
+/** Node types and property names of the mapping document. */
+namespace Tags
+{
+    inline const juce::Identifier modes    { "modes" };
+    inline const juce::Identifier curr     { "current" };
+    inline const juce::Identifier map      { "map" };
+    inline const juce::Identifier mode     { "mode" };
+    inline const juce::Identifier name     { "name" };
+    inline const juce::Identifier ptcl     { "protocol" };
+    inline const juce::Identifier mck      { "mck" };
+    inline const juce::Identifier controls { "controls" };
+    inline const juce::Identifier control  { "control" };
+    inline const juce::Identifier cid      { "id" };
+    inline const juce::Identifier kind     { "kind" };
+    inline const juce::Identifier type     { "type" };
+    inline const juce::Identifier chan     { "chan" };
+    inline const juce::Identifier value    { "value" };
+    inline const juce::Identifier v1       { "value1" };
+    inline const juce::Identifier v2       { "value2" };
+}
+
+//==============================================================================
+/** A handle on one map node of the mapping document. Copies share the node: a change
+    made through one copy is seen by all of them and by the document.
+
+    Maps read from files are kept exactly as read, so nothing here relies on a map
+    holding all 87 controls: controls are looked up by id, and a missing one comes
+    back as an invalid node. */
+class CtMap
+{
+public:
+    /** A new map without a mode, which reads as a Mackie map. */
+    CtMap();
+    /** A new map of the mode with its 87 controls; restores the working tables of its protocol family. */
+    explicit CtMap (CtMode mode);
+    /** Wraps the node as it is; adds and checks nothing. */
+    explicit CtMap (const juce::ValueTree& node);
+    CtMap (const CtMap&) = default;
+    CtMap& operator= (const CtMap&) = default;
+
+    /** The map's "mode" (Mackie when missing or unknown). */
+    CtMode getCtMode() const;
+    /** The map node itself, shared. */
+    juce::ValueTree getState() const             { return state; }
+    int getNumControls() const noexcept          { return 87; }
+    /** The control at a position of the map's control list; invalid when there is none. */
+    juce::ValueTree getControl (int index) const;
+    /** The first control whose "id" equals the id (as text for maps read from files); invalid when none does. */
+    juce::ValueTree getControlById (int id) const;
+
+    /** Appends the controls to the lists by their "kind" (nothing goes to the fourth list,
+        which no kind names), then sorts every list by ascending id. The lists are not
+        cleared first. */
+    void getControls (juce::Array<juce::ValueTree>& buttons,
+                      juce::Array<juce::ValueTree>& knobs,
+                      juce::Array<juce::ValueTree>& jogWheels,
+                      juce::Array<juce::ValueTree>& others,
+                      juce::Array<juce::ValueTree>& faders) const;
+
+    /** Restores the factory working tables of the map's protocol family; the tree is not touched. */
+    void reset();
+    /** Sets the map's own properties from its mode and rebuilds its 87 controls from scratch. */
+    void addMissingProperties();
+    /** Restores the working tables: all three Mackie-protocol tables for an MCP map, the
+        User Define HUI tables for that map, nothing for Pro Tools. */
+    void setDefaValues();
+
+private:
+    juce::ValueTree state;
+};
+
+/** Orders control nodes by ascending id. */
+struct CtrlSorter
+{
+    static int compareElements (const juce::ValueTree& a, const juce::ValueTree& b);
+};

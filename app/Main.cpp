@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "ContentComponent.h"
+#include "This.h"
 
 namespace vexa
 {
@@ -28,6 +29,7 @@ void MainApp::initialise (const juce::String&)
 void MainApp::initializeApplication()
 {
     juce::ignoreUnused (getCommandLineParameters());
+    Stavik::getInstance();
 }
 
 void MainApp::shutdown()
@@ -41,6 +43,9 @@ void MainApp::shutdown()
 
     instanceListener = nullptr;
     mainWindow = nullptr;
+
+    // The model outlives the window; deleting it writes the settings file.
+    Stavik::deleteInstance();
 }
 
 void MainApp::systemRequestedQuit()

@@ -9,5 +9,7 @@ int main (int argc, char** argv)
     ::testing::InitGoogleTest (&argc, argv);
     juce::ScopedJuceInitialiser_GUI framework;
     vexa::test::prepareTestProcess();
-    return RUN_ALL_TESTS();
+    const auto result = RUN_ALL_TESTS();
+    vexa::test::finishTestProcess();
+    return result;
 }

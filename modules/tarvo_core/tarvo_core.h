@@ -33,3 +33,4 @@
 #include "transport/MidiWire.h"
 #include "catalogue/FirmwareCatalogue.h"
 #include "catalogue/FirmwareSelectComponent.h"
+#include "settings/Settings.h"

@@ -1,12 +1,26 @@
 #include "TestSupport.h"
+#include "ModelSupport.h"
 
 namespace vexa::test
 {
+
+namespace
+{
+    std::unique_ptr<ScopedSettingsFolder> runSettingsFolder;
+}
 
 void prepareTestProcess()
 {
     // Nothing the suite does may reach the system's MIDI ports or show a real dialog
     // by accident; tests install the virtual backend and scripted dialogs they need.
+    // Nor may it write the machine's settings file: every model of the run writes here.
+    runSettingsFolder = std::make_unique<ScopedSettingsFolder>();
+}
+
+void finishTestProcess()
+{
+    Stavik::deleteInstance();
+    runSettingsFolder = nullptr;
 }
 
 void runMessageLoop (int milliseconds)

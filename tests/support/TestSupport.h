@@ -4,8 +4,13 @@
 
 namespace vexa::test
 {
-    /** Called once by the test main, after the framework is up. */
+    /** Called once by the test main, after the framework is up: points the settings
+        store at a temporary folder for the whole run. */
     void prepareTestProcess();
+
+    /** Called once by the test main before the framework goes down: ends a model that a
+        test left alive and removes the run's settings folder. */
+    void finishTestProcess();
 
     /** Runs the message loop of the calling (message) thread for this long. */
     void runMessageLoop (int milliseconds);

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace tarvo
+{
+
+/** The program's settings store: the framework's application properties with the
+    program's storage options. The file is "DRN.conf" in the folder "Tarvo/DRN" of the
+    machine's (all users) or, when that cannot be written, the user's application
+    support location; it is written in the framework's compressed binary format.
+
+    The store knows nothing of what it holds: the application model hands it its text.
+    Pending changes are written when the store is destroyed. */
+class Settings
+{
+public:
+    Settings();
+    ~Settings();
+
+    /** The all-users settings, or the user's when the all-users file cannot be written.
+        The first call opens both files and tries writing the all-users one to find out. */
+    juce::PropertiesFile* getCommonSettings (bool returnUserPropertiesIfReadOnly = true);
+
+    juce::ApplicationProperties& getProperties() noexcept   { return *properties; }
+
+    /** The storage options the store is configured with. */
+    static juce::PropertiesFile::Options storageOptions();
+
+    /** Tests only: puts the settings file of every store built from now on straight into
+        this folder (both the all-users and the user's file), so that no test touches the
+        machine's real settings. An empty File returns to the framework's own location.
+        The program never calls this. */
+    static void setFolderOverride (const juce::File& folder);
+    static juce::File getFolderOverride();
+
+private:
+    std::unique_ptr<juce::ApplicationProperties> properties;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Settings)
+};
+
+} // namespace tarvo

@@ -1,0 +1,41 @@
+#include "ModelSupport.h"
+#include "SurfacePaging.h"
+
+namespace vexa::test
+{
+
+ScopedSettingsFolder::ScopedSettingsFolder() : previous (tarvo::Settings::getFolderOverride())
+{
+    tarvo::Settings::setFolderOverride (folder.get());
+}
+
+ScopedSettingsFolder::~ScopedSettingsFolder()
+{
+    tarvo::Settings::setFolderOverride (previous);
+}
+
+void resetProcessState()
+{
+    iSelLayerLastime = 0;
+    bState5to8 = false;
+    iSelDireZoomLastime = 0;
+    g_LastPtcl4Usdf = 0;
+}
+
+FreshModel::FreshModel()
+{
+    Stavik::deleteInstance();
+    Stavik::allowNewInstanceAfterDeletion();
+    resetProcessState();
+    model = Stavik::getInstance();
+    jassert (model != nullptr);
+}
+
+FreshModel::~FreshModel()
+{
+    Stavik::deleteInstance();
+    Stavik::allowNewInstanceAfterDeletion();
+    resetProcessState();
+}
+
+} // namespace vexa::test

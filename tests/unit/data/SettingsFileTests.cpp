@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "ModelSupport.h"
+
+// The settings file is read here byte by byte, as the format is documented: the
+// four bytes "CPRP", then a zlib stream holding a 32-bit little-endian count and, for
+// each property, its key and its value as zero-terminated UTF-8 texts.
+
+namespace
+{
+    using Properties = std::vector<std::pair<std::string, std::string>>;
+
+    std::string inflateAll (const std::string& compressed)
+    {
+        z_stream stream {};
+        EXPECT_EQ (inflateInit (&stream), Z_OK);
+        stream.next_in = (Bytef*) compressed.data();
+        stream.avail_in = (uInt) compressed.size();
+
+        std::string out;
+        char buffer[16384];
+        int status = Z_OK;
+
+        while (status == Z_OK)
+        {
+            stream.next_out = (Bytef*) buffer;
+            stream.avail_out = sizeof (buffer);
+            status = inflate (&stream, Z_NO_FLUSH);
+            out.append (buffer, sizeof (buffer) - stream.avail_out);
+        }
+
+        EXPECT_EQ (status, Z_STREAM_END) << "the stream must be complete";
+        inflateEnd (&stream);
+        return out;
+    }
+
+    std::string deflateAll (const std::string& plain)
+    {
+        uLongf size = compressBound ((uLong) plain.size());
+        std::string out (size, '\0');
+        EXPECT_EQ (compress2 ((Bytef*) out.data(), &size, (const Bytef*) plain.data(), (uLong) plain.size(), 9), Z_OK);
+        out.resize (size);
+        return out;
+    }
+
+    std::string readBytes (const juce::File& file)
+    {
+        juce::MemoryBlock data;
+        EXPECT_TRUE (file.loadFileAsData (data)) << file.getFullPathName();
+        return { (const char*) data.getData(), data.getSize() };
+    }
+
+    Properties decodeSettingsFile (const juce::File& file)
+    {
+        const auto bytes = readBytes (file);
+        EXPECT_GE (bytes.size(), 4u);
+        EXPECT_EQ (bytes.substr (0, 4), "CPRP");
+
+        const auto plain = inflateAll (bytes.substr (4));
+        EXPECT_GE (plain.size(), 4u);
+        const auto* p = (const unsigned char*) plain.data();
+        const auto count = (uint32_t) p[0] | ((uint32_t) p[1] << 8) | ((uint32_t) p[2] << 16) | ((uint32_t) p[3] << 24);
+
+        Properties properties;
+        std::size_t pos = 4;
+
+        auto nextText = [&]
+        {
+            const auto end = plain.find ('\0', pos);
+            EXPECT_NE (end, std::string::npos);
+            auto text = plain.substr (pos, end - pos);
+            pos = end + 1;
+            return text;
+        };
+
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            auto key = nextText();
+            properties.emplace_back (key, nextText());
+        }
+
+        EXPECT_EQ (pos, plain.size()) << "nothing after the last property";
+        return properties;
+    }
+
+    void writeSettingsFile (const juce::File& file, const Properties& properties)
+    {
+        std::string plain (4, '\0');
+        const auto count = (uint32_t) properties.size();
+        for (int i = 0; i < 4; ++i)
+            plain[(size_t) i] = (char) ((count >> (8 * i)) & 0xff);
+
+        for (const auto& [key, value] : properties)
+        {
+            plain += key;
+            plain += '\0';
+            plain += value;
+            plain += '\0';
+        }
+
+        const auto bytes = "CPRP" + deflateAll (plain);
+        ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
+    }
+
+    const std::string* find (const Properties& properties, const std::string& key)
+    {
+        for (const auto& [k, v] : properties)
+            if (k == key)
+                return &v;
+
+        return nullptr;
+    }
+}
+
+TEST (SettingsFile, QuittingWritesTheWholeDocumentUnderModes)
+{
+    vexa::test::ScopedSettingsFolder settings;
+    { vexa::test::FreshModel model; }
+
+    const auto properties = decodeSettingsFile (settings.settingsFile());
+    ASSERT_EQ (properties.size(), 1u);
+    ASSERT_EQ (properties[0].first, "modes");
+
+    const auto& text = properties[0].second;
+    EXPECT_EQ (text.find ("<?xml"), std::string::npos) << "no declaration";
+    EXPECT_EQ (text.find_first_of ("\r\n"), std::string::npos) << "one line";
+    EXPECT_EQ (text.rfind ("<modes current=\"mackie\"><map mode=\"mackie\" name=\"Mackie\" protocol=\"0\" mck=\"midi-values\"><controls>"
+                           "<control id=\"1\" kind=\"button\" type=\"note\" chan=\"1\" value=\"0\" value1=\"0\" value2=\"0\"/>", 0), 0u)
+        << text.substr (0, 300);
+
+    const auto xml = juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));
+    ASSERT_NE (xml, nullptr);
+    const auto document = juce::ValueTree::fromXml (*xml);
+    ASSERT_EQ (document.getNumChildren(), 5);
+    EXPECT_EQ (document.getChild (4)[Tags::mode].toString(), "usrdef-hui");
+    EXPECT_EQ (document.getChild (2).getChildWithName (Tags::controls).getNumChildren(), 87);
+}
+
+TEST (SettingsFile, KeepsOtherKeysAndReplacesTheOldDocument)
+{
+    vexa::test::ScopedSettingsFolder settings;
+    writeSettingsFile (settings.settingsFile(), { { "window", "12 34" }, { "modes", "<old/>" }, { "zz", "\xc3\xa9t\xc3\xa9" } });
+
+    {
+        vexa::test::FreshModel model;
+        model->setCtMode (CtMode (2));
+        model->getCurrentMap().getControlById (3).setProperty (Tags::value, 99, nullptr);
+    }
+
+    const auto properties = decodeSettingsFile (settings.settingsFile());
+    ASSERT_EQ (properties.size(), 3u);
+    ASSERT_NE (find (properties, "window"), nullptr);
+    EXPECT_EQ (*find (properties, "window"), "12 34");
+    EXPECT_EQ (*find (properties, "zz"), "\xc3\xa9t\xc3\xa9");
+
+    const auto& modes = *find (properties, "modes");
+    EXPECT_EQ (modes.rfind ("<modes current=\"pro-tools\">", 0), 0u) << "the document as it was at the end";
+    EXPECT_NE (modes.find ("<control id=\"3\" kind=\"button\" type=\"note\" chan=\"1\" value=\"99\""), std::string::npos);
+}
+
+TEST (SettingsFile, NothingIsReadBackAtTheNextStart)
+{
+    vexa::test::ScopedSettingsFolder settings;
+    {
+        vexa::test::FreshModel model;
+        model->setCtMode (CtMode (4));
+        model->getCurrentMap().getControlById (1).setProperty (Tags::value, 5, nullptr);
+    }
+
+    vexa::test::FreshModel model;
+    EXPECT_EQ (model->getCurrentCtMode().getType(), 0);
+    EXPECT_EQ ((int) model->getModes().getChild (4).getChildWithName (Tags::controls).getChild (0)[Tags::value], 0);
+}
+
+TEST (SettingsFile, StoredForAllUsersUnderTarvoDrn)
+{
+    const auto options = tarvo::Settings::storageOptions();
+    EXPECT_EQ (options.applicationName, "DRN");
+    EXPECT_EQ (options.filenameSuffix, ".conf");
+    EXPECT_EQ (options.osxLibrarySubFolder, "Application Support");
+    EXPECT_TRUE (options.commonToAllUsers);
+    EXPECT_EQ (options.storageFormat, juce::PropertiesFile::storeAsCompressedBinary);
+    EXPECT_FALSE (options.ignoreCaseOfKeyNames);
+    EXPECT_FALSE (options.doNotSave);
+    EXPECT_EQ (options.millisecondsBeforeSaving, 3000);
+    EXPECT_EQ (options.processLock, nullptr);
+
+    // Without the tests' folder the framework's own location applies (nothing is written here).
+    const auto testFolder = tarvo::Settings::getFolderOverride();
+    tarvo::Settings::setFolderOverride ({});
+    auto real = tarvo::Settings::storageOptions();
+    tarvo::Settings::setFolderOverride (testFolder);
+
+    EXPECT_EQ (real.folderName, "Tarvo/DRN");
+   #if JUCE_LINUX
+    EXPECT_EQ (real.getDefaultFile().getFullPathName(), "/var/Tarvo/DRN/DRN.conf");
+    real.commonToAllUsers = false;
+    EXPECT_EQ (real.getDefaultFile(), juce::File ("~/Tarvo/DRN/DRN.conf"));
+   #elif JUCE_MAC
+    EXPECT_EQ (real.getDefaultFile().getFullPathName(), "/Library/Application Support/Tarvo/DRN/DRN.conf");
+   #endif
+
+    EXPECT_EQ (tarvo::Settings::storageOptions().getDefaultFile(), testFolder.getChildFile ("DRN.conf"))
+        << "every test run writes into its own folder";
+}
