@@ -56,6 +56,16 @@ namespace Network
     The framework's download task does the transfer on its own thread while the calling
     (message) thread polls it, running the message loop between polls so that the window
     stays responsive. The hooks let the caller lock its UI and show progress.
+
+    The upgrade wizard downloads the version chosen in a FirmwareSelectComponent into a
+    temporary file that it keeps until the image is loaded, for example:
+
+        temporary = std::make_unique<juce::TemporaryFile> ("");
+        firmwareFile = temporary->getFile();
+        Hooks hooks;
+        hooks.onRunningChanged = [this] (bool running) { protectUI (running); if (! running) updateProgress (2); };
+        hooks.wait = sleep_ms;
+        if (FirmwareDownload::download (chooser.getDownloadUrl(), firmwareFile, hooks).wasOk()) ...
 */
 class FirmwareDownload
 {
