@@ -169,3 +169,60 @@ namespace Defa
         this brings the map in line with them. Controls the map lacks are skipped. */
     void regenerateMap (const CtMap& map);
 }
+
+namespace Defa
+{
+    //==============================================================================
+    // Value and label rules: how many functions a control of a kind can choose from in
+    // a mode, which stored value each choice stands for, and the texts of the choices.
+    // Nothing here changes any state; a choice outside its list reads as the empty text
+    // (names) or 0 (values).
+
+    /** The message-type selection (0 note, 1 cc, 2 pitch bend, 3 none): type bytes,
+        selector texts, and the fixed lists of the direction and trigger-mode selectors. */
+    extern const std::array<int, 4> typOfSele;
+    extern const std::array<std::array<char, 20>, 4> msgTypes;
+    extern const std::array<std::array<char, 9>, 2> diretions;
+    extern const std::array<std::array<char, 9>, 2> triggerModes;
+
+    /** The selection whose type byte is the type; 0 (note) when none is. */
+    int selForMsgType (int type) noexcept;
+    /** Number of choices of a kind in a mode: 128 in the Mackie-protocol modes; in the HUI
+        modes the size of the kind's function list (the jog wheel offers the button list
+        while a zoom/direction button is active), 0 for an unknown kind. */
+    int nSelsInFunc2 (int mode, int kind) noexcept;
+    /** Stored value of choice i: i, except for the Mackie-protocol knobs, jog entries and
+        fader, whose choice i stands for data 1 of working row i. */
+    int getValue2 (int mode, int kind, int i) noexcept;
+    /** The first choice whose value is the value; -1 when none is. */
+    int selForval2 (int mode, int kind, int value) noexcept;
+    int indexForvalue (int mode, int kind, int value) noexcept;
+    /** Message number of the control's working row in the current map's mode; 0 when
+        there is no model. */
+    int getMsVal (int id);
+
+    /** Text of choice i of a kind in a mode; type is the control's message type byte,
+        which picks the name table in the Mackie-protocol modes. */
+    juce::String getName3 (int mode, int kind, int i, int type);
+    /** Name of HUI function i of the kind's list; the mode is not used. */
+    const char* getNameUsdfHUI (int mode, int kind, int i) noexcept;
+    /** Function name of a note by mode: Logic Pro, Pro Tools (Ableton's names), else Steinberg. */
+    const char* getButtonName (int mode, int note) noexcept;
+    /** Function name of a note in the DAW reference's table. */
+    const char* getButtonName (CtRefs refs, int note) noexcept;
+    inline const char* getButtonName (CtRefs::ID refs, int note) noexcept   { return getButtonName (CtRefs (refs), note); }
+    const char* getKnobName (int mode, int i) noexcept;
+    const char* getFaderName (int mode, int i) noexcept;
+    /** Name of a value by kind in a Mackie-protocol mode. */
+    const char* getName (int mode, int kind, int value) noexcept;
+
+    /** Function index of a pair in each HUI list; unlike indexofHuiFnVals these never
+        give -1: no match is 0, or 17 (the empty function) for the fader list. */
+    int Btn_V1V2ToFnIndx (int first, int second) noexcept;
+    int Jog_V1V2ToFnIndx (int first, int second) noexcept;
+    int Kn_V1V2ToFnIndx (int first, int second) noexcept;
+    int Fdkn_V1V2ToFnIndx (int first, int second) noexcept;
+    /** The pair's function index in the list of the kind (the jog wheel uses the button
+        list while a zoom/direction button is active). */
+    int V1V2ToFnIndx (int kind, int first, int second) noexcept;
+}

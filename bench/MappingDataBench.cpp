@@ -1,0 +1,104 @@
+// Costs of the mapping data layer: regenerating a map from the working tables, the
+// label texts of all 87 controls, and saving a map to a file and loading it back.
+#include <benchmark/benchmark.h>
+
+#include "Arrays.h"
+#include "ModelSupport.h"
+
+namespace
+{
+    const char* modeName (int mode)   { return mode == 0 ? "Mackie" : mode == 1 ? "Logic" : mode == 2 ? "ProTools"
+                                             : mode == 3 ? "UserMCP" : "UserHUI"; }
+
+    /** One control's label from the rule building blocks, as the on-screen control puts it together. */
+    juce::String labelText (int mode, CtRefs refs, const juce::ValueTree& control)
+    {
+        const int id = control[Tags::cid];
+        const int kind = Defa::kindForCid (id);
+        const int value = control[Tags::value];
+
+        if (mode == CtMode::usrdefHui)
+            return Defa::getName3 (mode, kind, Defa::indexForvalue (mode, kind, Defa::V1V2ToFnIndx (kind, control[Tags::v1], control[Tags::v2])), 11);
+
+        if (mode == CtMode::proTools)
+            return Defa::getName3 (mode, kind, Defa::selForval2 (mode, kind, value), 11);
+
+        switch (Defa::getMsgType (mode, id))
+        {
+            case 9:  return juce::String::fromUTF8 (mode == CtMode::logic ? Defa::getName (mode, kind, Defa::getMsVal (id))
+                                                                           : Defa::getButtonName (refs, value));
+            case 11: return juce::String::formatted ("CC%d", value);
+            case 14: return juce::String::formatted ("PB.%d", Defa::getChan (mode, id));
+            default: return {};
+        }
+    }
+
+    void BM_RegenerateMap (benchmark::State& state)
+    {
+        const int mode = (int) state.range (0);
+        state.SetLabel (modeName (mode));
+        vexa::test::FreshModel model;
+        model->setCtMode (CtMode (mode));
+        const auto map = model->getCurrentMap();
+        Defa::regenerateMap (map);
+
+        for (auto _ : state)
+            Defa::regenerateMap (map);   // values unchanged: the common case after a mode switch
+    }
+
+    void BM_RegenerateEditedMap (benchmark::State& state)
+    {
+        // Every control's message number changes between two regenerations.
+        vexa::test::FreshModel model;
+        model->setCtMode (CtMode (3));
+        const auto map = model->getCurrentMap();
+
+        for (auto _ : state)
+        {
+            for (auto& row : Defa::nd)
+                row[2] ^= 1;
+
+            Defa::regenerateMap (map);
+        }
+    }
+
+    void BM_LabelsOf87Controls (benchmark::State& state)
+    {
+        const int mode = (int) state.range (0);
+        state.SetLabel (modeName (mode));
+        vexa::test::FreshModel model;
+        model->setCtMode (CtMode (mode));
+        model->setCtRefs (CtRefs (CtRefs::steinberg));
+        const auto map = model->getCurrentMap();
+        Defa::regenerateMap (map);
+        const auto refs = model->getCurrentCtRefs();
+
+        for (auto _ : state)
+            for (int id = 1; id <= 87; ++id)
+                benchmark::DoNotOptimize (labelText (mode, refs, map.getControlById (id)));
+    }
+
+    /** The framework writes through a temporary file and syncs it to the disk, so the wall
+        time follows the disk of the temporary folder (TMPDIR); the CPU time is the program's. */
+    void BM_SaveThenLoadMappingFile (benchmark::State& state)
+    {
+        const int mode = (int) state.range (0);
+        state.SetLabel (modeName (mode));
+        vexa::test::FreshModel model;
+        vexa::test::TemporaryFolder folder;
+        const auto file = folder.file ("bench.vexa");
+        model->setCtMode (CtMode (mode));
+        Defa::regenerateMap (model->getCurrentMap());
+
+        for (auto _ : state)
+        {
+            if (model->saveCurrentMapping (file).failed() || model->openFile (file).failed())
+                state.SkipWithError ("round trip failed");
+        }
+    }
+}
+
+BENCHMARK (BM_RegenerateMap)->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_RegenerateEditedMap)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_LabelsOf87Controls)->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_SaveThenLoadMappingFile)->Arg (0)->Arg (3)->Arg (4)->Unit (benchmark::kMillisecond);
