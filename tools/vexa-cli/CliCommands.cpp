@@ -14,7 +14,8 @@ namespace
         "\n"
         "Commands:\n"
         "  --help       show this text\n"
-        "  --version    show the program's version\n";
+        "  --version    show the program's version\n"
+        "  upgrade      write a firmware image to the device (upgrade --help)\n";
 }
 
 int run (const juce::StringArray& arguments)
@@ -30,6 +31,8 @@ int run (const juce::StringArray& arguments)
         std::cout << "vexa-cli V1.13\n";
         return 0;
     }
+
+    if (arguments[0] == "upgrade")   return runUpgrade (juce::StringArray (arguments.strings.begin() + 1, arguments.size() - 1));
 
     std::cerr << "vexa-cli: unknown command '" << arguments[0] << "'\n" << usage;
     return 2;

@@ -6,4 +6,7 @@ namespace vexa::cli
 {
     /** Runs one command line (without the program name); returns the exit status. */
     int run (const juce::StringArray& arguments);
+
+    /** vexa-cli upgrade FIRMWARE.bin ...: the firmware transfer (UpgradeCommand.cpp). */
+    int runUpgrade (const juce::StringArray& arguments);
 }
