@@ -28,6 +28,18 @@ public:
     /** The stored document is never read back: every start begins from the factory maps. */
     void restoreSettings();
 
+    /** The upload of the current map to the chosen output. */
+    juce::Result sendCurrMappings();
+
+    /** Pauses the stream for a number of milliseconds; the upload sleeps. */
+    using Pause = std::function<void (int milliseconds)>;
+
+    /** Writes the whole upload stream of a map to an opened output, in the device's
+        order and with its pauses (none when pause is empty). */
+    static void sendMappingStream (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause);
+    /** Hands a packet of messages to the output in one block. */
+    static void sendMidiBuffer (tarvo::MidiOutputPort& output, const juce::MidiBuffer& buffer);
+
     tarvo::Settings settings;
     juce::String currentOutputDevice;
     juce::ValueTree modes { Tags::modes };

@@ -53,6 +53,12 @@ public:
     /** Writes the current map as a mapping file; a failed write leaves an existing file as it was. */
     juce::Result saveCurrentMapping (const juce::File& file);
 
+    /** Sends the current map to the chosen MIDI output (the device's protocol: wake,
+        start, 87 control descriptors, wake, end). Fails, sending nothing, when no output
+        is chosen, when it is not listed (the name is compared exactly) or when it cannot
+        be opened. Blocks the calling thread for the stream's pauses, at least 264 ms. */
+    juce::Result sendCurrMappings();
+
     class Impl;
 
 private:
