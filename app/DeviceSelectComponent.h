@@ -1,0 +1,53 @@
+#pragma once
+
+#include <tarvo_core/tarvo_core.h>
+
+/** The MIDI outputs that can lead to a Dorren Zave. */
+namespace DeviceHelpers
+{
+    /** The system's output names, in its order, without duplicates (compared exactly)
+        and without empty or blank names, keeping those that pass validDeviceName. */
+    juce::StringArray getDeviceNames();
+
+    /** True for a name that contains "Dorren", or both "tarvo" and "midi", in any
+        letter case and anywhere in the name. */
+    bool validDeviceName (const juce::String& deviceName);
+}
+
+//==============================================================================
+/** The chooser of the MIDI output for mapping uploads: a list of the suitable output
+    names with "Select" and "Cancel", shown as the content of a modal dialog.
+
+    Select ends the dialog with result 1 when the shown name is suitable; Cancel closes
+    it (result 0). The caller reads getLastSelectedDevice() after a positive result. The
+    chooser never touches the application model itself. */
+class DeviceSelectComponent : public juce::Component,
+                              public juce::Button::Listener,
+                              public juce::ComboBox::Listener
+{
+public:
+    /** Lists the suitable outputs and shows currentDevice when it is among them, else
+        the first one. */
+    explicit DeviceSelectComponent (juce::String currentDevice);
+    ~DeviceSelectComponent() override;
+
+    /** The output name the list shows; empty when the list is empty. */
+    juce::String getLastSelectedDevice() const;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void buttonClicked (juce::Button* button) override;
+    void comboBoxChanged (juce::ComboBox* comboBox) override;
+
+    juce::ComboBox& getDeviceList() noexcept       { return deviceList; }
+    juce::TextButton& getSelectButton() noexcept   { return selectButton; }
+    juce::TextButton& getCancelButton() noexcept   { return cancelButton; }
+
+private:
+    juce::ComboBox deviceList;
+    juce::TextButton cancelButton { "Cancel" };
+    juce::TextButton selectButton { "Select" };
+    juce::String lastSelectedDevice;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DeviceSelectComponent)
+};
