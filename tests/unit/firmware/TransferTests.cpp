@@ -197,6 +197,53 @@ TEST (FirmwareFrames, ALastPartialBlockIsFilledWithZerosNotWithWhatFollowsTheIma
     EXPECT_TRUE (std::all_of (frame.begin() + 117, frame.begin() + 529, [] (auto b) { return b == 0; }));
 }
 
+TEST (FirmwareWaits, SleepRunsTheMessageLoopAndNeverHangsOnANegativeTime)
+{
+    bool handled = false;
+    juce::MessageManager::callAsync ([&] { handled = true; });
+    tarvo::sleep_ms (0);
+    EXPECT_TRUE (handled);
+
+    tarvo::sleep_ms (-1);   // returns
+
+    int ticks = 0;
+    struct Counter final : juce::Timer
+    {
+        explicit Counter (int& t) : count (t) { startTimer (10); }
+        ~Counter() override { stopTimer(); }
+        void timerCallback() override { ++count; }
+        int& count;
+    } counter (ticks);
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    tarvo::sleep_ms (250);   // three slices
+    const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
+
+    EXPECT_GE (elapsed, 249.0);
+    EXPECT_GT (ticks, 5) << "timers did not run during the wait";
+}
+
+TEST (FirmwareReset, TheResetSequenceBringsADeviceOutOfItsBootLoader)
+{
+    tarvo::VirtualMidiBackend midi;
+    tarvo::ScopedMidiBackend scoped (midi);
+    SimulatedDevice::Options options;
+    options.startInBootLoader = true;
+    SimulatedDevice device (midi, options);
+
+    auto output = midi.openOutput (upgradePort);
+    ASSERT_NE (output, nullptr);
+    tarvo::sendResetSequence (*output);
+    output.reset();
+
+    const auto frames = device.receivedFrames();
+    ASSERT_EQ (frames.size(), 1u);
+    EXPECT_EQ (frames[0].command, 0x02);
+    EXPECT_TRUE (device.protocolErrors().isEmpty()) << device.protocolErrors()[0];
+    EXPECT_TRUE (vexa::test::runMessageLoopUntil ([&] { return midi.getOutputNames() == juce::StringArray ("DorrenZuza"); }));
+    EXPECT_EQ (device.getNumResets(), 1);
+}
+
 //==============================================================================
 TEST (FirmwareReplies, TheReplyTableSetsOnlyItsFlag)
 {
@@ -330,6 +377,8 @@ TEST_F (Transfer, RefusesImagesOutsideTheFlashSizeAndMissingPorts)
     handler.start ("Output only");
     EXPECT_FALSE (handler.isOpen());
     EXPECT_EQ (handler.sendProgram().getErrorMessage(), "No MIDI input device is open");
+    handler.stop();
+    EXPECT_EQ (midi.getNumOpenOutputs(), 0) << "stop() left the output open";
 
     midi.addInput ("input ONLY");
     handler.start ("Input only");   // the input is found ignoring case, the output is not there
