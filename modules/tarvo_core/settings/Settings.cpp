@@ -14,6 +14,8 @@ namespace
         static juce::File folder;
         return folder;
     }
+
+    std::atomic<bool> savingDisabled { false };
 }
 
 Settings::Settings() : properties (std::make_unique<juce::ApplicationProperties>())
@@ -48,6 +50,8 @@ juce::PropertiesFile::Options Settings::storageOptions()
     if (overridden != juce::File())
         options.folderName = overridden.getFullPathName();
 
+    options.doNotSave = isSavingDisabled();
+
     return options;
 }
 
@@ -61,6 +65,16 @@ juce::File Settings::getFolderOverride()
 {
     const juce::ScopedLock sl (overrideLock());
     return folderOverride();
+}
+
+void Settings::setSavingDisabled (bool shouldBeDisabled)
+{
+    savingDisabled = shouldBeDisabled;
+}
+
+bool Settings::isSavingDisabled()
+{
+    return savingDisabled;
 }
 
 } // namespace tarvo

@@ -32,6 +32,12 @@ public:
     static void setFolderOverride (const juce::File& folder);
     static juce::File getFolderOverride();
 
+    /** Makes every store built from now on read its files but never write them. The
+        command-line tool uses the application model this way, so that it never changes
+        the editor's settings file. */
+    static void setSavingDisabled (bool shouldBeDisabled);
+    static bool isSavingDisabled();
+
 private:
     std::unique_ptr<juce::ApplicationProperties> properties;
 
