@@ -15,7 +15,10 @@ namespace
         "Commands:\n"
         "  --help       show this text\n"
         "  --version    show the program's version\n"
-        "  upgrade      write a firmware image to the device (upgrade --help)\n";
+        "  upgrade      write a firmware image to the device (upgrade --help)\n"
+        "  ports        list the MIDI outputs and inputs (ports --help)\n"
+        "  stream       write the upload of a mapping file as MIDI bytes (stream --help)\n"
+        "  send         upload a mapping file to the device (send --help)\n";
 }
 
 int run (const juce::StringArray& arguments)
@@ -33,6 +36,9 @@ int run (const juce::StringArray& arguments)
     }
 
     if (arguments[0] == "upgrade")   return runUpgrade (juce::StringArray (arguments.strings.begin() + 1, arguments.size() - 1));
+    if (arguments[0] == "ports")     return runPorts (juce::StringArray (arguments.strings.begin() + 1, arguments.size() - 1));
+    if (arguments[0] == "stream")    return runStream (juce::StringArray (arguments.strings.begin() + 1, arguments.size() - 1));
+    if (arguments[0] == "send")      return runSend (juce::StringArray (arguments.strings.begin() + 1, arguments.size() - 1));
 
     std::cerr << "vexa-cli: unknown command '" << arguments[0] << "'\n" << usage;
     return 2;

@@ -9,4 +9,9 @@ namespace vexa::cli
 
     /** vexa-cli upgrade FIRMWARE.bin ...: the firmware transfer (UpgradeCommand.cpp). */
     int runUpgrade (const juce::StringArray& arguments);
+
+    /** vexa-cli ports, stream and send: MIDI outputs and the mapping upload (MappingCommands.cpp). */
+    int runPorts (const juce::StringArray& arguments);
+    int runStream (const juce::StringArray& arguments);
+    int runSend (const juce::StringArray& arguments);
 }

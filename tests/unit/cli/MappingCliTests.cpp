@@ -1,0 +1,246 @@
+// vexa-cli ports, stream and send, run as the separate program they are. The streams
+// they write are decoded by the simulated device's decoder.
+#include <gtest/gtest.h>
+
+#include "Arrays.h"
+#include "ModelSupport.h"
+#include "SimulatedMappingDecoder.h"
+
+using vexa::test::FreshModel;
+using vexa::test::SimulatedMappingDecoder;
+using vexa::test::TemporaryFolder;
+
+namespace
+{
+    struct CliRun
+    {
+        int exitCode = -1;
+        juce::String out, err;
+        juce::MemoryBlock outBytes;
+    };
+
+    juce::String quoted (const juce::String& text)
+    {
+        return "'" + text.replace ("'", "'\\''") + "'";
+    }
+
+    /** Runs vexa-cli in the folder, with the folder's "home" as its home directory, so
+        that anything it wrote into the user's settings would show up there. */
+    CliRun runCli (const TemporaryFolder& folder, const juce::StringArray& arguments)
+    {
+        const auto home = folder.file ("home");
+        home.createDirectory();
+
+        auto command = "cd " + quoted (folder.get().getFullPathName())
+                     + " && HOME=" + quoted (home.getFullPathName()) + " " + quoted (VEXA_CLI_PATH);
+
+        for (const auto& argument : arguments)
+            command << " " << quoted (argument);
+
+        command << " >stdout.bin 2>stderr.txt";
+
+        juce::ChildProcess process;
+        CliRun run;
+
+        if (! process.start (juce::StringArray { "/bin/sh", "-c", command }, 0))
+        {
+            ADD_FAILURE() << "could not start " << VEXA_CLI_PATH;
+            return run;
+        }
+
+        EXPECT_TRUE (process.waitForProcessToFinish (60000));
+        run.exitCode = (int) process.getExitCode();
+        folder.file ("stdout.bin").loadFileAsData (run.outBytes);
+        run.out = run.outBytes.toString();
+        run.err = folder.file ("stderr.txt").loadFileAsString();
+        return run;
+    }
+
+    /** Saves the current map of a fresh model in a mode, after an edit, as the editor's
+        "Save File" writes it. */
+    juce::File saveMapping (const TemporaryFolder& folder, CtMode mode, const std::function<void (const CtMap&)>& edit)
+    {
+        FreshModel model;
+        model->setCtMode (mode);
+        Defa::regenerateMap (model->getCurrentMap());
+
+        if (edit)
+            edit (model->getCurrentMap());
+
+        const auto file = folder.file (mode.getSlug() + ".vexa");
+        EXPECT_TRUE (model->saveCurrentMapping (file).wasOk());
+        return file;
+    }
+
+    void setControl (const CtMap& map, int id, std::initializer_list<std::pair<juce::Identifier, juce::var>> properties)
+    {
+        auto control = map.getControlById (id);
+        for (const auto& [name, value] : properties)
+            control.setProperty (name, value, nullptr);
+    }
+}
+
+//==============================================================================
+TEST (MappingCli, StreamOfAFileFromEveryModeDecodesWithoutError)
+{
+    TemporaryFolder folder;
+
+    // One telling control per mode; the user-defined ones carry an edit, which has to
+    // reach the stream through the working tables that loading fills.
+    const struct
+    {
+        CtMode::ID mode;
+        std::function<void (const CtMap&)> edit;
+        const char* start;
+        int id;
+        const char* descriptor;
+    }
+    cases[] = {
+        { CtMode::mackie,    {}, "F0 1D 03 01 33 00 01 7F F7", 1, "09 90 32 7F 00 00" },
+        { CtMode::logic,     {}, "F0 1D 03 01 33 00 02 7F F7", 4, "09 90 4D 7F 00 00" },
+        { CtMode::proTools,  {}, "F0 1D 03 01 33 01 03 7F F7", 1, "0B B0 0F 09 2F 41" },
+        { CtMode::usrdefMcp,
+          [] (const CtMap& map) { setControl (map, 20, { { Tags::type, "cc" }, { Tags::chan, 3 }, { Tags::value, 20 } }); },
+          "F0 1D 03 01 33 00 04 7F F7", 20, "0B B2 14 7F 00 00" },
+        { CtMode::usrdefHui,
+          [] (const CtMap& map) { setControl (map, 87, { { Tags::value, 12 }, { Tags::v1, 64 }, { Tags::v2, 3 } }); },
+          "F0 1D 03 01 33 01 04 7F F7", 87, "0B B0 43 40 00 00" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (CtMode (c.mode).getName());
+        const auto file = saveMapping (folder, CtMode (c.mode), c.edit);
+        const auto run = runCli (folder, { "stream", file.getFileName() });
+
+        EXPECT_EQ (run.exitCode, 0) << run.err;
+        EXPECT_EQ (run.err, "");
+
+        SimulatedMappingDecoder decoder;
+        decoder.receiveBytes (run.outBytes.getData(), run.outBytes.getSize());
+
+        EXPECT_EQ (decoder.protocolErrors().joinIntoString ("\n"), "");
+        EXPECT_EQ (decoder.getNumCompletedUploads(), 1);
+        EXPECT_EQ (decoder.getNumMessagesReceived(), 526);
+
+        const auto upload = decoder.lastUpload();
+        EXPECT_EQ (vexa::test::hexBytes (upload.start.bytes), c.start);
+        EXPECT_EQ (vexa::test::hexBytes (upload.descriptorOf (c.id)), c.descriptor) << "control " << c.id;
+    }
+}
+
+TEST (MappingCli, StreamWritesToAFileAndTogglesTheTriggerMode)
+{
+    TemporaryFolder folder;
+    const auto file = saveMapping (folder, CtMode (CtMode::proTools), {});
+
+    const auto run = runCli (folder, { "stream", file.getFileName(), "--toggle", "-o", "out.bin" });
+    EXPECT_EQ (run.exitCode, 0) << run.err;
+    EXPECT_EQ (run.outBytes.getSize(), 0u);
+
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (folder.file ("out.bin").loadFileAsData (bytes));
+
+    SimulatedMappingDecoder decoder;
+    decoder.receiveBytes (bytes.getData(), bytes.getSize());
+    EXPECT_TRUE (decoder.protocolErrors().isEmpty());
+    EXPECT_EQ (vexa::test::hexBytes (decoder.lastUpload().start.bytes), "F0 1D 03 01 33 41 03 7F F7");
+}
+
+TEST (MappingCli, SendToTheSimulatedDeviceShowsWhatItDecoded)
+{
+    TemporaryFolder folder;
+    const auto file = saveMapping (folder, CtMode (CtMode::usrdefHui), {});
+
+    const auto run = runCli (folder, { "send", file.getFileName(), "--simulate", "--toggle" });
+
+    EXPECT_EQ (run.exitCode, 0) << run.err;
+    EXPECT_TRUE (run.out.startsWith ("Done!\n")) << run.out;
+    EXPECT_TRUE (run.out.contains ("received 526 messages")) << run.out;
+    EXPECT_TRUE (run.out.contains ("mode:      4 (User Define)")) << run.out;
+    EXPECT_TRUE (run.out.contains ("protocol:  1 (HUI)")) << run.out;
+    EXPECT_TRUE (run.out.contains ("trigger:   1 (Toggle)")) << run.out;
+    EXPECT_TRUE (run.out.contains ("no protocol errors")) << run.out;
+}
+
+TEST (MappingCli, FailuresGoToStandardErrorWithANonZeroExit)
+{
+    TemporaryFolder folder;
+    const auto good = saveMapping (folder, CtMode (CtMode::mackie), {});
+    folder.file ("broken.vexa").replaceWithText ("<modes current=\"mackie\"/>");
+
+    const struct { juce::StringArray arguments; const char* message; } cases[] = {
+        { { "stream", "broken.vexa" },                               "Could not load mapping data\n" },
+        { { "stream", "missing.vexa" },                              "Could not load mapping data\n" },
+        { { "send", "broken.vexa", "--simulate" },                   "Could not load mapping data\n" },
+        { { "send", good.getFileName(), "--simulate", "--port", "dorrenzuza" }, "dorrenzuza: device does not exist\n" },
+        { { "send", good.getFileName(), "--port", "No Such Output" }, "No Such Output: device does not exist\n" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto run = runCli (folder, c.arguments);
+        const auto line = c.arguments.joinIntoString (" ");
+
+        EXPECT_NE (run.exitCode, 0) << line;
+        EXPECT_EQ (run.out, "") << line;
+        // The system's MIDI layer may complain first when the machine has no MIDI at all.
+        EXPECT_TRUE (run.err.endsWith (c.message)) << line << ": " << run.err;
+    }
+
+    EXPECT_EQ (runCli (folder, { "send", good.getFileName() }).exitCode, 2);   // no output named
+    EXPECT_EQ (runCli (folder, { "stream" }).exitCode, 2);
+}
+
+TEST (MappingCli, PortsMarksWhatTheConnectDialogOffers)
+{
+    TemporaryFolder folder;
+
+    const auto run = runCli (folder, { "ports", "--simulate" });
+
+    EXPECT_EQ (run.exitCode, 0) << run.err;
+    EXPECT_EQ (run.out, "MIDI outputs (* offered by the Connect dialog):\n"
+                        "  * DorrenZuza\n"
+                        "MIDI inputs:\n"
+                        "    DorrenZuza\n");
+
+    // The system's own ports: whatever they are, the listing works.
+    const auto system = runCli (folder, { "ports" });
+    EXPECT_EQ (system.exitCode, 0) << system.err;
+    EXPECT_TRUE (system.out.startsWith ("MIDI outputs")) << system.out;
+}
+
+//==============================================================================
+TEST (MappingCli, NeverWritesTheSettingsFile)
+{
+    TemporaryFolder folder;
+    const auto file = saveMapping (folder, CtMode (CtMode::mackie), {});
+
+    // The machine-wide settings file (where the user may write it) must stay as it is.
+    auto options = tarvo::Settings::storageOptions();
+    options.folderName = "Tarvo/DRN";   // where the program keeps it, not the test run's folder
+    const auto machineFile = options.getDefaultFile();
+    const auto modifiedBefore = machineFile.getLastModificationTime().toMilliseconds();
+    const auto existed = machineFile.exists();
+
+    EXPECT_EQ (runCli (folder, { "send", file.getFileName(), "--simulate" }).exitCode, 0);
+    EXPECT_EQ (runCli (folder, { "stream", file.getFileName(), "-o", "out.bin" }).exitCode, 0);
+
+    EXPECT_EQ (machineFile.exists(), existed);
+    EXPECT_EQ (machineFile.getLastModificationTime().toMilliseconds(), modifiedBefore);
+    EXPECT_EQ (folder.file ("home").findChildFiles (juce::File::findFilesAndDirectories, true).size(), 0);
+}
+
+TEST (SettingsStore, StoreWithSavingDisabledWritesNothing)
+{
+    vexa::test::ScopedSettingsFolder settingsFolder;
+
+    struct Restore { ~Restore() { tarvo::Settings::setSavingDisabled (false); } } restore;
+    tarvo::Settings::setSavingDisabled (true);
+    { FreshModel model; }
+    EXPECT_FALSE (settingsFolder.settingsFile().exists());
+
+    tarvo::Settings::setSavingDisabled (false);
+    { FreshModel model; }
+    EXPECT_TRUE (settingsFolder.settingsFile().exists());
+}
