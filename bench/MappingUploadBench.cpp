@@ -1,0 +1,94 @@
+// The mapping upload against the pauses its protocol prescribes: 2 ms after the start
+// message, 1 ms after each of the 261 packets and 1 ms after the end message, 264 ms in
+// all. The upload sleeps through them, so its wall time can only come close to that.
+#include <benchmark/benchmark.h>
+
+#include "Arrays.h"
+#include "ModelSupport.h"
+#include "SimulatedDevice.h"
+#include "SimulatedMappingDecoder.h"
+#include "StavikImpl.h"
+
+namespace
+{
+    constexpr double prescribedPausesMs = 264.0;
+
+    /** One complete upload of the Mackie map through the model, to the simulated device,
+        which decodes every message. Reported per upload, with its ratio to 264 ms. */
+    void BM_MappingUpload (benchmark::State& state)
+    {
+        vexa::test::FreshModel model;
+        Defa::regenerateMap (model->getCurrentMap());
+
+        tarvo::VirtualMidiBackend midi;
+        tarvo::ScopedMidiBackend useVirtualPorts (midi);
+        vexa::test::SimulatedMappingDecoder decoder;
+        vexa::test::SimulatedDevice device (midi);
+        decoder.attachTo (device);
+        model->setCurrentOutputDevice ("DorrenZuza");
+
+        double totalMs = 0.0;
+
+        for (auto _ : state)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            const auto result = model->sendCurrMappings();
+            const auto ms = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
+
+            if (result.failed() || ! decoder.protocolErrors().isEmpty())
+            {
+                state.SkipWithError ("the upload failed or the device found protocol errors");
+                break;
+            }
+
+            totalMs += ms;
+            state.SetIterationTime (ms / 1000.0);
+        }
+
+        vexa::test::SimulatedMappingDecoder::detachFrom (device);
+
+        const auto perUpload = totalMs / (double) juce::jmax ((benchmark::IterationCount) 1, state.iterations());
+        state.counters["upload_ms"] = perUpload;
+        state.counters["x_pauses"] = perUpload / prescribedPausesMs;
+    }
+
+    /** The pauses alone: 2 ms, 261 times 1 ms, 1 ms of juce::Thread::sleep. The gap between
+        this and 264 ms is the sleep's own overshoot. */
+    void BM_UploadPausesOnly (benchmark::State& state)
+    {
+        for (auto _ : state)
+        {
+            juce::Thread::sleep (2);
+            for (int packet = 0; packet < 261; ++packet)
+                juce::Thread::sleep (1);
+            juce::Thread::sleep (1);
+        }
+    }
+
+    /** The whole stream of the Mackie map without pauses, into the decoding device: the
+        work the upload does between its pauses. */
+    void BM_UploadStreamUnpaced (benchmark::State& state)
+    {
+        vexa::test::FreshModel model;
+        Defa::regenerateMap (model->getCurrentMap());
+
+        tarvo::VirtualMidiBackend midi;
+        vexa::test::SimulatedMappingDecoder decoder;
+        vexa::test::SimulatedDevice device (midi);
+        decoder.attachTo (device);
+        auto output = midi.openOutput (juce::String ("DorrenZuza"));
+
+        for (auto _ : state)
+            Stavik::Impl::sendMappingStream (*output, model->getCurrentMap(), {});
+
+        output = nullptr;
+        vexa::test::SimulatedMappingDecoder::detachFrom (device);
+
+        if (! decoder.protocolErrors().isEmpty())
+            state.SkipWithError ("the device found protocol errors");
+    }
+}
+
+BENCHMARK (BM_MappingUpload)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (5)->Repetitions (5);
+BENCHMARK (BM_UploadPausesOnly)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (BM_UploadStreamUnpaced)->Unit (benchmark::kMicrosecond);
