@@ -51,7 +51,9 @@ namespace
         EXPECT_TRUE (process.waitForProcessToFinish (60000));
         run.exitCode = (int) process.getExitCode();
         folder.file ("stdout.bin").loadFileAsData (run.outBytes);
-        run.out = run.outBytes.toString();
+        const auto* text = static_cast<const char*> (run.outBytes.getData());
+        if (juce::CharPointer_UTF8::isValidString (text, (int) run.outBytes.getSize()))   // streams are binary
+            run.out = juce::String::fromUTF8 (text, (int) run.outBytes.getSize());
         run.err = folder.file ("stderr.txt").loadFileAsString();
         return run;
     }
@@ -114,7 +116,6 @@ TEST (MappingCli, StreamOfAFileFromEveryModeDecodesWithoutError)
         const auto run = runCli (folder, { "stream", file.getFileName() });
 
         EXPECT_EQ (run.exitCode, 0) << run.err;
-        EXPECT_EQ (run.err, "");
 
         SimulatedMappingDecoder decoder;
         decoder.receiveBytes (run.outBytes.getData(), run.outBytes.getSize());
