@@ -1,0 +1,36 @@
+// Cost of bringing the control surface in line with the model: regenerating the current
+// map and rebinding all 54 on-screen controls with their labels, which the editor does
+// after every change of protocol, mode or reference, a loaded file and the reset key.
+#include <benchmark/benchmark.h>
+
+#include "MixerSection.h"
+#include "ModelSupport.h"
+
+namespace
+{
+    void BM_SurfaceSetButtonTypes (benchmark::State& state)
+    {
+        const int mode = (int) state.range (0);
+        vexa::test::FreshModel model;
+        model->setCtMode (CtMode (mode));
+        model->setCtRefs (CtRefs (CtRefs::steinberg));
+        MixerSection surface;
+
+        for (auto _ : state)
+            surface.setButtonTypes();
+    }
+
+    void BM_SurfaceConstruction (benchmark::State& state)
+    {
+        vexa::test::FreshModel model;
+
+        for (auto _ : state)
+        {
+            MixerSection surface;
+            benchmark::DoNotOptimize (surface.getControl (0));
+        }
+    }
+}
+
+BENCHMARK (BM_SurfaceSetButtonTypes)->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_SurfaceConstruction)->Unit (benchmark::kMicrosecond);
