@@ -56,13 +56,23 @@ namespace
         this and 264 ms is the sleep's own overshoot. */
     void BM_UploadPausesOnly (benchmark::State& state)
     {
+        double totalMs = 0.0;
+
         for (auto _ : state)
         {
+            const auto start = std::chrono::steady_clock::now();
+
             juce::Thread::sleep (2);
             for (int packet = 0; packet < 261; ++packet)
                 juce::Thread::sleep (1);
             juce::Thread::sleep (1);
+
+            totalMs += std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
         }
+
+        const auto perUpload = totalMs / (double) juce::jmax ((benchmark::IterationCount) 1, state.iterations());
+        state.counters["pauses_ms"] = perUpload;
+        state.counters["x_pauses"] = perUpload / prescribedPausesMs;
     }
 
     /** The whole stream of the Mackie map without pauses, into the decoding device: the
@@ -89,6 +99,6 @@ namespace
     }
 }
 
-BENCHMARK (BM_MappingUpload)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (5)->Repetitions (5);
-BENCHMARK (BM_UploadPausesOnly)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (BM_MappingUpload)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (5)->Repetitions (5)->ReportAggregatesOnly (true);
+BENCHMARK (BM_UploadPausesOnly)->Unit (benchmark::kMillisecond)->Iterations (5)->Repetitions (5)->ReportAggregatesOnly (true);
 BENCHMARK (BM_UploadStreamUnpaced)->Unit (benchmark::kMicrosecond);
