@@ -171,6 +171,7 @@ int ScriptedDialogs::runModal (const tarvo::ModalDialogOptions& options)
     if (a.has_value() && options.content != nullptr)
     {
         HostWindow host (options.title);
+        host.closeButtonAsksContent = options.closeButtonAsksContent;
         host.setContentNonOwned (options.content, true);
 
         a->script (*options.content);

@@ -90,18 +90,61 @@ void fillLaunchOptions (juce::DialogWindow::LaunchOptions& launch, const ModalDi
         launch.content.setNonOwned (options.content);
 }
 
+namespace
+{
+    /** The framework's dialog window, except that its close button asks the content:
+        a window whose content runs a long operation must not vanish under it. */
+    class ContentClosedDialogWindow final : public juce::DialogWindow
+    {
+    public:
+        explicit ContentClosedDialogWindow (const ModalDialogOptions& options)
+            : juce::DialogWindow (options.title, options.background, options.escapeKeyCloses, true,
+                                  options.centreAround != nullptr
+                                      ? juce::Component::getApproximateScaleFactorForComponent (options.centreAround)
+                                      : 1.0f)
+        {
+            if (options.dialogOwnsContent)
+                setContentOwned (options.content, true);
+            else
+                setContentNonOwned (options.content, true);
+
+            centreAroundComponent (options.centreAround, getWidth(), getHeight());
+            setResizable (options.resizable, false);
+            setUsingNativeTitleBar (options.useNativeTitleBar);
+        }
+
+        void closeButtonPressed() override
+        {
+            if (auto* content = getContentComponent())
+                content->userTriedToCloseWindow();
+            else
+                setVisible (false);
+        }
+    };
+
+    juce::DialogWindow* launchDialog (const ModalDialogOptions& options)
+    {
+        if (! options.closeButtonAsksContent)
+        {
+            juce::DialogWindow::LaunchOptions launch;
+            fillLaunchOptions (launch, options);
+            return launch.launchAsync();
+        }
+
+        auto* window = new ContentClosedDialogWindow (options);
+        window->enterModalState (true, nullptr, true);
+        return window;
+    }
+}
+
 int FrameworkDialogs::runModal (const ModalDialogOptions& options)
 {
-    juce::DialogWindow::LaunchOptions launch;
-    fillLaunchOptions (launch, options);
-    return launch.runModal();
+    return launchDialog (options)->runModalLoop();
 }
 
 void FrameworkDialogs::launchAsync (const ModalDialogOptions& options)
 {
-    juce::DialogWindow::LaunchOptions launch;
-    fillLaunchOptions (launch, options);
-    launch.launchAsync();
+    launchDialog (options);
 }
 
 //==============================================================================

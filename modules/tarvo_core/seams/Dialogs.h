@@ -22,6 +22,10 @@ struct ModalDialogOptions
     bool useNativeTitleBar = true;
     bool resizable = false;
     juce::Colour background { 0xffeeeeee };
+    /** The window's close button (and the system's request to close the window) asks the
+        content through Component::userTriedToCloseWindow instead of closing; the content
+        may refuse, or end the dialog itself with exitEnclosingDialog. */
+    bool closeButtonAsksContent = false;
 };
 
 /** Every alert, file chooser and modal dialog the program shows goes through here,
@@ -88,7 +92,16 @@ public:
     /** Ends the dialog with this result, as exitModalState does for a real one. */
     virtual void finish (int result) = 0;
 
-    void closeButtonPressed() override { finish (0); }
+    void closeButtonPressed() override
+    {
+        if (auto* content = getContentComponent(); content != nullptr && closeButtonAsksContent)
+            content->userTriedToCloseWindow();
+        else
+            finish (0);
+    }
+
+    /** See ModalDialogOptions::closeButtonAsksContent. */
+    bool closeButtonAsksContent = false;
 };
 
 /** Ends the modal state of the dialog window around a component with this result.
