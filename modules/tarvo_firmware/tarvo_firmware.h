@@ -24,6 +24,7 @@
 
 #include "transfer/FirmwareProtocol.h"
 #include "transfer/TransferTiming.h"
+#include "wizard/UpgradeHelpers.h"
 #include "wizard/FirmwareUpgradeComponent.h"
 #include "transfer/MidiInputHandler.h"
 #include "devices/DeviceHelpers.h"

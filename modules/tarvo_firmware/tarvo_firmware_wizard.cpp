@@ -1,3 +1,7 @@
 #include "tarvo_firmware.h"
 
+#include "wizard/UpgradeHelpers.cpp"
+#include "wizard/AudioMidiSetup.cpp"
 #include "wizard/FirmwareUpgradeComponent.cpp"
+#include "wizard/UpgradeSteps.cpp"
+#include "wizard/FirmwareUpgrade.cpp"

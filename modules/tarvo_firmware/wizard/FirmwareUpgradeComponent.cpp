@@ -1,16 +1,240 @@
 namespace tarvo
 {
 
-FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool)
-    : currentPid (productId)
+namespace
 {
+    const char* const noteTextString =
+        "If your connected Tarvo product model name does not appear on the pull-down menu, "
+        "select \"USB Audio Device\" as the MIDI In/Out device";
+
+    const char* const updateDeviceNameHelp =
+        "After \"Audio MIDI Setup\" opened.\n\n"
+        "1. Check \"Show MIDI Studio\" \non \"Window\" pull-down menu, \nat the top task-bar.\n\n"
+        "2. Drag the sroll-bar to find out your device\nand click to select it.\nThen turn off your device.\n\n"
+        "3. Click \"Remove Device\" (or press Backspace).\n\n"
+        "Then turn on your device again. \nThe displaying name of your device \nwill be updated!";
+
+    constexpr int serialRunLength = 20;
+
+    /** Key codes of letters compare without case. */
+    bool isLetterKey (const juce::KeyPress& key, char letter)
+    {
+        const auto code = key.getKeyCode();
+        return code < 256 && juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) code) == (juce::juce_wchar) letter;
+    }
+}
+
+juce::String getWindowName()
+{
+    if (bSerial)
+        return juce::String::formatted ("Firmware Upgrade[%d/%d]", _num_UpgradeSuccess, serialRunLength);
+
+    return bTest_fwug ? "Firmware Upgrade." : "Firmware Upgrade";
+}
+
+//==============================================================================
+FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMode)
+    : online (onlineMode),
+      onlineAtStart (onlineMode),
+      product (productId),
+      currentPid (productId),
+      openedPid (productId),
+      previousPid (productId),
+      windowTitle ("Firmware Upgrade")
+{
+    g_forTargetDeviceQ = specialPidQ (productId) ? 1 : 0;
+
+    // A new wizard starts outside test mode, with no abort pending and no upgrades
+    // counted, and takes any recognised product. Auto and serial mode carry over.
+    bTest_fwug = false;
+    bEsc = false;
+    _num_UpgradeSuccess = 0;
+    bForAnyTarvo = true;
+
+    if (online)
+        firmwares = juce::ValueTree ("firmwares");
+
     heading.setText ("Upgrade Progress", juce::dontSendNotification);
     heading.setJustificationType (juce::Justification::centred);
     addAndMakeVisible (heading);
+
+    progressBar.setPercentageDisplay (true);
+    progressBar.setColour (juce::ProgressBar::foregroundColourId, juce::Colours::skyblue);
+    addAndMakeVisible (progressBar);
+
+    for (int n = 0; n < numSteps; ++n)
+    {
+        const auto stepName = "Step " + juce::String (n + 1);
+
+        auto& step = stepLabels[(size_t) n];
+        step.setText (stepName, juce::dontSendNotification);
+        step.setJustificationType (juce::Justification::centred);
+        addAndMakeVisible (step);
+
+        auto& row = rowLabels[(size_t) n];
+        row.setText (stepName + ":", juce::dontSendNotification);
+        row.setJustificationType (juce::Justification::topLeft);
+        addAndMakeVisible (row);
+
+        auto& description = descriptions[(size_t) n];
+        description.setText (UpgradeHelpers::descriptionForStep (n, online), juce::dontSendNotification);
+        description.setJustificationType (juce::Justification::topLeft);
+        description.setMinimumHorizontalScale (1.0f);
+        addAndMakeVisible (description);
+    }
+
+    noteLabel.setText ("Note:", juce::dontSendNotification);
+    noteLabel.setJustificationType (juce::Justification::topLeft);
+    addAndMakeVisible (noteLabel);
+
+    noteText.setText (noteTextString, juce::dontSendNotification);
+    noteText.setJustificationType (juce::Justification::topLeft);
+    addAndMakeVisible (noteText);
+
+    for (int n = 0; n < numSteps; ++n)
+    {
+        auto& button = stepButtons[(size_t) n];
+        button.setButtonText (UpgradeHelpers::buttonNameForStep (n, online));
+        addAndMakeVisible (button);
+        button.addListener (this);
+    }
+
+    updateNameButton.setTooltip ("Click here to update the displaying name of your device.");
+    addAndMakeVisible (updateNameButton);
+    updateNameButton.addListener (this);
+
+    for (auto* label : { &heading, &noteLabel, &noteText })
+        label->setColour (juce::Label::textColourId, juce::Colours::black);
+
+    for (auto* labels : { &stepLabels, &rowLabels, &descriptions })
+        for (auto& label : *labels)
+            label.setColour (juce::Label::textColourId, juce::Colours::black);
+
+    setWantsKeyboardFocus (true);
+    updateButtonEnablement();
+    setSize (514, 491);
 }
 
-FirmwareUpgradeComponent::~FirmwareUpgradeComponent() = default;
+FirmwareUpgradeComponent::~FirmwareUpgradeComponent()
+{
+    for (auto& button : stepButtons)
+        button.removeListener (this);
+    updateNameButton.removeListener (this);
 
+    // Closing the wizard always brings back every unit still waiting in its boot loader,
+    // whatever step the user stopped at. The wizard's own port goes first.
+    handler.reset();
+    sweepUpgradeModePorts();
+}
+
+//==============================================================================
+void FirmwareUpgradeComponent::resized()
+{
+    const auto w = getWidth();
+
+    heading.setBounds (0, 10, w, 20);
+    progressBar.setBounds (40, 36, w - 80, 24);
+
+    const auto x0 = w / 2 - 480 / 2;
+
+    for (int n = 0, x = x0; n < numSteps; ++n, x += 96)
+    {
+        stepLabels[(size_t) n].setBounds (x, progressBar.getBottom() + 6, 90, 20);
+        stepButtons[(size_t) n].setBounds (x, stepLabels[(size_t) n].getY() + 20 + 6, 90, 20);
+    }
+
+    // The rows: what each step does, with the note after the first one.
+    const std::pair<juce::Label*, juce::Label*> rows[] =
+    {
+        { &rowLabels[0], &descriptions[0] },
+        { &noteLabel,    &noteText },
+        { &rowLabels[1], &descriptions[1] },
+        { &rowLabels[2], &descriptions[2] },
+        { &rowLabels[3], &descriptions[3] },
+        { &rowLabels[4], &descriptions[4] },
+    };
+
+    auto y = stepButtons[0].getBottom() + 18;
+
+    for (const auto& [left, right] : rows)
+    {
+        left->setBounds (x0, y, 70, 20);
+        right->setBounds (x0 + 76, y, w - left->getRight() - 20, 50);
+        y = right->getBottom() + 6;
+    }
+
+    updateNameButton.setBounds ((w - 120) / 2, y - 28, 120, 20);
+}
+
+//==============================================================================
+void FirmwareUpgradeComponent::updateButtonEnablement()
+{
+    const auto step = getCurrentStep();
+    const auto enabledCount = step < 0 ? 1 : step < numSteps ? step + 2 : 0;
+
+    for (int n = 0; n < numSteps; ++n)
+        stepButtons[(size_t) n].setEnabled (n < enabledCount);
+}
+
+void FirmwareUpgradeComponent::updateProgress (int step)
+{
+    if (step < 0)
+    {
+        {
+            const juce::ScopedLock lock (progressLock);
+            currentStep = -1;
+            progress = 0.0;
+        }
+
+        updateButtonEnablement();
+        return;
+    }
+
+    {
+        const juce::ScopedLock lock (progressLock);
+        progress = (step + 1) / (double) numSteps;
+        currentStep = step;
+    }
+
+    updateButtonEnablement();
+
+    if (bAuto && step == 4)
+        ++_num_UpgradeSuccess;
+}
+
+void FirmwareUpgradeComponent::setPartialProgress2 (int stage, int done, int total)
+{
+    const juce::ScopedLock lock (progressLock);
+    progress = stage / (double) numSteps + (total != 0 ? (double) done / total : 0.0) * 0.2;
+}
+
+double FirmwareUpgradeComponent::getProgress() const
+{
+    const juce::ScopedLock lock (progressLock);
+    return progress;
+}
+
+int FirmwareUpgradeComponent::getCurrentStep() const
+{
+    const juce::ScopedLock lock (progressLock);
+    return currentStep;
+}
+
+void FirmwareUpgradeComponent::protectUI (bool lock)
+{
+    protectUiQ = lock;
+
+    for (auto& button : stepButtons)
+        button.setEnabled (! lock);
+}
+
+void FirmwareUpgradeComponent::enableConnectAndEnter (bool connect, bool enter)
+{
+    stepButtons[0].setEnabled (connect);
+    stepButtons[1].setEnabled (enter);
+}
+
+//==============================================================================
 void FirmwareUpgradeComponent::setHeading (const juce::String& text)
 {
     heading.setText (text, juce::dontSendNotification);
@@ -21,16 +245,118 @@ juce::String FirmwareUpgradeComponent::getHeading() const
     return heading.getText();
 }
 
-void FirmwareUpgradeComponent::setPartialProgress2 (int stage, int done, int total)
+void FirmwareUpgradeComponent::SetTitle (juce::String text, bool keep)
 {
-    const juce::ScopedLock lock (progressLock);
-    progress = stage / 5.0 + (total != 0 ? (double) done / total : 0.0) * 0.2;
+    auto title = getWindowName();
+
+    if (text.isNotEmpty())
+        title << ": " << text;
+
+    if (keep)
+        windowTitle = title;
+    else
+        showTitle (title);
 }
 
-double FirmwareUpgradeComponent::getProgress() const
+void FirmwareUpgradeComponent::showTitle (const juce::String& title)
 {
-    const juce::ScopedLock lock (progressLock);
-    return progress;
+    windowTitle = title;
+
+    if (auto* dialog = findParentComponentOfClass<juce::DialogWindow>())
+        dialog->setName (title);
+    else if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
+        window->setName (title);
+}
+
+void FirmwareUpgradeComponent::setPidAndProd (int productId)
+{
+    currentPid = productId;
+    product = productId;
+}
+
+//==============================================================================
+void FirmwareUpgradeComponent::buttonClicked (juce::Button* button)
+{
+    if (button == &updateNameButton)
+    {
+        openAudioMidiSetup();
+        dialogs().showMessage (AlertStyle::plain, {}, updateDeviceNameHelp, this);
+        return;
+    }
+
+    using Step = void (FirmwareUpgradeComponent::*)();
+    static constexpr Step steps[numSteps] = { &FirmwareUpgradeComponent::doStep1, &FirmwareUpgradeComponent::doStep2,
+                                              &FirmwareUpgradeComponent::doStep3, &FirmwareUpgradeComponent::doStep4,
+                                              &FirmwareUpgradeComponent::doStep5 };
+
+    for (int n = 0; n < numSteps; ++n)
+        if (button == &stepButtons[(size_t) n])
+            (this->*steps[n])();
+}
+
+bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key)
+{
+    // The factory's keys. None of them is consumed, so the dialog still sees every key.
+    if (key.isKeyCode (juce::KeyPress::escapeKey))
+    {
+        bEsc = true;
+        bSerial = false;
+    }
+    else if (isLetterKey (key, 'A'))
+    {
+        bAuto = ! bAuto;
+    }
+    else if (isLetterKey (key, 'M'))
+    {
+        online = ! online;
+        showTitle (getWindowName() + (bTest_fwug ? "." : "") + (online ? "" : " [M]"));
+    }
+    else if (isLetterKey (key, 'O'))
+    {
+        bForAnyTarvo = ! bForAnyTarvo;
+    }
+    else if (isLetterKey (key, 'S'))
+    {
+        bSerial = ! bSerial;
+        bEsc = false;
+    }
+    else if (isLetterKey (key, 'T'))
+    {
+        bTest_fwug = ! bTest_fwug;
+
+        if (bTest_fwug)
+            product = currentPid;
+
+        showTitle (juce::String ("Firmware Upgrade") + (bTest_fwug ? "." : ""));
+    }
+    else if (key.isKeyCode (juce::KeyPress::F1Key))
+    {
+        showAboutDlg();
+    }
+
+    return false;
+}
+
+void FirmwareUpgradeComponent::showAboutDlg()
+{
+    dialogs().showMessage (AlertStyle::plain,
+                           "\n\n" + projName + "\n\nV" + projVersion + "  Build " + "AA",
+                           "Copyright " + projYear + " Tarvo. Firmware for every Tarvo controller, "
+                           "delivered to the device over MIDI.",
+                           this);
+}
+
+void FirmwareUpgradeComponent::userTriedToCloseWindow()
+{
+    // A long operation runs inside the wizard's nested message loops, and auto mode may
+    // start the next step at any moment: the window stays until both are over.
+    if (! bAuto && ! protectUiQ)
+        quit();
+}
+
+void FirmwareUpgradeComponent::quit()
+{
+    exitEnclosingDialog (*this, 0);
 }
 
 } // namespace tarvo

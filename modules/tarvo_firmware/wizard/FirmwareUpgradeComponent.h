@@ -5,30 +5,99 @@ namespace tarvo
 
 /** The five-step firmware upgrade wizard.
 
-    It identifies the connected device, sends it into its boot loader, opens the
-    upgrade-mode port, gets the firmware image and transfers it (through its
-    MidiInputHandler). The port-name rules the steps use are static members, since they
-    only read the system's port lists.
+    It identifies the connected device (Connect), sends it into its boot loader (Enter),
+    opens the upgrade-mode port (Activate), gets the firmware image from the maker's
+    server or from a local file (Select Version / Load File) and transfers it (Upgrade)
+    through its MidiInputHandler. Each step button runs its step on the message thread;
+    the steps wait with sleep_ms and open modal dialogs, so the window stays responsive
+    while they run. In auto mode each step ends by starting the next one.
+
+    The port-name rules the steps use are static members, since they only read the
+    system's port lists.
+
+    Destroying the wizard tells every device still in its boot loader to leave it.
 */
-class FirmwareUpgradeComponent : public juce::Component
+class FirmwareUpgradeComponent : public juce::Component,
+                                 public juce::Button::Listener
 {
 public:
     class MidiInputHandler;
 
+    static constexpr int numSteps = 5;
+
     FirmwareUpgradeComponent (int productId, bool online);
     ~FirmwareUpgradeComponent() override;
 
-    /** The product the wizard works on now; step 1 may replace the one it was opened for. */
-    int getCurrentPid() const noexcept { return currentPid; }
+    //==============================================================================
+    // The steps (the step buttons run them; auto and serial mode chain them)
+
+    /** Connect: waits for a MIDI input, lets the user pick the device and accepts it. */
+    void doStep1();
+    /** Enter: asks the picked device to restart into its boot loader. */
+    void doStep2();
+    /** Activate: lets the user pick the upgrade-mode port and opens it. */
+    void doStep3();
+    /** Select Version (online) or Load File (offline): loads the firmware image. */
+    void doStep4();
+    /** Upgrade: transfers the image and returns the wizard to its start. */
+    void doStep5();
+
+    /** Accepts the device of step 1 as this product; always true. */
+    bool goonStep1 (int productId);
+
+    /** Tells every device in its boot loader to leave it; true when no upgrade-mode port is left. */
+    bool resetAllFwug0();
+
+    //==============================================================================
+    /** Marks a step (0-4) as done, or nothing done (negative); the buttons follow. */
+    void updateProgress (int step);
+    /** Progress inside one step: stage/5 + (done/total) * 0.2. */
+    void setPartialProgress2 (int stage, int done, int total);
+    /** Enables the buttons of the steps done and of the next one. */
+    void updateButtonEnablement();
+    /** Locks (disables) the step buttons for a long operation, or unlocks all five. */
+    void protectUI (bool lock);
 
     /** Shows a one-line status text above the progress bar. */
     void setHeading (const juce::String& text);
     juce::String getHeading() const;
 
-    /** Progress inside one step: stage/5 + (done/total) * 0.2. */
-    void setPartialProgress2 (int stage, int done, int total);
+    /** The window title: the title stem, then ": " and the text when there is one. Unless
+        keep is true, the enclosing dialog (or document) window shows it. */
+    void SetTitle (juce::String text, bool keep);
+
+    /** The product the wizard works on now. */
+    void setPidAndProd (int productId);
+
+    /** Closes the enclosing dialog as its close button would (result 0). */
+    void quit();
+    /** The upgrader's about box. */
+    void showAboutDlg();
+
+    juce::String getProjName() const    { return projName; }
+    juce::String getProjVersion() const { return projVersion; }
+    juce::String getProjYear() const    { return projYear; }
+
+    //==============================================================================
+    // What the window shows and holds (read by tests and by vexa-cli)
+
+    /** The product the wizard works on now; step 1 may replace the one it was opened for. */
+    int getCurrentPid() const noexcept { return currentPid; }
     /** The value the progress bar shows, 0 to 1. */
     double getProgress() const;
+    /** The index (0-4) of the last step done, -1 when none is. */
+    int getCurrentStep() const;
+    /** The title last set (also when no window showed it). */
+    juce::String getWindowTitle() const { return windowTitle; }
+    bool isOnline() const noexcept { return online; }
+
+    juce::TextButton& getStepButton (int step) { return stepButtons[(size_t) step]; }
+    juce::TextButton& getUpdateDeviceNameButton() noexcept { return updateNameButton; }
+    const juce::Label& getDescriptionLabel (int step) const { return descriptions[(size_t) step]; }
+
+    juce::String getSelectedDeviceName() const { return selectedDevice; }
+    juce::String getUpgradePortName() const    { return fwugPortName; }
+    MidiInputHandler* getTransferHandler() const noexcept { return handler.get(); }
 
     //==============================================================================
     // Port rules (the lists come fresh from the system's MIDI services on every call)
@@ -53,14 +122,77 @@ public:
     /** Whether a firmware file name (without extension, lower case, trimmed) suits a product. */
     static bool isValidFmwName (const juce::String& name, int productId);
 
-private:
-    int currentPid;
+    //==============================================================================
+    void resized() override;
+    void paint (juce::Graphics&) override {}
+    void buttonClicked (juce::Button*) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void userTriedToCloseWindow() override;
 
-    juce::Label heading;
+private:
+    /** Runs a chooser in a modal dialog centred on the wizard; returns the dialog's result. */
+    int runChooser (juce::Component& chooser, const juce::String& title);
+    /** Shows the title on the enclosing window. */
+    void showTitle (const juce::String& title);
+    MidiInputHandler& transferHandler();
+    void enableConnectAndEnter (bool connect, bool enter);
+
+    /** Step 1 after the chooser: what to do with the device picked. */
+    void judgeStep1Choice();
+    /** Step 1: a unit is in its boot loader; offer to bring it back. */
+    void askToLeaveUpgradeMode();
+    /** Step 4: loads a local file; false when none suitable was loaded. */
+    bool loadLocalFirmware();
+    /** Step 4: fetches the catalogue; false when the step has to end here. */
+    bool selectOnlineFirmware (bool& useLocalFile);
+    /** Sends the reset sequence to every upgrade-mode port. */
+    void sweepUpgradeModePorts();
+
+    const juce::String projName { "Tarvo Firmware Upgrader" };
+    const juce::String projVersion { "1.57" };
+    const juce::String projYear { "2012-2024" };
+
+    bool online, onlineAtStart;
+    juce::TooltipWindow tooltipWindow { nullptr, 0 };
+
+    Product product;
+    int currentPid, openedPid;
+
+    std::array<juce::Label, numSteps> stepLabels, rowLabels, descriptions;
+    std::array<juce::TextButton, numSteps> stepButtons;
+    juce::TextButton updateNameButton { "Update Device Name" };
+    juce::Label noteLabel, noteText, heading;
+
     mutable juce::CriticalSection progressLock;
+    int currentStep = -1;
     double progress = 0.0;
+    juce::ProgressBar progressBar { progress };
+
+    juce::String selectedDevice, fwugPortName;
+    juce::File firmwareFile;
+    int previousPid;
+    juce::ValueTree firmwares;
+    std::unique_ptr<MidiInputHandler> handler;
+
+    juce::String windowTitle;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmwareUpgradeComponent)
 };
+
+//==============================================================================
+/** The title stem: "Firmware Upgrade", with the count of upgrades in serial mode
+    ("Firmware Upgrade[3/20]") and a "." in test mode. */
+juce::String getWindowName();
+
+namespace FirmwareUpgrade
+{
+    /** Opens the wizard for a product in a modal dialog, after the hub warning if asked.
+        Returns the dialog's result: 0 when the warning was declined or the wizard closed.
+        The last argument has no effect. */
+    int runWizardDialogModal (int productId, juce::Component* parent, bool warnAboutHubs, bool online, bool);
+
+    /** The warning to connect only one device, directly; true when the user confirmed. */
+    bool displayWarningAboutHUBs();
+}
 
 } // namespace tarvo

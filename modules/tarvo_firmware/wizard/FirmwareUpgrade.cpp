@@ -1,0 +1,36 @@
+namespace tarvo
+{
+
+bool FirmwareUpgrade::displayWarningAboutHUBs()
+{
+    return dialogs().askOkCancel (AlertStyle::information,
+                                  "Firmware Upgrader about to start",
+                                  "\n* IMPORTANT WARNING! *\n\n"
+                                  "FAILURE TO FOLLOW THESE INSTRUCTIONS COULD DAMAGE YOUR DEVICE!!\n\n"
+                                  "- Connect ONLY the device you want to update\n"
+                                  "- Make sure the power supply is connected (if any)\n"
+                                  "- Connect device directly to computer (no hub)\n"
+                                  "- Do not touch device during firmware update");
+}
+
+int FirmwareUpgrade::runWizardDialogModal (int productId, juce::Component* parent, bool warnAboutHubs, bool online, bool)
+{
+    if (warnAboutHubs && ! displayWarningAboutHUBs())
+        return 0;
+
+    ModalDialogOptions options;
+    options.title = "Firmware Upgrade";
+    options.content = new FirmwareUpgradeComponent (productId, online);
+    options.dialogOwnsContent = true;
+    options.centreAround = parent;
+    // Esc is the wizard's own key (it aborts a waiting step), and the wizard decides
+    // itself whether it may close now.
+    options.escapeKeyCloses = false;
+    options.useNativeTitleBar = true;
+    options.resizable = false;
+    options.closeButtonAsksContent = true;
+
+    return dialogs().runModal (options);
+}
+
+} // namespace tarvo

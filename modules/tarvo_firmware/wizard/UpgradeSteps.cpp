@@ -1,0 +1,545 @@
+// What the wizard's five step buttons do, and the sweep that brings devices out of
+// their boot loader.
+
+namespace tarvo
+{
+
+namespace
+{
+    const char* const wizardTitle = "Firmware Upgrade";
+    const char* const deviceChooserTitle = "Choose Your Tarvo Device";
+    const char* const connectOnlyOne = "Connect ONLY the device you want to update.";
+
+    /** The raw "TARVO ... Midi" boards of the factory floor, which test mode accepts. */
+    bool isFactoryBoardName (const juce::String& name)
+    {
+        return name.toLowerCase().trim().matchesWildcard ("TARVO*Midi*", true);
+    }
+
+    bool anyUpgradeModeOutput()
+    {
+        return FirmwareUpgradeComponent::numberForDevice (fwugPortFragment, true) > 0;
+    }
+
+    /** Keeps the screen awake, and the window in front, while a transfer runs. Only a
+        window on the screen has a screen saver to keep away. */
+    class ScopedTransferWindow
+    {
+    public:
+        explicit ScopedTransferWindow (juce::Component& wizard)
+            : window (wizard.getTopLevelComponent()->isOnDesktop() ? wizard.getTopLevelComponent() : nullptr)
+        {
+            if (window != nullptr)
+            {
+                window->toFront (true);
+                juce::Desktop::setScreenSaverEnabled (false);
+            }
+        }
+
+        ~ScopedTransferWindow()
+        {
+            if (window != nullptr)
+                juce::Desktop::setScreenSaverEnabled (true);
+        }
+
+    private:
+        juce::Component* window;
+        JUCE_DECLARE_NON_COPYABLE (ScopedTransferWindow)
+    };
+}
+
+//==============================================================================
+int FirmwareUpgradeComponent::runChooser (juce::Component& chooser, const juce::String& title)
+{
+    ModalDialogOptions options;
+    options.title = title;
+    options.content = &chooser;
+    options.dialogOwnsContent = false;
+    options.centreAround = this;
+    options.escapeKeyCloses = true;
+    options.useNativeTitleBar = true;
+    options.resizable = false;
+    return dialogs().runModal (options);
+}
+
+FirmwareUpgradeComponent::MidiInputHandler& FirmwareUpgradeComponent::transferHandler()
+{
+    if (handler == nullptr)
+        handler = std::make_unique<MidiInputHandler> (*this);
+
+    return *handler;
+}
+
+//==============================================================================
+// Step 1: Connect
+
+void FirmwareUpgradeComponent::doStep1()
+{
+    online = onlineAtStart;
+    selectedDevice.clear();
+    bEsc = false;
+    updateProgress (-1);
+    protectUI (true);
+
+    // A device that was just plugged in takes a moment to show up. The title counts the
+    // seconds; after the last try the chooser opens anyway and warns by itself.
+    const auto passes = bAuto ? 4 : 3;
+    bool found = false;
+
+    for (int pass = 0; pass < passes && ! found; ++pass)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            if (! DeviceHelpers::getIapDeviceNames (false, ! bTest_fwug).isEmpty() || bEsc)
+            {
+                found = true;
+                break;
+            }
+
+            sleep_ms (1000);
+            SetTitle ("(" + juce::String (pass * 5 + attempt + 1) + ")", false);
+        }
+    }
+
+    SetTitle ({}, false);
+    protectUI (false);
+    updateProgress (-1);
+
+    auto chooser = std::make_unique<DeviceSelectComponent> (currentPid, juce::String());
+
+    if (runChooser (*chooser, deviceChooserTitle) == 0)
+    {
+        SetTitle ({}, false);
+        updateProgress (-1);
+        return;
+    }
+
+    selectedDevice = chooser->getLastSelectedDevice();
+    setPidAndProd (chooser->getSelectedProduct());
+    chooser.reset();
+
+    judgeStep1Choice();
+}
+
+void FirmwareUpgradeComponent::judgeStep1Choice()
+{
+    const auto showInfo = [this] (const juce::String& text)
+    {
+        dialogs().showMessage (AlertStyle::information, wizardTitle, text, this);
+    };
+
+    // The product behind a raw factory board is the one the wizard works for.
+    const auto factoryBoardProduct = bForAnyTarvo ? previousPid : openedPid;
+
+    if (product.isUnknown())
+    {
+        if (! isFwugDevice (selectedDevice))
+        {
+            if (bTest_fwug && isFactoryBoardName (selectedDevice))
+                goonStep1 (factoryBoardProduct);
+            else
+                showInfo (selectedDevice.quoted() + "\nThis device may be not able to be upgraded by this software.");
+        }
+        else if (bTest_fwug)
+        {
+            if (numberForDevice (fwugPortFragment, true) <= 1)
+                goonStep1 (factoryBoardProduct);
+            else
+                showInfo (connectOnlyOne);
+        }
+        else
+        {
+            askToLeaveUpgradeMode();
+        }
+
+        return;
+    }
+
+    if (anyUpgradeModeOutput())
+    {
+        // The device picked may be fine, but another unit waits in its boot loader; a
+        // transfer could end up on the wrong one.
+        askToLeaveUpgradeMode();
+        return;
+    }
+
+    // Two units of the same name cannot be told apart by their ports.
+    const auto onlyOneOfThem = numberForDevice (selectedDevice, true) <= 1;
+
+    if (bForAnyTarvo)
+    {
+        if (onlyOneOfThem)
+            goonStep1 (product);
+        else
+            showInfo (connectOnlyOne);
+    }
+    else if (product == openedPid)
+    {
+        if (onlyOneOfThem)
+            goonStep1 (openedPid);
+        else
+            showInfo (connectOnlyOne);
+    }
+    else
+    {
+        showInfo ("The current Vexa cannot upgrade for this device.");
+    }
+}
+
+void FirmwareUpgradeComponent::askToLeaveUpgradeMode()
+{
+    const auto leave = bAuto
+                    || dialogs().askYesNo (AlertStyle::information, wizardTitle,
+                                           "It looks like some of your units are already in firmware upgrade mode. \n"
+                                           " Do you want to let them leave firmware upgrade mode?",
+                                           this);
+
+    if (leave && ! resetAllFwug0())
+        dialogs().showMessage (AlertStyle::warning, wizardTitle,
+                               "It looks like your device is still in firmware upgrade mode. \n"
+                               "Please turn off and turn on the device and try again.",
+                               this);
+}
+
+bool FirmwareUpgradeComponent::goonStep1 (int productId)
+{
+    setPidAndProd (productId);
+    SetTitle (Product::getName (Product (productId)), false);
+    updateProgress (0);
+
+    if (bAuto && ! bTest_fwug)
+        doStep2();
+
+    return true;
+}
+
+//==============================================================================
+// Step 2: Enter
+
+void FirmwareUpgradeComponent::doStep2()
+{
+    updateProgress (0);
+    protectUI (true);
+    sleep_ms (100);
+
+    auto output = midiBackend().openOutput (DeviceHelpers::convFwugMan (selectedDevice));
+    bool success = false;
+
+    if (output != nullptr)
+    {
+        if (isFwugDevice (output->getName()))
+        {
+            success = true;
+        }
+        else
+        {
+            // The device restarts into its boot loader and comes back with an upgrade-mode
+            // port; a busy device may miss the request, so it goes out up to three times.
+            bool aborted = false;
+
+            for (int attempt = 0; attempt < 3 && ! success && ! aborted; ++attempt)
+            {
+                sleep_ms (100);
+                sendFirmwareUpgradeRequest (*output, currentPid);
+
+                for (int look = 0; look < 8; ++look)
+                {
+                    for (int i = 0; i < 5; ++i)
+                        sleep_ms (100);
+
+                    if (anyUpgradeModeOutput())
+                    {
+                        success = true;
+                        break;
+                    }
+
+                    if (bEsc)
+                    {
+                        aborted = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    else
+    {
+        // The port is gone: the device may have restarted into its boot loader already.
+        success = anyUpgradeModeOutput();
+    }
+
+    output.reset();
+    protectUI (false);
+
+    if (success)
+    {
+        updateProgress (1);
+
+        if (bAuto)
+            doStep3();
+    }
+    else
+    {
+        updateProgress (bTest_fwug && isFactoryBoardName (selectedDevice) ? 1 : 0);
+    }
+}
+
+//==============================================================================
+// Step 3: Activate
+
+void FirmwareUpgradeComponent::doStep3()
+{
+    updateProgress (1);
+    enableConnectAndEnter (false, false);
+    protectUI (true);
+    sleep_ms (50);
+
+    transferHandler();
+
+    auto chooser = std::make_unique<DeviceSelectComponent> (currentPid, fwugPortFragment);
+    const auto confirmed = runChooser (*chooser, deviceChooserTitle) != 0;
+
+    protectUI (false);
+    updateProgress (1);
+
+    if (confirmed)
+    {
+        fwugPortName = DeviceHelpers::convFwugMan (chooser->getLastSelectedDevice());
+
+        if (! check_device_with_step3_logic (fwugPortName))
+        {
+            dialogs().showMessage (AlertStyle::warning, "Step 3", "Please select the unit \"Tarvo firmware upgrade\"", this);
+            updateProgress (1);
+            stepButtons[0].setEnabled (true);
+        }
+        else
+        {
+            // Two generations of one model share their name in normal operation; only
+            // their boot loaders tell them apart.
+            if (currentPid == 186 || currentPid == 2052)
+            {
+                previousPid = currentPid;
+                setPidAndProd (getDevcMainVersion (fwugPortName) == 1 ? 186 : 2052);
+            }
+
+            // The transfer chooses its erase code, and step 4 checks file names, by the
+            // handler's product: a handler made for another product (an earlier round of
+            // this wizard, or before the generation was known) must not serve this one.
+            if (handler->get_pid() != currentPid)
+                handler = std::make_unique<MidiInputHandler> (*this);
+
+            handler->start (fwugPortName);
+            sleep_ms (10);
+
+            if (handler->isOpen())
+            {
+                updateProgress (2);
+                stepButtons[0].setEnabled (false);
+            }
+            else
+            {
+                dialogs().showMessage (AlertStyle::information, "Midi Device",
+                                       "Could not open the selected MIDI input device: " + fwugPortName, this);
+                updateProgress (1);
+                stepButtons[0].setEnabled (true);
+            }
+        }
+    }
+    else
+    {
+        updateProgress (1);
+        stepButtons[0].setEnabled (true);
+    }
+
+    chooser.reset();
+
+    if (confirmed && bAuto)
+        doStep4();
+}
+
+//==============================================================================
+// Step 4: Select Version (online) or Load File (offline)
+
+void FirmwareUpgradeComponent::doStep4()
+{
+    // The step's dialogs and downloads run the message loop; a second click must not
+    // start the step again inside itself. Auto mode nests its steps on purpose.
+    if (recursionCheck && ! bAuto)
+        return;
+
+    updateProgress (2);
+    enableConnectAndEnter (false, false);
+    transferHandler();
+
+    const UpgradeHelpers::ScopedFlag guard (recursionCheck);
+
+    bool useLocalFile = ! online;
+    bool failed = false;
+
+    if (online && ! selectOnlineFirmware (useLocalFile))
+        return;
+
+    if (useLocalFile)
+        failed = ! loadLocalFirmware();
+
+    if (bAuto && ! failed && ! bEsc)
+        doStep5();
+}
+
+bool FirmwareUpgradeComponent::selectOnlineFirmware (bool& useLocalFile)
+{
+    firmwares = juce::ValueTree ("firmwares");
+    const auto fetched = Product::fetchAvailableFirmwares ((int) product, firmwares);
+
+    // No entry (the server is down, or has nothing for this product): the user can
+    // still pick a file that was downloaded by hand.
+    if (firmwares.getNumChildren() == 0)
+    {
+        useLocalFile = true;
+        return true;
+    }
+
+    if (fetched.failed())
+    {
+        dialogs().showMessageAsync (AlertStyle::plain, wizardTitle, fetched.getErrorMessage(), this);
+        return false;
+    }
+
+    auto chooser = std::make_unique<FirmwareSelectComponent> (firmwares);
+
+    if (runChooser (*chooser, "Firmware Version") != 1)
+        return false;
+
+    // The temporary file lives until the image is in memory.
+    juce::TemporaryFile temporary { juce::String() };
+    firmwareFile = temporary.getFile();
+
+    FirmwareDownload::Hooks hooks;
+    hooks.onRunningChanged = [this] (bool running)
+    {
+        protectUI (running);
+
+        if (! running)
+            updateProgress (2);
+    };
+    hooks.wait = sleep_ms;
+
+    if (FirmwareDownload::download (chooser->getDownloadUrl(), firmwareFile, hooks).wasOk())
+    {
+        transferHandler().openProgram (firmwareFile);
+        updateProgress (3);
+        enableConnectAndEnter (false, false);
+    }
+    else
+    {
+        dialogs().showMessage (AlertStyle::warning, "Firmware Download", FirmwareDownload::failureMessage, this);
+    }
+
+    return true;
+}
+
+bool FirmwareUpgradeComponent::loadLocalFirmware()
+{
+    const auto chosen = dialogs().chooseFileToOpen ("Choose The Firmware File", firmwareFile, "*.bin");
+
+    if (! chosen.has_value())
+        return false;
+
+    firmwareFile = *chosen;
+
+    if (! isValidFmwName (firmwareFile.getFileNameWithoutExtension().toLowerCase().trim(), transferHandler().get_pid()))
+    {
+        dialogs().showMessage (AlertStyle::warning, "Load File", "Not the matching firmware!", this);
+        return false;
+    }
+
+    transferHandler().openProgram (firmwareFile);
+    updateProgress (3);
+    enableConnectAndEnter (false, false);
+    return true;
+}
+
+//==============================================================================
+// Step 5: Upgrade
+
+void FirmwareUpgradeComponent::doStep5()
+{
+    updateProgress (3);
+    enableConnectAndEnter (false, false);
+    auto& transfer = transferHandler();
+
+    juce::Result result = juce::Result::ok();
+
+    {
+        const ScopedTransferWindow transferWindow (*this);
+        protectUI (true);
+
+        result = transfer.sendProgram();
+
+        transfer.stop();
+        sleep_ms (800);
+        protectUI (false);
+    }
+
+    setHeading ("Firmware Upgrade");
+
+    if (result.wasOk())
+    {
+        if (! bAuto)
+            dialogs().showMessage (AlertStyle::information, "Firmware Upgrade Success", "Your firmware has been upgraded!", this);
+
+        sleep_ms (600);
+        updateProgress (4);
+    }
+    else
+    {
+        dialogs().showMessage (AlertStyle::warning, "Firmware Upgrade Error", result.getErrorMessage(), this);
+    }
+
+    SetTitle ({}, false);
+    sleep_ms (300);
+    updateProgress (-1);
+    sleep_ms (600);
+    selectedDevice.clear();
+    fwugPortName.clear();
+    setHeading ("Firmware Upgrade");
+
+    // Serial mode upgrades one unit after the other on the factory floor, 20 in a run.
+    if (bAuto && bSerial && ! bEsc)
+    {
+        if (_num_UpgradeSuccess < 20)
+            doStep1();
+        else
+            _num_UpgradeSuccess = 0;
+    }
+}
+
+//==============================================================================
+// Bringing devices out of their boot loader
+
+void FirmwareUpgradeComponent::sweepUpgradeModePorts()
+{
+    auto& midi = midiBackend();
+    const auto names = midi.getOutputNames();
+
+    // Opened by position: units of the same model show up under the same name, and each
+    // of them has to hear the reset.
+    for (int i = 0; i < names.size(); ++i)
+    {
+        if (names[i].isEmpty() || ! check_device_with_step3_logic (names[i]))
+            continue;
+
+        if (auto output = midi.openOutput (i))
+            sendResetSequence (*output);
+    }
+
+    sleep_ms (50);
+}
+
+bool FirmwareUpgradeComponent::resetAllFwug0()
+{
+    sweepUpgradeModePorts();
+    return ! anyUpgradeModeOutput();
+}
+
+} // namespace tarvo
