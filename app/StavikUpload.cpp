@@ -27,6 +27,7 @@ juce::Result Stavik::Impl::sendCurrMappings()
     if (output == nullptr || output->getName() != name)
         return juce::Result::fail (name + ": could not open device");
 
+    const tarvo::ScopedPreciseSleep onTime;
     sendMappingStream (*output, map, [] (int milliseconds) { juce::Thread::sleep (milliseconds); });
 
     return juce::Result::ok();   // the output closes here

@@ -61,6 +61,7 @@ namespace
         for (auto _ : state)
         {
             const auto start = std::chrono::steady_clock::now();
+            const tarvo::ScopedPreciseSleep onTime;   // as the upload sleeps
 
             juce::Thread::sleep (2);
             for (int packet = 0; packet < 261; ++packet)

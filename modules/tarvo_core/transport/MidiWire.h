@@ -26,4 +26,24 @@ juce::MidiMessage makeNibbleMessage (juce::uint8 byte);
 /** Sends every event of the buffer at once on the output, ignoring their time stamps. */
 void sendMidiBuffer (MidiOutputPort& output, const juce::MidiBuffer& buffer);
 
+/** While it lives, the calling thread's sleeps end on time.
+
+    The device needs a pause of a millisecond after each packet of a stream. Linux lets
+    a sleeping thread oversleep by its timer slack (50 µs by default) so that wake-ups
+    can be batched; over the hundreds of pauses of a stream that makes it several
+    percent longer than the device asks for. This object sets the slack to its least
+    for its lifetime and then restores it. Elsewhere it does nothing.
+*/
+class ScopedPreciseSleep
+{
+public:
+    ScopedPreciseSleep();
+    ~ScopedPreciseSleep();
+
+private:
+    long previousSlack = -1;
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedPreciseSleep)
+};
+
 } // namespace tarvo
