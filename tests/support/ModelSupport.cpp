@@ -1,5 +1,7 @@
 #include "ModelSupport.h"
+#include "EditorState.h"
 #include "SurfacePaging.h"
+#include "UploadMessages.h"
 
 namespace vexa::test
 {
@@ -20,6 +22,13 @@ void resetProcessState()
     bState5to8 = false;
     iSelDireZoomLastime = 0;
     g_LastPtcl4Usdf = 0;
+
+    last_cid = 0;
+    iSel1of8Lastime = 0;
+    iSelKnoLastime = 0;
+    iSelJogLRLastime = 0;
+    bTest = false;
+    Messages::setTriggerMode (0);
 }
 
 FreshModel::FreshModel()

@@ -39,6 +39,7 @@ namespace vexa::test
         Stavik* model = nullptr;
     };
 
-    /** Puts the surface paging state and the protocol memory back to their start values. */
+    /** Puts the surface paging state, the protocol memory, the editor's selection, test
+        mode and the upload's trigger mode back to their start values. */
     void resetProcessState();
 }

@@ -1,0 +1,399 @@
+#include "AboutComponent.h"
+#include "DeviceSelectComponent.h"
+#include "EditorPanelFixture.h"
+#include "Rendering.h"
+
+// Texts, positions and colours below are the editor's own, written out by hand.
+
+using vexa::test::EditorPanel;
+using vexa::test::ShownDialog;
+
+namespace
+{
+    juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<float> position)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, {},
+                                 juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f,
+                                 &component, &component, now, position, now, 1, false);
+    }
+
+    struct Captions { const char* type; const char* chan; const char* func; };
+}
+
+//==============================================================================
+TEST_F (EditorPanel, StartsOnTheMackieMapWithNothingSelected)
+{
+    EXPECT_EQ (panel->getWidth(), 701);
+    EXPECT_EQ (panel->getHeight(), 676);
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
+    EXPECT_EQ (last_cid, 0);
+    EXPECT_EQ (selected(), nullptr);
+
+    EXPECT_EQ (panel->getTooltipWindow().getParentComponent(), nullptr);
+
+    EXPECT_EQ (panel->getPtclLabel().getText(), "Control Protocol");
+    EXPECT_EQ (panel->getModeLabel().getText(), "Control Mode");
+    EXPECT_EQ (panel->getPtclBox().getText(), "1) MCP");
+    EXPECT_EQ (panel->getModeBox().getText(), "1) Mackie");
+    EXPECT_FALSE (panel->getPtclBox().isEnabled());
+
+    // Nothing to choose until a control is selected.
+    EXPECT_EQ (panel->getFuncBox().getNumItems(), 0);
+    EXPECT_EQ (panel->getFuncBox().getTextWhenNoChoicesAvailable(), "(please select a control)");
+
+    for (auto* box : { &panel->getFuncBox(), &panel->getChanBox(), &panel->getTypeBox(),
+                       &panel->getDirectionBox(), &panel->getTriggerModeBox() })
+        EXPECT_FALSE (box->getWantsKeyboardFocus());
+
+    EXPECT_EQ (panel->getTriggerModeBox().caption, &panel->getTriggerModeLabel());
+    EXPECT_EQ (panel->getFuncBox().caption, nullptr);
+
+    for (auto* label : { &panel->getPtclLabel(), &panel->getModeLabel(), &panel->getFuncLabel(),
+                         &panel->getTypeLabel(), &panel->getChanLabel(), &panel->getTriggerModeLabel() })
+    {
+        EXPECT_EQ (label->findColour (juce::Label::textColourId), juce::Colours::black);
+        EXPECT_EQ (label->getJustificationType(), juce::Justification::centred);
+    }
+
+    // Hidden for good: the reference selector and the direction selector.
+    for (auto* hidden : std::initializer_list<juce::Component*> {
+             &panel->getRefsBox(), &panel->getRefsLabel(), &panel->getDirectionBox(), &panel->getDirectionLabel(),
+             &panel->getTriggerModeBox(), &panel->getTriggerModeLabel() })
+        EXPECT_FALSE (hidden->isVisible());
+
+    EXPECT_EQ (panel->getRefsLabel().getText(), "MCP References");
+    EXPECT_EQ (panel->getDirectionLabel().getText(), "Direction");
+    EXPECT_EQ (panel->getTriggerModeLabel().getText(), "Trigger Mode");
+
+    const std::pair<CommandButton*, const char*> commands[] = {
+        { &panel->getSaveButton(), "Save File" }, { &panel->getLoadButton(), "Load File" },
+        { &panel->getSendButton(), "Send Data" }, { &panel->getFirmwareButton(), "Firmware Upgrade" },
+        { &panel->getConnectButton(), "Connect" },
+    };
+
+    for (auto& [button, text] : commands)
+    {
+        EXPECT_EQ (button->getButtonText(), text);
+        EXPECT_TRUE (button->isVisible());
+    }
+}
+
+TEST_F (EditorPanel, LaysOutSelectorsCaptionsButtonsAndSurface)
+{
+    const std::pair<juce::Component*, juce::Rectangle<int>> expected[] = {
+        { &panel->getPtclBox(),         { 50, 581, 110, 22 } },
+        { &panel->getModeBox(),         { 168, 581, 140, 22 } },
+        { &panel->getRefsBox(),         { 316, 581, 200, 22 } },
+        { &panel->getTypeBox(),         { 50, 616, 110, 22 } },
+        { &panel->getChanBox(),         { 168, 616, 140, 22 } },
+        { &panel->getFuncBox(),         { 316, 616, 200, 22 } },
+        { &panel->getTriggerModeBox(),  { 524, 616, 110, 22 } },
+        { &panel->getPtclLabel(),       { 50, 563, 110, 22 } },
+        { &panel->getModeLabel(),       { 168, 563, 140, 22 } },
+        { &panel->getRefsLabel(),       { 316, 563, 200, 22 } },
+        { &panel->getTypeLabel(),       { 50, 598, 110, 22 } },
+        { &panel->getChanLabel(),       { 168, 598, 140, 22 } },
+        { &panel->getFuncLabel(),       { 316, 598, 200, 22 } },
+        { &panel->getTriggerModeLabel(),{ 524, 598, 110, 22 } },
+        { &panel->getFirmwareButton(),  { 36, 646, 94, 23 } },
+        { &panel->getConnectButton(),   { 250, 646, 94, 23 } },
+        { &panel->getSendButton(),      { 356, 646, 94, 23 } },
+        { &panel->getLoadButton(),      { 462, 646, 94, 23 } },
+        { &panel->getSaveButton(),      { 568, 646, 94, 23 } },
+        { &panel->getMixer(),           { 0, 64, 901, 500 } },
+        { &panel->getDirectionBox(),    {} },
+        { &panel->getDirectionLabel(),  {} },
+    };
+
+    for (const auto& [component, bounds] : expected)
+        EXPECT_EQ (component->getBounds(), bounds) << component->getName() << " " << bounds.toString();
+
+    EXPECT_EQ (panel->prodLogoArea(), juce::Rectangle<int> (165, 29, 430, 40));
+    EXPECT_EQ (panel->tarvoLogoArea(), juce::Rectangle<int> (34, 24, 78, 25));
+}
+
+TEST_F (EditorPanel, PaintsFrameTrackLogosAndTheAboutHint)
+{
+    auto image = vexa::test::renderComponent (*panel);
+    ASSERT_EQ (image.getWidth(), 701);
+    EXPECT_TRUE (vexa::test::savePng (image, "editor.png").existsAsFile());
+
+    EXPECT_EQ (image.getPixelAt (4, 4), juce::Colour (0xffeeeeee));       // background
+    EXPECT_EQ (image.getPixelAt (4, 600), juce::Colour (0xffeeeeee));
+    EXPECT_EQ (image.getPixelAt (20, 150), juce::Colour (0xffc8c8c8));    // the device's body
+    EXPECT_EQ (image.getPixelAt (161, 300), juce::Colours::darkgrey);     // fader track above the fader
+    EXPECT_EQ (image.getPixelAt (161, 500), juce::Colours::darkgrey);     // and below the touch control
+
+    // Both logos are drawn where their areas say: not the body's colour all over.
+    const auto painted = [&image] (juce::Rectangle<int> area)
+    {
+        int differing = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                differing += image.getPixelAt (x, y) != juce::Colour (0xffc8c8c8) ? 1 : 0;
+        return differing;
+    };
+
+    EXPECT_GT (painted (panel->tarvoLogoArea()), 78 * 25 / 2);
+    EXPECT_GT (painted (panel->prodLogoArea()), 100);
+    EXPECT_EQ (painted ({ 120, 20, 40, 8 }), 0);   // between the logos
+
+    // Hovering over the maker's logo shows "About.." beside the pointer; leaving hides it.
+    EXPECT_LT (image.getPixelAt (125, 53).getBrightness(), 0.8f);
+    panel->mouseMove (mouseEventAt (*panel, { 100.0f, 45.0f }));
+    EXPECT_TRUE (panel->isShowingAboutHint());
+    image = vexa::test::renderComponent (*panel);
+    EXPECT_GT (image.getPixelAt (125, 53).getBrightness(), 0.9f);   // the white box at (100, 35, 51.8, 20)
+    EXPECT_TRUE (vexa::test::savePng (image, "editor-about-hint.png").existsAsFile());
+
+    panel->mouseMove (mouseEventAt (*panel, { 200.0f, 40.0f }));
+    EXPECT_FALSE (panel->isShowingAboutHint());
+
+    panel->mouseMove (mouseEventAt (*panel, { 40.0f, 30.0f }));
+    EXPECT_TRUE (panel->isShowingAboutHint());
+    panel->mouseExit (mouseEventAt (*panel, { 0.0f, 0.0f }));
+    EXPECT_FALSE (panel->isShowingAboutHint());
+}
+
+TEST_F (EditorPanel, AboutBoxOpensFromTheLogoAndF1AsOftenAsAsked)
+{
+    // A click beside the logo does nothing.
+    panel->mouseDown (mouseEventAt (*panel, { 120.0f, 40.0f }));
+    EXPECT_TRUE (dialogs.shown().empty());
+
+    dialogs.acceptLaunch ("About This Vexa").acceptLaunch ("About This Vexa");
+    panel->mouseMove (mouseEventAt (*panel, { 50.0f, 30.0f }));
+    panel->mouseDown (mouseEventAt (*panel, { 50.0f, 30.0f }));
+    EXPECT_FALSE (panel->isShowingAboutHint());
+    EXPECT_FALSE (press (juce::KeyPress::F1Key));
+
+    ASSERT_EQ (dialogs.launched().size(), 2u);   // two boxes, each owning its own content
+    EXPECT_NE (dynamic_cast<AboutComponent*> (dialogs.launched()[0].get()), nullptr);
+    EXPECT_NE (dialogs.launched()[0].get(), dialogs.launched()[1].get());
+
+    for (const auto& shown : dialogs.shown())
+    {
+        EXPECT_EQ (shown.kind, ShownDialog::Kind::launchedAsync);
+        EXPECT_EQ (shown.title, "About This Vexa");
+    }
+}
+
+TEST_F (EditorPanel, CaptionsAndEnabledSelectorsFollowTheMode)
+{
+    clickSlot (channel1Slot);
+
+    const struct
+    {
+        CtMode::ID mode;
+        Captions captions;
+        bool editable, protocolEnabled;
+        const char* protocol;
+    } cases[] = {
+        { CtMode::mackie,    { "Message Type", "Channel", "Message Number" }, false, false, "1) MCP" },
+        { CtMode::logic,     { "Message Type", "Channel", "Function" },       false, false, "1) MCP" },
+        { CtMode::proTools,  { "Value1", "Value2", "Function" },              false, false, "2) HUI" },
+        { CtMode::usrdefMcp, { "Message Type", "Channel", "Message Number" }, true,  true,  "1) MCP" },
+        { CtMode::usrdefHui, { "Value1", "Value2", "Function" },              true,  true,  "2) HUI" },
+        { CtMode::mackie,    { "Message Type", "Channel", "Message Number" }, false, false, "1) MCP" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (CtMode (c.mode).getName().toStdString());
+        chooseMode (c.mode);
+
+        EXPECT_EQ (panel->getTypeLabel().getText(), c.captions.type);
+        EXPECT_EQ (panel->getChanLabel().getText(), c.captions.chan);
+        EXPECT_EQ (panel->getFuncLabel().getText(), c.captions.func);
+
+        EXPECT_EQ (panel->getTypeBox().isEnabled(), c.editable);
+        EXPECT_EQ (panel->getChanBox().isEnabled(), c.editable);
+        EXPECT_EQ (panel->getFuncBox().isEnabled(), c.editable);
+        EXPECT_EQ (panel->getPtclBox().isEnabled(), c.protocolEnabled);
+        EXPECT_EQ (panel->getPtclBox().getText(), c.protocol);
+
+        // The selection survives the change; the selectors show the control in the new mode.
+        EXPECT_EQ (selectedId(), 1);
+        EXPECT_GT (panel->getFuncBox().getNumItems(), 0);
+        EXPECT_FALSE (panel->getRefsBox().isVisible());
+    }
+}
+
+TEST_F (EditorPanel, ProtocolSelectorSwitchesBetweenTheTwoUserMaps)
+{
+    chooseMode (CtMode::usrdefMcp);
+    EXPECT_EQ (panel->getModeBox().getText(), "4) User Define");
+
+    choose (panel->getPtclBox(), 2);
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
+    EXPECT_EQ (model->getCurrPtcl(), 1);
+    EXPECT_EQ (g_LastPtcl4Usdf, 1);
+
+    // Through a fixed mode and back: "User Define" remembers HUI.
+    choose (panel->getModeBox(), 2);
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::logic);
+    EXPECT_FALSE (panel->getPtclBox().isEnabled());
+    choose (panel->getModeBox(), 4);
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
+    EXPECT_EQ (panel->getPtclBox().getText(), "2) HUI");
+
+    choose (panel->getPtclBox(), 1);
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp);
+    EXPECT_EQ (panel->getPtclBox().getText(), "1) MCP");
+}
+
+TEST_F (EditorPanel, ReferenceSelectorRenamesTheSelectedControl)
+{
+    clickSlot (channel1Slot);   // note 50
+    EXPECT_TRUE (panel->getRefsBox().isEnabled());
+    EXPECT_EQ (panel->getRefsBox().getSelectedId(), 1);   // "MIDI Message" at start
+    EXPECT_EQ (slot (channel1Slot).getButtonText(), " D(3)");
+
+    choose (panel->getRefsBox(), 2);   // Steinberg
+    EXPECT_EQ ((int) model->getCurrentCtRefs(), (int) CtRefs::steinberg);
+    EXPECT_EQ (slot (channel1Slot).getButtonText(), "Flip");
+    EXPECT_EQ (panel->getFuncBox().getText(), "50)  D(3)  Flip");
+
+    // Logic Pro names its controls itself: the reference is not offered there.
+    chooseMode (CtMode::logic);
+    EXPECT_FALSE (panel->getRefsBox().isEnabled());
+    EXPECT_EQ (panel->getRefsBox().getSelectedItemIndex(), -1);
+}
+
+//==============================================================================
+TEST_F (EditorPanel, KeysActAndAreAlwaysPassedOn)
+{
+    // T shows the trigger-mode selector with its caption; T again hides both.
+    EXPECT_FALSE (press ('T'));
+    EXPECT_TRUE (bTest);
+    EXPECT_TRUE (panel->getTriggerModeBox().isVisible());
+    EXPECT_TRUE (panel->getTriggerModeBox().isEnabled());
+    EXPECT_TRUE (panel->getTriggerModeLabel().isVisible());
+
+    EXPECT_FALSE (press ('t'));   // letters are letters, with or without shift
+    EXPECT_FALSE (bTest);
+    EXPECT_FALSE (panel->getTriggerModeBox().isVisible());
+    EXPECT_FALSE (panel->getTriggerModeBox().isEnabled());
+    EXPECT_FALSE (panel->getTriggerModeLabel().isVisible());
+
+    // Other keys do nothing here and travel on too (Escape ends the program in the window).
+    EXPECT_FALSE (press (juce::KeyPress::escapeKey));
+    EXPECT_FALSE (press ('X'));
+    EXPECT_TRUE (dialogs.shown().empty());
+}
+
+TEST_F (EditorPanel, SendDataReportsTheOutcomeInTheSendMappingBox)
+{
+    // No output chosen yet: nothing goes out, and the box says why.
+    dialogs.acknowledge ("Send Mapping");
+    click (panel->getSendButton());
+    ASSERT_EQ (dialogs.shown().size(), 1u);
+    EXPECT_EQ (dialogs.shown()[0].kind, ShownDialog::Kind::messageAsync);
+    EXPECT_EQ (dialogs.shown()[0].style, tarvo::AlertStyle::warning);
+    EXPECT_EQ (dialogs.shown()[0].title, "Send Mapping");
+    EXPECT_EQ (dialogs.shown()[0].text, "No device selected");
+    EXPECT_EQ (decoder.getNumMessagesReceived(), 0);
+
+    model->setCurrentOutputDevice ("DorrenZuza 2");
+    dialogs.acknowledge ("Send Mapping");
+    click (panel->getSendButton());
+    EXPECT_EQ (dialogs.shown().back().text, "DorrenZuza 2: device does not exist");
+
+    connectDevice();
+    const auto received = sendWithKey();
+    EXPECT_EQ (hex (received.start.bytes), "F0 1D 03 01 33 00 01 7F F7");
+    EXPECT_EQ (hex (received.descriptorOf (1)), "09 90 32 7F 00 00");
+}
+
+TEST_F (EditorPanel, ConnectStoresTheChosenOutputOnlyWhenConfirmed)
+{
+    ports.addOutput ("Tarvo USB MIDI");
+
+    // Cancel: the model keeps what it had.
+    dialogs.driveModal ([] (juce::Component& content)
+    {
+        auto& chooser = dynamic_cast<DeviceSelectComponent&> (content);
+        chooser.getCancelButton().triggerClick();
+    }, "Select your device to connect");
+    click (panel->getConnectButton());
+    EXPECT_EQ (model->getCurrentOutputDevice(), "");
+    EXPECT_FALSE (dialogs.shown().back().leftOpen);
+    EXPECT_EQ (dialogs.shown().back().kind, ShownDialog::Kind::modal);
+
+    // Choose the second suitable output and confirm.
+    dialogs.driveModal ([] (juce::Component& content)
+    {
+        auto& chooser = dynamic_cast<DeviceSelectComponent&> (content);
+        auto& list = chooser.getDeviceList();
+        ASSERT_EQ (list.getNumItems(), 2);
+        list.setSelectedItemIndex (1, juce::sendNotificationSync);
+        chooser.getSelectButton().triggerClick();
+    }, "Select your device to connect");
+    click (panel->getConnectButton());
+    EXPECT_EQ (dialogs.shown().back().title, "Select your device to connect");
+    EXPECT_EQ (dialogs.shown().back().result, 1);
+    EXPECT_EQ (model->getCurrentOutputDevice(), "Tarvo USB MIDI");
+
+    // The chooser opens on the stored output.
+    dialogs.driveModal ([] (juce::Component& content)
+    {
+        auto& chooser = dynamic_cast<DeviceSelectComponent&> (content);
+        EXPECT_EQ (chooser.getDeviceList().getText(), "Tarvo USB MIDI");
+        chooser.getCancelButton().triggerClick();
+    });
+    click (panel->getConnectButton());
+    EXPECT_EQ (model->getCurrentOutputDevice(), "Tarvo USB MIDI");
+}
+
+TEST_F (EditorPanel, SaveAndLoadUseTheVexaChoosersAndCancelChangesNothing)
+{
+    const auto file = folder.file ("mapping");   // no extension: the panel adds none
+
+    dialogs.chooseFile (std::nullopt, "Save Mapping");
+    click (panel->getSaveButton());
+    EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFiles), 0);
+
+    dialogs.chooseFile (file, "Save Mapping");
+    click (panel->getSaveButton());
+    ASSERT_TRUE (file.existsAsFile());
+    EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFiles), 1);
+
+    dialogs.chooseFile (std::nullopt, "Load Mapping");
+    click (panel->getLoadButton());
+
+    for (const auto& shown : dialogs.shown())
+        EXPECT_EQ (shown.wildcard, "*.vexa");
+
+    EXPECT_EQ (dialogs.shown()[0].kind, ShownDialog::Kind::saveFile);
+    EXPECT_EQ (dialogs.shown()[2].kind, ShownDialog::Kind::openFile);
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
+
+    // A file that is no mapping is not loaded and not reported; the panel stays in line.
+    const auto junk = folder.file ("junk.vexa");
+    ASSERT_TRUE (junk.replaceWithText ("<notamap/>"));
+    clickSlot (channel1Slot);
+    dialogs.chooseFile (junk, "Load Mapping");
+    click (panel->getLoadButton());
+    EXPECT_EQ (dialogs.shown().size(), 4u);
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
+    EXPECT_EQ (panel->getModeBox().getText(), "1) Mackie");
+    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 50);
+}
+
+TEST_F (EditorPanel, LoadingAFileOfAnotherModeSwitchesTheModeSelector)
+{
+    chooseMode (CtMode::logic);
+    const auto file = folder.file ("logic.vexa");
+    dialogs.chooseFile (file);
+    click (panel->getSaveButton());
+
+    chooseMode (CtMode::proTools);
+    dialogs.chooseFile (file);
+    click (panel->getLoadButton());
+
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::logic);
+    EXPECT_EQ (panel->getModeBox().getText(), "2) Logic Pro");
+    EXPECT_EQ (panel->getFuncLabel().getText(), "Function");
+    EXPECT_EQ (panel->getTypeLabel().getText(), "Message Type");
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Arrays.h"
+#include "ContentComponent.h"
+#include "EditorState.h"
+#include "ModelSupport.h"
+#include "ScriptedDialogs.h"
+#include "SimulatedDevice.h"
+#include "SimulatedMappingDecoder.h"
+#include "SurfacePaging.h"
+#include "UploadMessages.h"
+
+namespace vexa::test
+{
+
+/** The editor panel right after start-up, driven the way a user drives it: clicks on
+    its buttons, choices in its selectors (with change notification) and key presses.
+    Dialogs are answered by a script; a simulated Dorren Zave listens on a virtual MIDI
+    system and decodes every upload it receives. */
+class EditorPanel : public ::testing::Test
+{
+public:
+    // Slots of the surface's controls, as the device's panel drawing numbers them.
+    static constexpr int knob1Slot = 0, knob2Slot = 1, below1Slot = 4;
+    static constexpr int layer1Slot = 8, bankSlot = 15, faderSlot = 21, touchSlot = 22;
+    static constexpr int channel1Slot = 23, leftJogSlot = 51, rightJogSlot = 52;
+    static constexpr int zoom1Slot = 47, zoom3Slot = 48, zoom2Slot = 49, zoom4Slot = 50;
+
+    static constexpr const char* devicePort = "DorrenZuza";
+
+    EditorPanel()
+    {
+        decoder.attachTo (device);
+        panel = std::make_unique<ContentComponent>();
+    }
+
+    ~EditorPanel() override
+    {
+        panel = nullptr;
+        SimulatedMappingDecoder::detachFrom (device);
+    }
+
+    MappableButton& slot (int index)              { return *panel->getMixer().getControl (index); }
+    MappableButton* selected()                     { return panel->findSelectedControl(); }
+    int selectedId()                               { auto* s = selected(); return s != nullptr ? s->getControlId() : 0; }
+
+    /** A click as the framework delivers it: asynchronously, and only to an enabled button. */
+    void click (juce::Button& button)
+    {
+        struct Clicks final : juce::Button::Listener
+        {
+            void buttonClicked (juce::Button*) override   { ++count; }
+            int count = 0;
+        } clicks;
+
+        button.addListener (&clicks);
+        button.triggerClick();
+        runMessageLoopUntil ([&] { return clicks.count > 0; }, button.isEnabled() ? 3000 : 50);
+        button.removeListener (&clicks);
+    }
+
+    void clickSlot (int index)                     { click (slot (index)); }
+
+    /** Picks the item with this id, telling the panel as the user's choice would. */
+    static void choose (juce::ComboBox& box, int itemId)
+    {
+        box.setSelectedId (itemId, juce::sendNotificationSync);
+    }
+
+    /** Picks the item at this position, telling the panel. */
+    static void chooseIndex (juce::ComboBox& box, int index)
+    {
+        box.setSelectedItemIndex (index, juce::sendNotificationSync);
+    }
+
+    /** The mode selector's entries: 1 Mackie, 2 Logic Pro, 3 Pro Tools, 4 User Define;
+        the protocol selector's: 1 MCP, 2 HUI. */
+    void chooseMode (CtMode mode)
+    {
+        if (mode.isUsdf())
+        {
+            choose (panel->getModeBox(), 4);
+            choose (panel->getPtclBox(), mode.getProtocol() + 1);
+        }
+        else
+        {
+            choose (panel->getModeBox(), mode.getIndex() + 1);
+        }
+
+        ASSERT_EQ ((int) model->getCurrentCtMode(), (int) mode);
+    }
+
+    /** A key as it reaches the panel; returns whether the panel consumed it. */
+    bool press (int keyCode)
+    {
+        return panel->keyPressed (juce::KeyPress (keyCode));
+    }
+
+    static juce::StringArray itemsOf (const juce::ComboBox& box)
+    {
+        juce::StringArray items;
+        for (int i = 0; i < box.getNumItems(); ++i)
+            items.add (box.getItemText (i));
+        return items;
+    }
+
+    juce::ValueTree node (int id) const            { return model->getCurrentMap().getControlById (id); }
+
+    /** Makes the simulated device the upload's output, as the Connect dialog would. */
+    void connectDevice()                           { model->setCurrentOutputDevice (devicePort); }
+
+    /** Presses S and returns what the device took in; the "Send Mapping" box must say "Done!". */
+    SimulatedMappingDecoder::Upload sendWithKey()
+    {
+        const auto before = decoder.getNumCompletedUploads();
+        dialogs.acknowledge ("Send Mapping");
+        EXPECT_FALSE (press ('S'));
+        EXPECT_EQ (dialogs.shown().back().text, "Done!");
+        EXPECT_EQ (decoder.protocolErrors().joinIntoString ("\n"), "");
+        EXPECT_EQ (decoder.getNumCompletedUploads(), before + 1);
+        return decoder.lastUpload();
+    }
+
+    static juce::String hex (const SimulatedMappingDecoder::Descriptor& d)   { return hexBytes (d); }
+    static juce::String hex (const std::vector<juce::uint8>& bytes)         { return hexBytes (bytes); }
+
+    FreshModel model;
+    ScriptedDialogs dialogs;
+    tarvo::VirtualMidiBackend ports;
+    tarvo::ScopedMidiBackend useVirtualPorts { ports };
+    SimulatedDevice device { ports };
+    SimulatedMappingDecoder decoder;
+    TemporaryFolder folder;
+    std::unique_ptr<ContentComponent> panel;
+};
+
+} // namespace vexa::test
