@@ -15,8 +15,7 @@ start_xvfb
 keep_x_libraries_loaded
 trap 'stop_app; stop_xvfb; rm -rf "$home_dir"' EXIT
 
-"$app" >"$home_dir/app1.log" 2>&1 &
-app_pid=$!
+launch_keeping_machine_settings "$home_dir/app1.log" "$app"
 stop_app() { kill "$app_pid" 2>/dev/null || true; }
 
 window="$(wait_for_window "$title" 30)" || { echo "no window titled '$title'"; cat "$home_dir/app1.log"; exit 1; }

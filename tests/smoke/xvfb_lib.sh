@@ -46,3 +46,37 @@ keep_x_libraries_loaded() {
     export LD_PRELOAD="libX11.so.6 libXext.so.6 libXrandr.so.2 libXinerama.so.1 libXcursor.so.1 libXrender.so.1${LD_PRELOAD:+ $LD_PRELOAD}"
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 }
+
+# launch_keeping_machine_settings LOG PROGRAM [ARGS...]: starts the program in the
+# background (sets app_pid) so that it cannot write the machine's all-users settings
+# folder (/var/Tarvo/DRN). The settings store writes there when it can and falls back to
+# the user's folder ($HOME/Tarvo/DRN) when it cannot; a test run must neither leave a
+# file in /var nor depend on one left there. An ordinary user cannot write /var anyway;
+# root gets a private mount namespace in which /var is mounted read-only. Where that is
+# not allowed (a container without the capability), the program runs as it is and
+# settings_file_written finds the file in /var.
+launch_keeping_machine_settings() {
+    local log="$1"
+    shift
+    # /var/tmp stays writable: the framework keeps its single-instance lock there.
+    local readonly_var='mount --bind /var/tmp /var/tmp && mount --rbind /var /var && mount -o remount,bind,ro /var'
+    if [ "$(id -u)" -eq 0 ] && unshare --mount sh -c "$readonly_var" 2>/dev/null; then
+        unshare --mount sh -c "$readonly_var"' && exec "$@"' sh "$@" >"$log" 2>&1 &
+    else
+        "$@" >"$log" 2>&1 &
+    fi
+    app_pid=$!
+}
+
+# settings_file_written MARKER: prints the settings file the program wrote after the
+# marker file was made: the user's, else the all-users one.
+settings_file_written() {
+    local marker="$1" candidate
+    for candidate in "$HOME/Tarvo/DRN/DRN.conf" "/var/Tarvo/DRN/DRN.conf"; do
+        if [ -f "$candidate" ] && [ "$candidate" -nt "$marker" ]; then
+            echo "$candidate"
+            return 0
+        fi
+    done
+    return 1
+}
