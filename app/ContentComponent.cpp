@@ -381,7 +381,8 @@ void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
         stabilize_controls();
 
         if (auto* selected = findSelectedControl())
-            updWith (funcBox, *selected);
+            if (inRange (selected->getControlId(), 1, 87))
+                updWith (funcBox, *selected);
     }
     else if (comboBox == &typeBox || comboBox == &chanBox || comboBox == &funcBox || comboBox == &triggerModeBox)
     {
@@ -400,7 +401,9 @@ void ContentComponent::doSending()
 
 void ContentComponent::doFirmwareUpgrade()
 {
-    // The firmware upgrade wizard joins the program in its own change.
+    // The Dorren Zave's wizard, after the warning about hubs, looking for firmware online.
+    // Blocks until the wizard closes; its result is of no further use here.
+    tarvo::FirmwareUpgrade::runWizardDialogModal (tarvo::Product::dorrenZuza, this, true, true, false);
 }
 
 void ContentComponent::showAboutDlg() const

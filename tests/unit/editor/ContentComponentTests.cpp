@@ -1,7 +1,10 @@
+#include <tarvo_firmware/tarvo_firmware.h>
+
 #include "AboutComponent.h"
 #include "DeviceSelectComponent.h"
 #include "EditorPanelFixture.h"
 #include "Rendering.h"
+#include "../wizard/WizardFixture.h"
 
 // Texts, positions and colours below are the editor's own, written out by hand.
 
@@ -396,4 +399,33 @@ TEST_F (EditorPanel, LoadingAFileOfAnotherModeSwitchesTheModeSelector)
     EXPECT_EQ (panel->getModeBox().getText(), "2) Logic Pro");
     EXPECT_EQ (panel->getFuncLabel().getText(), "Function");
     EXPECT_EQ (panel->getTypeLabel().getText(), "Message Type");
+}
+
+TEST_F (EditorPanel, FirmwareUpgradeRunsTheWizardForTheDorrenZaveAfterTheHubWarning)
+{
+    vexa::test::ScopedUpgraderFlags flags;   // the wizard sets the upgrader's process-wide flags
+
+    // Declining the warning opens no wizard.
+    dialogs.answer (false, "Firmware Upgrader about to start");
+    EXPECT_FALSE (press ('U'));
+    EXPECT_EQ (dialogs.shown().size(), 1u);
+
+    int wizardProduct = 0;
+    dialogs.answer (true, "Firmware Upgrader about to start")
+           .driveModal ([&wizardProduct] (juce::Component& content)
+           {
+               auto& wizard = dynamic_cast<tarvo::FirmwareUpgradeComponent&> (content);
+               wizardProduct = wizard.getCurrentPid();
+               wizard.userTriedToCloseWindow();
+           }, "Firmware Upgrade");
+    click (panel->getFirmwareButton());
+
+    EXPECT_EQ (wizardProduct, 179);
+    ASSERT_EQ (dialogs.shown().size(), 3u);
+    EXPECT_EQ (dialogs.shown()[1].kind, ShownDialog::Kind::okCancel);
+    EXPECT_EQ (dialogs.shown()[2].kind, ShownDialog::Kind::modal);
+    EXPECT_FALSE (dialogs.shown()[2].leftOpen);
+
+    dialogs.answer (false, "Firmware Upgrader about to start");
+    EXPECT_FALSE (press ('u'));
 }
