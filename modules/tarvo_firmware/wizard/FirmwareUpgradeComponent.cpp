@@ -117,6 +117,9 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
 
 FirmwareUpgradeComponent::~FirmwareUpgradeComponent()
 {
+    if (keyWindow != nullptr)
+        keyWindow->removeKeyListener (this);
+
     for (auto& button : stepButtons)
         button.removeListener (this);
     updateNameButton.removeListener (this);
@@ -284,14 +287,11 @@ void FirmwareUpgradeComponent::buttonClicked (juce::Button* button)
         return;
     }
 
-    using Step = void (FirmwareUpgradeComponent::*)();
-    static constexpr Step steps[numSteps] = { &FirmwareUpgradeComponent::doStep1, &FirmwareUpgradeComponent::doStep2,
-                                              &FirmwareUpgradeComponent::doStep3, &FirmwareUpgradeComponent::doStep4,
-                                              &FirmwareUpgradeComponent::doStep5 };
-
-    for (int n = 0; n < numSteps; ++n)
-        if (button == &stepButtons[(size_t) n])
-            (this->*steps[n])();
+    if (button == &stepButtons[0])      doStep1();
+    else if (button == &stepButtons[1]) doStep2();
+    else if (button == &stepButtons[2]) doStep3();
+    else if (button == &stepButtons[3]) doStep4();
+    else if (button == &stepButtons[4]) doStep5();
 }
 
 bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key)
@@ -344,6 +344,36 @@ void FirmwareUpgradeComponent::showAboutDlg()
                            "Copyright " + projYear + " Tarvo. Firmware for every Tarvo controller, "
                            "delivered to the device over MIDI.",
                            this);
+}
+
+void FirmwareUpgradeComponent::parentHierarchyChanged()
+{
+    // A dialog window keeps the keyboard focus itself until a button is clicked, so the
+    // wizard listens to the keys of its whole window: Esc has to reach it at any time.
+    auto* window = getTopLevelComponent() != this ? getTopLevelComponent() : nullptr;
+
+    if (window == keyWindow.getComponent())
+        return;
+
+    if (keyWindow != nullptr)
+        keyWindow->removeKeyListener (this);
+
+    keyWindow = window;
+
+    if (keyWindow != nullptr)
+        keyWindow->addKeyListener (this);
+}
+
+bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    // Keys typed while the focus is inside the wizard came through keyPressed (key) on
+    // their way up to the window already.
+    const auto* focused = juce::Component::getCurrentlyFocusedComponent();
+
+    if (focused == this || isParentOf (focused))
+        return false;
+
+    return keyPressed (key);
 }
 
 void FirmwareUpgradeComponent::userTriedToCloseWindow()

@@ -18,7 +18,8 @@ namespace tarvo
     Destroying the wizard tells every device still in its boot loader to leave it.
 */
 class FirmwareUpgradeComponent : public juce::Component,
-                                 public juce::Button::Listener
+                                 public juce::Button::Listener,
+                                 private juce::KeyListener
 {
 public:
     class MidiInputHandler;
@@ -128,8 +129,12 @@ public:
     void buttonClicked (juce::Button*) override;
     bool keyPressed (const juce::KeyPress&) override;
     void userTriedToCloseWindow() override;
+    void parentHierarchyChanged() override;
 
 private:
+    /** The keys of the enclosing window, wherever its focus is. */
+    bool keyPressed (const juce::KeyPress&, juce::Component*) override;
+
     /** Runs a chooser in a modal dialog centred on the wizard; returns the dialog's result. */
     int runChooser (juce::Component& chooser, const juce::String& title);
     /** Shows the title on the enclosing window. */
@@ -175,6 +180,7 @@ private:
     std::unique_ptr<MidiInputHandler> handler;
 
     juce::String windowTitle;
+    juce::Component::SafePointer<juce::Component> keyWindow;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmwareUpgradeComponent)
 };
