@@ -18,7 +18,8 @@ namespace
         "  upgrade      write a firmware image to the device (upgrade --help)\n"
         "  ports        list the MIDI outputs and inputs (ports --help)\n"
         "  stream       write the upload of a mapping file as MIDI bytes (stream --help)\n"
-        "  send         upload a mapping file to the device (send --help)\n";
+        "  send         upload a mapping file to the device (send --help)\n"
+        "  wizard       open the firmware upgrade wizard in a window (wizard --help)\n";
 }
 
 int run (const juce::StringArray& arguments)
@@ -39,6 +40,7 @@ int run (const juce::StringArray& arguments)
     if (arguments[0] == "ports")     return runPorts (juce::StringArray (arguments.strings.begin() + 1, arguments.size() - 1));
     if (arguments[0] == "stream")    return runStream (juce::StringArray (arguments.strings.begin() + 1, arguments.size() - 1));
     if (arguments[0] == "send")      return runSend (juce::StringArray (arguments.strings.begin() + 1, arguments.size() - 1));
+    if (arguments[0] == "wizard")    return runWizard (juce::StringArray (arguments.strings.begin() + 1, arguments.size() - 1));
 
     std::cerr << "vexa-cli: unknown command '" << arguments[0] << "'\n" << usage;
     return 2;

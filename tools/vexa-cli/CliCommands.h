@@ -14,4 +14,7 @@ namespace vexa::cli
     int runPorts (const juce::StringArray& arguments);
     int runStream (const juce::StringArray& arguments);
     int runSend (const juce::StringArray& arguments);
+
+    /** vexa-cli wizard: the firmware upgrade wizard in a window (WizardCommand.cpp). */
+    int runWizard (const juce::StringArray& arguments);
 }
