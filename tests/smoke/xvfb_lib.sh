@@ -5,7 +5,8 @@ start_xvfb() {
     local display
     for display in $(seq 91 140); do
         if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
-            Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+            # -noreset: atoms created before the program starts (wm.py prepare) stay.
+            Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
             xvfb_pid=$!
             export DISPLAY=":${display}"
             for _ in $(seq 1 50); do

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The firmware upgrade wizard in real windows, on a simulated Dorren Zave
+# (vexa-cli wizard --simulate): the hub warning, the wizard's window and its keys while
+# the window holds the focus, Esc that does not close it, step 1's chooser, step 2, a
+# close request refused in auto mode, and closing, which brings the device back out of
+# its boot loader.
+set -euo pipefail
+
+cli="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/xvfb_lib.sh"
+
+home_dir="$(mktemp -d)"
+export HOME="$home_dir"
+start_xvfb
+keep_x_libraries_loaded
+python3 "$here/wm.py" prepare
+trap 'stop_cli; stop_xvfb; rm -rf "$home_dir"' EXIT
+
+"$cli" wizard --simulate --offline >"$home_dir/cli.log" 2>&1 &
+cli_pid=$!
+stop_cli() { kill "$cli_pid" 2>/dev/null || true; }
+
+fail() { echo "$1"; cat "$home_dir/cli.log"; exit 1; }
+alive() { kill -0 "$cli_pid" 2>/dev/null; }
+# Sends keys to a window; the key-up may find the window changed, which xdotool reports.
+keys() { local window="$1"; shift; xdotool key --window "$window" "$@" 2>/dev/null || true; }
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; }
+
+warning="$(wait_for_window "Firmware Upgrader about to start" 30)" || fail "no hub warning"
+xdotool windowfocus --sync "$warning" 2>/dev/null || true
+keys "$warning" Return
+
+wizard="$(wait_for_window "Firmware Upgrade" 30)" || fail "no wizard after the hub warning"
+
+# The factory's key T shows test mode in the title: keys reach the wizard although the
+# dialog window holds the focus.
+keys "$wizard" t
+wait_for_window "Firmware Upgrade\\." 5 >/dev/null || fail "the key T did not reach the wizard"
+keys "$wizard" t
+wait_for_window "Firmware Upgrade" 5 >/dev/null || fail "the key T did not turn test mode off"
+
+keys "$wizard" Escape
+sleep 0.5
+alive || fail "Esc closed the wizard"
+
+# Step 1: "Connect", then "OK" in the chooser, which has picked the device.
+click_at "$wizard" 62 102
+chooser="$(wait_for_window "Choose Your Tarvo Device" 10)" || fail "\"Connect\" opened no chooser"
+click_at "$chooser" 140 203
+wait_for_window "Firmware Upgrade: DorrenZuza" 10 >/dev/null || fail "the device was not accepted"
+
+# Step 2: "Enter" sends the device into its boot loader (it answers within a second).
+click_at "$wizard" 158 102
+sleep 2
+
+# A close request in auto mode is refused; once auto mode is off, the wizard closes.
+keys "$wizard" a
+python3 "$here/wm.py" close "$wizard"
+sleep 0.5
+alive || fail "the wizard closed in auto mode"
+keys "$wizard" a
+python3 "$here/wm.py" close "$wizard"
+
+for _ in $(seq 1 100); do
+    alive || break
+    sleep 0.1
+done
+alive && fail "the wizard did not close"
+set +e; wait "$cli_pid"; status=$?; set -e
+[ "$status" -eq 0 ] || fail "vexa-cli exited with status $status"
+
+# Closing swept the device out of its boot loader.
+grep -q "received 1 upgrade request(s), left its boot loader 1 time(s)" "$home_dir/cli.log" \
+    || fail "the device did not enter and leave its boot loader once"
+! grep -q "protocol error" "$home_dir/cli.log" || fail "the device saw protocol errors"
+echo "wizard window smoke test passed"
