@@ -129,6 +129,11 @@ ContentComponent::ContentComponent()
 
     updPtcl();
     stabilize_controls();
+
+    // The panel's keys (R, S, T, U, F1) work from the moment the window opens: the
+    // window passes its keyboard focus on to the panel, and keys the panel leaves
+    // alone (Escape) travel back up to the window.
+    setWantsKeyboardFocus (true);
     setSize (panelWidth, panelHeight);
 }
 

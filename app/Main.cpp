@@ -78,6 +78,12 @@ MainApp::MainWindow::~MainWindow()
    #endif
 }
 
+void MainApp::MainWindow::focusGained (FocusChangeType)
+{
+    if (auto* content = getContentComponent())
+        content->grabKeyboardFocus();
+}
+
 void MainApp::MainWindow::closeButtonPressed()
 {
     juce::JUCEApplication::getInstance()->systemRequestedQuit();

@@ -32,6 +32,8 @@ public:
 
         void closeButtonPressed() override;
         bool keyPressed (const juce::KeyPress& key) override;
+        /** Hands the keyboard focus on to the editor panel, so that its keys work at once. */
+        void focusGained (FocusChangeType cause) override;
         void mouseMove (const juce::MouseEvent&) override {}
 
         /** The program adds nothing to the menu bar; the model exists for the system's application menu. */

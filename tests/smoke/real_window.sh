@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real window: starts it under its own Xvfb, finds its one
 # top-level window by title, checks the window's size, checks that a second launch
-# exits while the first stays, then ends the first with Escape and checks its status.
+# exits while the first stays, checks that the panel's keys work at once (F1), then
+# ends the first with Escape and checks its status.
 set -euo pipefail
 
 app="$1"
@@ -31,6 +32,26 @@ timeout 20 "$app" >"$home_dir/app2.log" 2>&1 || { echo "second instance did not 
 kill -0 "$app_pid" 2>/dev/null || { echo "first instance died when the second started"; exit 1; }
 count="$(xdotool search --onlyvisible --name "^${title}\$" | wc -l)"
 [ "$count" -eq 1 ] || { echo "expected one window after the second launch, found $count"; exit 1; }
+
+# The panel's keys work as soon as the window is up, without a click first: F1 opens
+# the about box. (The window hands its focus to the panel when the focus arrives, which
+# the program learns a moment after xdotool set it: try again for a few seconds.)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+about=""
+for _ in 1 2 3 4 5; do
+    xdotool key --window "$window" F1 2>/dev/null || true
+    about="$(wait_for_window "About This Vexa" 1)" && break
+done
+[ -n "$about" ] || { echo "F1 did not open the about box"; exit 1; }
+
+# The about box now has the focus: Escape closes it and leaves the editor running.
+xdotool key --window "$window" Escape 2>/dev/null || true
+for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^About This Vexa\$" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+if xdotool search --onlyvisible --name "^About This Vexa\$" >/dev/null 2>&1; then echo "Escape did not close the about box"; exit 1; fi
+kill -0 "$app_pid" 2>/dev/null || { echo "Escape in the about box ended the program"; exit 1; }
 
 # Escape ends the program at once, with status 0.
 # There is no window manager on Xvfb: focus the window directly. The key-up may find
