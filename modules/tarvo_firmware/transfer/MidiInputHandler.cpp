@@ -121,6 +121,14 @@ void Handler::handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, i
 }
 
 //==============================================================================
+void Handler::wait (int milliseconds)
+{
+    if (const auto& waitInstead = transferTiming().wait)
+        waitInstead (milliseconds);
+    else
+        sleep_ms (milliseconds);
+}
+
 void Handler::pace()
 {
     if (++pacingCounter >= 2)
@@ -129,7 +137,7 @@ void Handler::pace()
 
         const auto pause = transferTiming().pacingPauseMs;
         if (pause >= 0)
-            sleep_ms (pause);
+            wait (pause);
     }
 }
 
@@ -165,7 +173,7 @@ bool Handler::waitFor (const Flag& flag, const Flag* orThisOne)
         if (isSet())
             return true;
 
-        sleep_ms (timing.tickMs);
+        wait (timing.tickMs);
     }
 
     // An answer that came during the last tick still counts.
@@ -201,7 +209,7 @@ juce::Result Handler::sendProgram()
     if (! waitFor (connectAcknowledged))
         return fail ("Could not connect to hardware");
 
-    sleep_ms (0);
+    wait (0);
     owner.setPartialProgress2 (4, 1, total);
     owner.setHeading ("Erasing...");
 
@@ -211,7 +219,7 @@ juce::Result Handler::sendProgram()
     if (! waitFor (eraseAcknowledged))
         resetStatusBits();
 
-    sleep_ms (0);
+    wait (0);
     owner.setPartialProgress2 (4, 2, total);
     owner.setHeading ("Installing...");
 
@@ -237,7 +245,7 @@ juce::Result Handler::sendProgram()
         owner.setPartialProgress2 (4, (int) done, total);
     }
 
-    sleep_ms (0);
+    wait (0);
     owner.setHeading ("Resetting...");
 
     resetAcknowledged = 0;
@@ -251,7 +259,7 @@ juce::Result Handler::sendProgram()
                      "then turn back on for changes to take effect");
 
     resetStatusBits();
-    sleep_ms (0);
+    wait (0);
     return juce::Result::ok();
 }
 

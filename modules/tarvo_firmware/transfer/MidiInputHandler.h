@@ -59,6 +59,8 @@ private:
     void sendPaced (const juce::MidiMessage& message);
     void sendPacedInBlock (const juce::MidiMessage& message);
     void pace();
+    /** Every wait of a transfer: sleep_ms unless the transfer timing says otherwise. */
+    void wait (int milliseconds);
     bool waitFor (const Flag& flag, const Flag* orThisOne = nullptr);
     juce::Result fail (const juce::String& message);
 

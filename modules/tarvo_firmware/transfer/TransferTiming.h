@@ -20,6 +20,10 @@ struct TransferTiming
     int tickMs = 33;
     /** Ticks before a wait gives up. */
     int ticksPerWait = 150;
+    /** How the transfer waits, every pause and tick included. Empty: sleep_ms, which runs
+        the message loop. A fuzz target whose simulated device answers on the sending
+        thread, at once, has nothing to wait for and passes a function that returns. */
+    std::function<void (int milliseconds)> wait;
 };
 
 /** The timing in use. */
