@@ -147,7 +147,10 @@ void Stavik::setCurrentOutputDevice (const juce::String& name) { impl->currentOu
 juce::Result Stavik::openFile (const juce::File& file)
 {
     const auto failure = juce::Result::fail ("Could not load mapping data");
-    const auto xml = juce::parseXML (file);
+
+    // Mapping files are passed around between users: read as untrusted documents, which
+    // never makes the reader open another file, expand declared entities or recurse deeply.
+    const auto xml = tarvo::UntrustedXml::parseFile (file);
 
     // Only a map of one of the five modes may replace a map: anything else would leave
     // the editor without a current map and the user's map gone.

@@ -34,3 +34,4 @@
 #include "catalogue/FirmwareCatalogue.h"
 #include "catalogue/FirmwareSelectComponent.h"
 #include "settings/Settings.h"
+#include "xml/UntrustedXml.h"

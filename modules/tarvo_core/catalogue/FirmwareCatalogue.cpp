@@ -89,28 +89,45 @@ juce::Result Product::fetchAvailableFirmwares (int productId, juce::ValueTree& f
     if (! Network::canConnectToWebsite (address))
         return juce::Result::fail ("The firmware server is currently unavailable.");
 
-    const auto document = address.readEntireXmlStream();
+    juce::MemoryBlock response;
+
+    // A catalogue larger than any document the program reads is not read to its end.
+    if (const auto stream = address.createInputStream (juce::URL::InputStreamOptions (juce::URL::ParameterHandling::inAddress)))
+        stream->readIntoMemoryBlock (response, (ssize_t) UntrustedXml::maxDocumentBytes + 1);
+
+    return readAvailableFirmwares (productId, response, firmwares);
+}
+
+juce::Result Product::readAvailableFirmwares (int productId, const juce::MemoryBlock& catalogue, juce::ValueTree& firmwares)
+{
+    const auto document = UntrustedXml::parse (catalogue);
 
     if (document == nullptr)
         return juce::Result::fail ("Error connecting to server");
 
-    auto catalogue = juce::ValueTree::fromXml (*document);
+    auto tree = juce::ValueTree::fromXml (*document);
 
     if (! firmwares.isValid())
         return juce::Result::fail ("Could not read server response");
 
-    firmwares = catalogue;
+    firmwares = tree;
 
     // Every child of the root is an entry, whatever its element name; keep those for
-    // this product in the catalogue's order (the first one is offered first).
-    juce::Array<juce::ValueTree> others;
+    // this product in the catalogue's order (the first one is offered first). The others
+    // go all at once: one by one, a catalogue of many entries would take minutes.
+    juce::Array<juce::ValueTree> kept;
 
     for (const auto& entry : firmwares)
-        if (entry.getProperty ("pid").toString().getIntValue() != productId)
-            others.add (entry);
+        if (entry.getProperty ("pid").toString().getIntValue() == productId)
+            kept.add (entry);
 
-    for (const auto& entry : others)
-        firmwares.removeChild (entry, nullptr);
+    if (kept.size() != firmwares.getNumChildren())
+    {
+        firmwares.removeAllChildren (nullptr);
+
+        for (const auto& entry : kept)
+            firmwares.appendChild (entry, nullptr);
+    }
 
     if (firmwares.getNumChildren() == 0)
         return juce::Result::fail ("No firmware matches in the server, please try again manually!");

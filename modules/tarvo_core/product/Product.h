@@ -42,6 +42,12 @@ public:
         only its entries in `firmwares`. */
     static juce::Result fetchAvailableFirmwares (int productId, juce::ValueTree& firmwares);
 
+    /** What the fetch does with the server's answer: parses the catalogue document and
+        keeps only the product's entries in `firmwares`, failing with the fetch's
+        messages. The document comes from the network and is not trusted. */
+    static juce::Result readAvailableFirmwares (int productId, const juce::MemoryBlock& catalogue,
+                                                juce::ValueTree& firmwares);
+
 private:
     int pid = unknown;
 };

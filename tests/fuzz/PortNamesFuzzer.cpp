@@ -1,0 +1,102 @@
+// MIDI port names come from whatever devices and drivers are plugged in, and firmware
+// file names from whatever the user picks. One name from the input goes through every
+// rule that reads names: product recognition (pidFromDeviceName, in both catalogues),
+// the port-name tests in all their modes, the upgrade-port test in and out of test
+// mode, the display-name conversion, the main version digit, and the firmware file-name
+// check for a product id from the input.
+//
+// Checked besides the sanitizers: the relations between the rules that the upgrader's
+// steps rely on.
+
+#include "FuzzSupport.h"
+
+#include <tarvo_firmware/tarvo_firmware.h>
+
+namespace
+{
+    const int productIds[] = { 179, 26, 81, 94, 110, 126, 130, 186, 2052, 2000, -1 };
+
+    struct ModeFlags
+    {
+        ModeFlags (bool test, bool automatic) : oldTest (tarvo::bTest_fwug), oldAuto (tarvo::bAuto)
+        {
+            tarvo::bTest_fwug = test;
+            tarvo::bAuto = automatic;
+        }
+
+        ~ModeFlags()
+        {
+            tarvo::bTest_fwug = oldTest;
+            tarvo::bAuto = oldAuto;
+        }
+
+        bool oldTest, oldAuto;
+    };
+}
+
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    vexa::fuzz::initialiseFramework();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
+{
+    using vexa::fuzz::expect;
+    using tarvo::DeviceHelpers;
+
+    vexa::fuzz::Input input (data, size);
+    const auto selector = input.byte();
+    const auto productId = (selector & 0x80) != 0 ? input.intInRange (-5, 2100)
+                                                  : productIds[selector % std::size (productIds)];
+    const auto [nameBytes, nameSize] = input.rest();
+
+    // Names reach the program as C strings: they end at the first zero byte.
+    const auto length = (size_t) (std::find (nameBytes, nameBytes + nameSize, 0) - nameBytes);
+    const auto name = vexa::fuzz::textFromBytes (nameBytes, length);
+
+    for (const int catalogue : { 0, 1 })
+    {
+        const auto previous = tarvo::g_forTargetDeviceQ;
+        tarvo::g_forTargetDeviceQ = catalogue;
+        const auto product = tarvo::Product::pidFromDeviceName (name);
+        (void) tarvo::Product::getName (product);
+        tarvo::g_forTargetDeviceQ = previous;
+    }
+
+    const bool isUpgradePort = tarvo::FirmwareUpgradeComponent::isFwugDevice (name);
+    const bool strict = DeviceHelpers::validDeviceName (name, true, false);
+    const bool permissive = DeviceHelpers::validDeviceName (name, true, true);
+
+    expect (! strict || permissive, "a name the strict test takes is refused by the permissive one");
+    expect (! (strict && isUpgradePort), "the strict test takes an upgrade-mode port");
+    expect (permissive == ! name.containsIgnoreCase ("Microsoft"), "the permissive test is not the Microsoft test");
+
+    for (const bool test : { false, true })
+        for (const bool automatic : { false, true })
+        {
+            const ModeFlags flags (test, automatic);
+            const bool passes = DeviceHelpers::validDeviceName (name, false, true);
+            expect (passes == tarvo::check_device_with_step3_logic (name), "the upgrade-port modes disagree");
+            expect (! isUpgradePort || passes, "an upgrade-mode port fails the upgrade-port test");
+
+            if (! test || automatic)
+                expect (passes == isUpgradePort, "outside test mode the upgrade-port test takes another port");
+        }
+
+    const auto display = DeviceHelpers::convFwug (name);
+    expect (display == (isUpgradePort ? juce::String ("Tarvo firmware upgrade manager") : name), "a wrong display name");
+
+    const auto digit = tarvo::getDevcMainVersion (name);
+    expect (digit >= 0 && digit <= 9, "a main version outside 0..9");
+
+    // The wizard checks a file's name without extension, lower-cased and trimmed.
+    const auto fileName = juce::File::createLegalFileName (name);
+    const auto checked = juce::File ("/firmware").getChildFile (fileName).getFileNameWithoutExtension().toLowerCase().trim();
+    const bool accepted = tarvo::FirmwareUpgradeComponent::isValidFmwName (checked, productId);
+
+    if (productId == 2000 || productId < 0)
+        expect (accepted, "a product without a row refused a file name");
+
+    return 0;
+}
