@@ -44,8 +44,11 @@ bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMil
 }
 
 TemporaryFolder::TemporaryFolder()
+    // CTest runs test processes side by side: a name that is merely free at this moment
+    // ("vexa-test-2") can be taken by another process at the same moment, and its
+    // clean-up would delete this one's files. A random name is never shared.
     : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                  .getNonexistentChildFile ("vexa-test-", "", false))
+                  .getChildFile ("vexa-test-" + juce::Uuid().toDashedString()))
 {
     folder.createDirectory();
 }
