@@ -195,7 +195,42 @@ void SimulatedBootLoader::frameComplete (Response& response)
             break;
     }
 
+    applyFrameFault (command, response);
     current.clear();
+}
+
+void SimulatedBootLoader::applyFrameFault (juce::uint8 command, Response& response) const
+{
+    if (! behaviour.frameFault.has_value())
+        return;
+
+    const auto& fault = *behaviour.frameFault;
+
+    if (fault.command != command || (command == 0x01 && fault.writeIndex != writes - 1))
+        return;
+
+    using Kind = FrameFault::Kind;
+
+    switch (fault.kind)
+    {
+        case Kind::noAnswer:
+            response.reply.reset();
+            break;
+
+        case Kind::lateAnswer:
+            response.reply = juce::MidiMessage (0x9f, command, 0x00);
+            response.replyDelayMs = fault.lateByMs;
+            break;
+
+        case Kind::faultReply:
+            response.reply = juce::MidiMessage (0x9f, command, 0x7f);
+            break;
+
+        case Kind::vanish:
+            response.reply.reset();
+            response.vanish = true;
+            break;
+    }
 }
 
 } // namespace vexa::test

@@ -10,6 +10,25 @@
 namespace vexa::test
 {
 
+/** One thing that goes wrong at one frame of a transfer. */
+struct FrameFault
+{
+    enum class Kind
+    {
+        noAnswer,       // the frame is taken in, nothing comes back
+        lateAnswer,     // the usual answer, after `lateByMs`
+        faultReply,     // 9F, the command, 7F
+        vanish          // the device disappears (all its ports) instead of answering
+    };
+
+    /** The frame: 7F connect, 00 erase, 01 write, 02 reset. */
+    juce::uint8 command = 0x7f;
+    /** For a write: which write frame of the transfer, counted from 0. */
+    int writeIndex = 0;
+    Kind kind = Kind::noAnswer;
+    double lateByMs = 0.0;
+};
+
 /** How the boot loader behaves; the defaults are a well-working device. */
 struct BootLoaderBehaviour
 {
@@ -28,6 +47,8 @@ struct BootLoaderBehaviour
     int vanishAfterWrites = -1;
     /** The erase code this model expects in the erase frame. */
     juce::uint8 expectedEraseCode = 0x70;
+    /** Goes wrong at one frame, over whatever the settings above say for that frame. */
+    std::optional<FrameFault> frameFault;
 };
 
 /** The boot loader of a simulated device: it reads the frames a firmware transfer sends,
@@ -81,6 +102,7 @@ public:
 
 private:
     void frameComplete (Response& response);
+    void applyFrameFault (juce::uint8 command, Response& response) const;
     void error (const juce::String& text);
     Response answer (juce::uint8 code, juce::uint8 value, double delayMs);
 
