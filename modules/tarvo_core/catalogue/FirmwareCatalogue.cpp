@@ -24,6 +24,26 @@ namespace
     }
 
     bool isSuccessStatus (int status) noexcept { return status >= 200 && status <= 299; }
+
+    /** What the download thread reports, kept where the message thread can read it. The
+        framework's task writes its own "finished" flag and byte count on that thread
+        without synchronisation, so they are not polled; once its listener has said
+        "finished", everything else the task holds is final and safe to read. */
+    struct DownloadProgress final : juce::URL::DownloadTaskListener
+    {
+        void progress (juce::URL::DownloadTask*, juce::int64 bytesDownloaded, juce::int64) override
+        {
+            downloaded = bytesDownloaded;
+        }
+
+        void finished (juce::URL::DownloadTask*, bool) override
+        {
+            done = true;
+        }
+
+        std::atomic<juce::int64> downloaded { 0 };
+        std::atomic<bool> done { false };
+    };
 }
 
 //==============================================================================
@@ -147,13 +167,14 @@ juce::Result FirmwareDownload::download (const juce::URL& address, const juce::F
 
     if (! address.isEmpty())
     {
+        DownloadProgress progress;
         auto source = address; // the framework wants a mutable URL to start a download
-        auto task = source.downloadToFile (target, juce::URL::DownloadTaskOptions());
+        auto task = source.downloadToFile (target, juce::URL::DownloadTaskOptions().withListener (&progress));
 
-        while (task != nullptr && ! task->isFinished())
+        while (task != nullptr && ! progress.done)
         {
             if (hooks.onPoll)
-                hooks.onPoll (task->getLengthDownloaded(), task->getTotalLength());
+                hooks.onPoll (progress.downloaded, task->getTotalLength());
 
             wait (pollIntervalMs);
         }

@@ -5,99 +5,24 @@
 // leaves it (still in its boot loader, back in normal operation, or gone), closes its
 // ports, and a new transfer succeeds afterwards.
 //
-// The waits run with 1 ms ticks instead of 33 ms. Only the tick's length changes: the
-// transfer counts the same 150 ticks, gives a write the same two waits and looks at the
-// same flags, so every decision is the one it takes at the real timing, where each wait
-// lasts 150 x 33 ms. One case runs at the real timing to show that it ends by itself too.
+// The waits run with short ticks (see FaultMatrix.h), where each real wait lasts
+// 150 x 33 ms. One case runs at the real timing to show that it ends by itself too.
 
 #include <gtest/gtest.h>
 
 #include <tarvo_firmware/tarvo_firmware.h>
 
+#include "FaultMatrix.h"
 #include "SimulatedDevice.h"
 #include "TestSupport.h"
 
 using Handler = tarvo::FirmwareUpgradeComponent::MidiInputHandler;
 using vexa::test::SimulatedDevice;
-using Kind = vexa::test::FrameFault::Kind;
 using Bytes = std::vector<juce::uint8>;
 
 namespace
 {
-    const juce::String upgradePort = "Tarvo firmware upgrade 1.3";
-    const juce::String normalPort = "DorrenZuza";
-    constexpr size_t imageSize = 3 * 512;    // three write frames: first, middle, last
-    constexpr int tickMs = 1, ticks = 150;
-    constexpr double waitMs = tickMs * ticks;
-
-    const juce::String notConnected = "Could not connect to hardware";
-    const juce::String notWritten = "Could not write new firmware";
-    const juce::String powerCycle = "Your firmware has been upgraded! Power off your unit and wait for 5 seconds, "
-                                    "then turn back on for changes to take effect";
-
-    enum class Afterwards { inBootLoader, normal, gone };
-
-    struct Case
-    {
-        const char* phase;
-        juce::uint8 command;
-        int writeIndex;
-        Kind kind;
-        juce::String message;      // empty: success
-        const char* frames;        // commands the device received: C connect, E erase, W write, R reset
-        Afterwards device;
-    };
-
-    const char* kindName (Kind kind)
-    {
-        switch (kind)
-        {
-            case Kind::noAnswer:   return "no answer";
-            case Kind::lateAnswer: return "late answer";
-            case Kind::faultReply: return "fault reply";
-            case Kind::vanish:     return "device vanishes";
-        }
-        return "?";
-    }
-
-    // Written from the protocol: a connect must be acknowledged; an erase need not be
-    // (the flags are cleared and the writes go on); each write must be acknowledged
-    // within two waits, else the transfer stops without a reset and the device stays in
-    // its boot loader; the reset need not be answered, but a fault reply there means the
-    // image is in and the unit wants a power cycle. A fault reply is no acknowledgement.
-    // A late answer arrives within the wait (for a write, within the second one).
-    const Case matrix[] =
-    {
-        { "connect", 0x7f, 0, Kind::noAnswer,   notConnected, "C",      Afterwards::inBootLoader },
-        { "connect", 0x7f, 0, Kind::lateAnswer, {},           "CEWWWR", Afterwards::normal },
-        { "connect", 0x7f, 0, Kind::faultReply, notConnected, "C",      Afterwards::inBootLoader },
-        { "connect", 0x7f, 0, Kind::vanish,     notConnected, "C",      Afterwards::gone },
-
-        { "erase",   0x00, 0, Kind::noAnswer,   {},           "CEWWWR", Afterwards::normal },
-        { "erase",   0x00, 0, Kind::lateAnswer, {},           "CEWWWR", Afterwards::normal },
-        { "erase",   0x00, 0, Kind::faultReply, {},           "CEWWWR", Afterwards::normal },
-        { "erase",   0x00, 0, Kind::vanish,     notWritten,   "CE",     Afterwards::gone },
-
-        { "first write",  0x01, 0, Kind::noAnswer,   notWritten, "CEW",    Afterwards::inBootLoader },
-        { "first write",  0x01, 0, Kind::lateAnswer, {},         "CEWWWR", Afterwards::normal },
-        { "first write",  0x01, 0, Kind::faultReply, notWritten, "CEW",    Afterwards::inBootLoader },
-        { "first write",  0x01, 0, Kind::vanish,     notWritten, "CEW",    Afterwards::gone },
-
-        { "middle write", 0x01, 1, Kind::noAnswer,   notWritten, "CEWW",   Afterwards::inBootLoader },
-        { "middle write", 0x01, 1, Kind::lateAnswer, {},         "CEWWWR", Afterwards::normal },
-        { "middle write", 0x01, 1, Kind::faultReply, notWritten, "CEWW",   Afterwards::inBootLoader },
-        { "middle write", 0x01, 1, Kind::vanish,     notWritten, "CEWW",   Afterwards::gone },
-
-        { "last write",   0x01, 2, Kind::noAnswer,   notWritten, "CEWWW",  Afterwards::inBootLoader },
-        { "last write",   0x01, 2, Kind::lateAnswer, {},         "CEWWWR", Afterwards::normal },
-        { "last write",   0x01, 2, Kind::faultReply, notWritten, "CEWWW",  Afterwards::inBootLoader },
-        { "last write",   0x01, 2, Kind::vanish,     notWritten, "CEWWW",  Afterwards::gone },
-
-        { "reset",   0x02, 0, Kind::noAnswer,   {},           "CEWWWR", Afterwards::normal },
-        { "reset",   0x02, 0, Kind::lateAnswer, {},           "CEWWWR", Afterwards::normal },
-        { "reset",   0x02, 0, Kind::faultReply, powerCycle,   "CEWWWR", Afterwards::normal },
-        { "reset",   0x02, 0, Kind::vanish,     {},           "CEWWWR", Afterwards::gone },
-    };
+    using namespace vexa::test::faults;
 
     Bytes makeImage (size_t size, int seed)
     {
@@ -111,15 +36,6 @@ namespace
     class TransferFaults : public ::testing::Test
     {
     protected:
-        static tarvo::TransferTiming shortTicks()
-        {
-            tarvo::TransferTiming timing;
-            timing.pacingPauseMs = -1;
-            timing.tickMs = tickMs;
-            timing.ticksPerWait = ticks;
-            return timing;
-        }
-
         void plugIn (vexa::test::BootLoaderBehaviour behaviour)
         {
             SimulatedDevice::Options options;
@@ -143,14 +59,6 @@ namespace
             const auto result = handler.sendProgram();
             handler.stop();   // as the wizard does after every transfer
             return result;
-        }
-
-        juce::String framesReceived() const
-        {
-            juce::String commands;
-            for (const auto& frame : device->receivedFrames())
-                commands << (frame.command == 0x7f ? "C" : frame.command == 0x00 ? "E" : frame.command == 0x01 ? "W" : frame.command == 0x02 ? "R" : "?");
-            return commands;
         }
 
         /** The device as the protocol leaves it, once its restart (if any) is over. */
@@ -230,19 +138,14 @@ TEST_F (TransferFaults, EveryPhaseAgainstEveryFault)
     {
         SCOPED_TRACE (juce::String (c.phase) + ", " + kindName (c.kind));
 
-        vexa::test::BootLoaderBehaviour behaviour;
-        behaviour.replyDelayMs = 0.5;
-        // Late, but still in time: two thirds into the wait, for a write into its second wait.
-        behaviour.frameFault = vexa::test::FrameFault { c.command, c.writeIndex, c.kind,
-                                                         c.command == 0x01 ? 1.5 * waitMs : 0.66 * waitMs };
-        plugIn (behaviour);
+        plugIn (behaviourFor (c));
 
         const auto start = juce::Time::getMillisecondCounterHiRes();
         const auto result = transfer (makeImage (imageSize, 1));
         const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
 
         EXPECT_EQ (result.getErrorMessage(), c.message);
-        EXPECT_EQ (framesReceived(), c.frames);
+        EXPECT_EQ (commandLetters (device->receivedFrames()), c.frames);
         EXPECT_TRUE (device->protocolErrors().isEmpty()) << device->protocolErrors()[0];
         EXPECT_LT (elapsed, 2.0 * longestTransferMs + 500.0) << "the transfer did not end within its time-outs";
         EXPECT_TRUE (handler.getStatusBits() == Handler::StatusBits()) << "a flag outlived the transfer";

@@ -1,0 +1,149 @@
+// The wizard's half of the fault matrix: each case of FaultMatrix.h run from the
+// wizard's own buttons, by hand and offline (a firmware file from the disk). For each
+// case the wizard shows the transfer's outcome in the usual dialog, returns to "nothing
+// done" with its interface free again and every port closed; closing it brings a unit
+// left in its boot loader back to normal operation; and a new round of the wizard, with
+// the unit plugged in again if it vanished, upgrades it.
+
+#include "FaultMatrix.h"
+
+#include "../wizard/WizardFixture.h"
+
+using namespace vexa::test;
+using namespace vexa::test::faults;
+
+namespace
+{
+    const juce::String chooseDevice = "Choose Your Tarvo Device";
+    const juce::String manager = "Tarvo firmware upgrade manager";
+
+    class WizardFaults : public ::testing::TestWithParam<Case>
+    {
+    protected:
+        SimulatedDevice& plugIn (bool inBootLoader, BootLoaderBehaviour behaviour = {})
+        {
+            SimulatedDevice::Options options;
+            options.startInBootLoader = inBootLoader;
+            options.restartDelayMs = 5.0;
+            options.bootLoader = std::move (behaviour);
+            device = std::make_unique<SimulatedDevice> (midi, options);
+            return *device;
+        }
+
+        juce::File firmwareFile (int seed)
+        {
+            image = makeImage (imageSize, seed);
+            const auto file = files.file ("dorren_zuza_2." + juce::String (seed) + ".bin");
+            file.replaceWithData (image.getData(), image.getSize());
+            return file;
+        }
+
+        /** Steps 3, 4 and 5 by hand, for a unit already in its boot loader. */
+        void activateLoadAndUpgrade (Wizard& wizard, int seed, const juce::String& expectedAlert)
+        {
+            dialogs.driveModal (deviceChooser (manager), chooseDevice)
+                   .chooseFile (firmwareFile (seed), "Choose The Firmware File")
+                   .acknowledge (expectedAlert);
+
+            click (wizard.getStepButton (2));
+            ASSERT_EQ (wizard.getCurrentStep(), 2);
+            click (wizard.getStepButton (3));
+            ASSERT_EQ (wizard.getCurrentStep(), 3);
+            click (wizard.getStepButton (4));
+        }
+
+        /** The wizard after step 5, whatever its outcome: back at nothing done. */
+        void expectWizardAtRest (Wizard& wizard)
+        {
+            EXPECT_EQ (wizard.getCurrentStep(), -1);
+            EXPECT_EQ (enabledStepButtons (wizard), 1);
+            EXPECT_EQ (wizard.getHeading(), "Firmware Upgrade");
+            EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade");
+            EXPECT_FALSE (tarvo::protectUiQ);
+            EXPECT_FALSE (tarvo::recursionCheck);
+            EXPECT_EQ (midi.getNumOpenInputs() + midi.getNumOpenOutputs(), 0) << "a port stayed open";
+        }
+
+        ScopedUpgraderFlags flags;
+        tarvo::VirtualMidiBackend midi;
+        tarvo::ScopedMidiBackend scopedMidi { midi };
+        ScriptedDialogs dialogs;
+        tarvo::ScopedTransferTiming timing { shortTicks() };
+        TemporaryFolder files;
+        juce::MemoryBlock image;
+        std::unique_ptr<SimulatedDevice> device;
+    };
+
+    const juce::String success = "Firmware Upgrade Success|Your firmware has been upgraded!";
+
+    juce::String alertFor (const Case& c)
+    {
+        return c.message.isEmpty() ? success : "Firmware Upgrade Error|" + c.message;
+    }
+
+    std::string caseName (const ::testing::TestParamInfo<Case>& info)
+    {
+        auto name = juce::String (info.param.phase) + "_" + kindName (info.param.kind);
+        return name.replaceCharacters (" ", "_").toStdString();
+    }
+}
+
+TEST_P (WizardFaults, ShowsTheOutcomeRecoversAndUpgradesInTheNextRound)
+{
+    const auto& c = GetParam();
+    auto& faulty = plugIn (true, behaviourFor (c));
+
+    {
+        Wizard wizard (179, false);
+        wizard.updateProgress (1);   // steps 1 and 2 are done: the unit is in its boot loader
+
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        activateLoadAndUpgrade (wizard, 1, alertFor (c).upToFirstOccurrenceOf ("|", false, false));
+        const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
+
+        EXPECT_EQ (alertsShown (dialogs), juce::StringArray (alertFor (c)));
+        EXPECT_TRUE (dialogs.allAnswersUsed());
+        EXPECT_EQ (commandLetters (faulty.receivedFrames()), c.frames);
+        EXPECT_TRUE (faulty.protocolErrors().isEmpty()) << faulty.protocolErrors()[0];
+        // The transfer's own waits, then the wizard's pauses around it (under 3 s).
+        EXPECT_LT (elapsed, 2.0 * (3 + 2 * 3) * waitMs + 3500.0) << "the wizard did not end within the time-outs";
+        expectWizardAtRest (wizard);
+
+        if (c.device == Afterwards::inBootLoader)
+            EXPECT_EQ (faulty.getMode(), SimulatedDevice::Mode::bootLoader);
+    }
+
+    // Closing the wizard sweeps the upgrade-mode ports: a unit left in its boot loader
+    // is reset into normal operation; one that went through its reset is left alone.
+    switch (c.device)
+    {
+        case Afterwards::gone:
+            EXPECT_EQ (faulty.getMode(), SimulatedDevice::Mode::gone);
+            EXPECT_TRUE (midi.getOutputNames().isEmpty());
+            plugIn (false);
+            break;
+
+        case Afterwards::inBootLoader:
+        case Afterwards::normal:
+            EXPECT_TRUE (runMessageLoopUntil ([&] { return faulty.getMode() == SimulatedDevice::Mode::normal; }));
+            EXPECT_EQ (faulty.getNumResets(), 1);
+            EXPECT_EQ (midi.getOutputNames(), juce::StringArray (normalPort));
+            faulty.setBootLoaderBehaviour ({});
+            break;
+    }
+
+    // The next round, from the start.
+    Wizard wizard (179, false);
+    dialogs.driveModal (deviceChooser ("DorrenZuza"), chooseDevice);
+    click (wizard.getStepButton (0));
+    click (wizard.getStepButton (1));
+    ASSERT_EQ (device->getMode(), SimulatedDevice::Mode::bootLoader);
+
+    activateLoadAndUpgrade (wizard, 2, "Firmware Upgrade Success");
+    EXPECT_EQ (alertsShown (dialogs), juce::StringArray (alertFor (c), success));
+    EXPECT_TRUE (keptImage (*device, image));
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return device->getMode() == SimulatedDevice::Mode::normal; }));
+    expectWizardAtRest (wizard);
+}
+
+INSTANTIATE_TEST_SUITE_P (EveryPhaseAgainstEveryFault, WizardFaults, ::testing::ValuesIn (matrix), caseName);
