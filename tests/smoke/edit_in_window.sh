@@ -12,12 +12,7 @@ title="Dorren Zave Vexa V1.13"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb_lib.sh"
 
-home_dir="$(mktemp -d)"
-export HOME="$home_dir"
-start_xvfb
-keep_x_libraries_loaded
-trap 'stop_app; stop_xvfb; rm -rf "$home_dir"' EXIT
-stop_app() { [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true; }
+start_session
 fail() { echo "$*"; cat "$home_dir/app.log"; exit 1; }
 
 touch "$home_dir/started"
@@ -61,7 +56,7 @@ for _ in $(seq 1 100); do
 done
 if kill -0 "$app_pid" 2>/dev/null; then fail "Escape did not end the program"; fi
 set +e; wait "$app_pid"; status=$?; set -e
-app_pid=
+program_pid=
 [ "$status" -eq 0 ] || fail "program exited with status $status"
 
 settings="$(settings_file_written "$home_dir/started")" || fail "the program wrote no settings file"

@@ -10,14 +10,9 @@ title="Dorren Zave Vexa V1.13"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb_lib.sh"
 
-home_dir="$(mktemp -d)"
-export HOME="$home_dir"
-start_xvfb
-keep_x_libraries_loaded
-trap 'stop_app; stop_xvfb; rm -rf "$home_dir"' EXIT
+start_session
 
 launch_keeping_machine_settings "$home_dir/app1.log" "$app"
-stop_app() { kill "$app_pid" 2>/dev/null || true; }
 
 window="$(wait_for_window "$title" 30)" || { echo "no window titled '$title'"; cat "$home_dir/app1.log"; exit 1; }
 count="$(xdotool search --onlyvisible --name "^${title}\$" | wc -l)"

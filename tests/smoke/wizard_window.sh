@@ -10,16 +10,12 @@ cli="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb_lib.sh"
 
-home_dir="$(mktemp -d)"
-export HOME="$home_dir"
-start_xvfb
-keep_x_libraries_loaded
+start_session
 python3 "$here/wm.py" prepare
-trap 'stop_cli; stop_xvfb; rm -rf "$home_dir"' EXIT
 
 "$cli" wizard --simulate --offline >"$home_dir/cli.log" 2>&1 &
 cli_pid=$!
-stop_cli() { kill "$cli_pid" 2>/dev/null || true; }
+program_pid="$cli_pid"
 
 fail() { echo "$1"; cat "$home_dir/cli.log"; exit 1; }
 alive() { kill -0 "$cli_pid" 2>/dev/null; }

@@ -43,14 +43,30 @@ wait_for_window() {
 # The framework loads the X libraries at run time and unloads them at exit, which
 # leaves LeakSanitizer with nameless frames for leaks inside them. Keeping them
 # loaded lets the suppressions (tests/sanitizers/lsan.supp) recognise those leaks.
+# start_session: a throw-away HOME and an Xvfb of our own for one smoke test, both gone
+# when the script ends, whatever way it ends; the program under test goes first, through
+# the script's stop_program.
+start_session() {
+    home_dir="$(mktemp -d)"
+    export HOME="$home_dir"
+    start_xvfb
+    keep_x_libraries_loaded
+    trap 'stop_program; stop_xvfb; rm -rf "$home_dir"' EXIT
+}
+
+# Scripts that start a program give its pid here.
+stop_program() {
+    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+}
+
 keep_x_libraries_loaded() {
     export LD_PRELOAD="libX11.so.6 libXext.so.6 libXrandr.so.2 libXinerama.so.1 libXcursor.so.1 libXrender.so.1${LD_PRELOAD:+ $LD_PRELOAD}"
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 }
 
 # launch_keeping_machine_settings LOG PROGRAM [ARGS...]: starts the program in the
-# background (sets app_pid) so that it cannot write the machine's all-users settings
-# folder (/var/Tarvo/DRN). The settings store writes there when it can and falls back to
+# background (sets app_pid and program_pid) so that it cannot write the machine's
+# all-users settings folder (/var/Tarvo/DRN). The settings store writes there when it can and falls back to
 # the user's folder ($HOME/Tarvo/DRN) when it cannot; a test run must neither leave a
 # file in /var nor depend on one left there. An ordinary user cannot write /var anyway;
 # root gets a private mount namespace in which /var is mounted read-only. Where that is
@@ -67,6 +83,7 @@ launch_keeping_machine_settings() {
         "$@" >"$log" 2>&1 &
     fi
     app_pid=$!
+    program_pid=$app_pid
 }
 
 # settings_file_written MARKER: prints the settings file the program wrote after the
