@@ -186,12 +186,12 @@ void ContentComponent::mouseDown (const juce::MouseEvent& event)
 }
 
 //==============================================================================
-void ContentComponent::paint (juce::Graphics& g)
+void ContentComponent::paintDeviceBody (juce::Graphics& g, int width)
 {
     g.fillAll (juce::Colour (0xffeeeeee));
 
     // The device's body behind the surface.
-    const juce::Rectangle<float> frame (12.0f, 12.0f, (float) getWidth() - 24.0f, 555.0f);
+    const juce::Rectangle<float> frame (12.0f, 12.0f, (float) width - 24.0f, 555.0f);
     g.setColour (juce::Colour (0xffc8c8c8));
     g.fillRoundedRectangle (frame, 15.0f);
     g.setColour (juce::Colour (0xffbbbbbb));
@@ -201,7 +201,11 @@ void ContentComponent::paint (juce::Graphics& g)
     const float trackX = SurfaceLayout::withOfsX (141.42857f);
     g.setColour (juce::Colours::darkgrey);
     g.drawLine (trackX, 276.0f, trackX, 521.0f, 3.0f);
+}
 
+void ContentComponent::paint (juce::Graphics& g)
+{
+    paintDeviceBody (g, getWidth());
     paintLogos (g);
 
     if (showAboutHint)

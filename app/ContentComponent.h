@@ -40,6 +40,9 @@ public:
     /** Reads the model's protocol and sets it again; returns it. */
     int updPtcl();
 
+    /** The panel's background, the device's body and the fader's track under the
+        surface, for a panel of the given width. */
+    static void paintDeviceBody (juce::Graphics& g, int width);
     /** Draws the maker's logo at half size and the product logo at full size. */
     void paintLogos (juce::Graphics& g);
     /** (165, 29, 430, 40): the product logo, centred 30 pixels right of the middle. */

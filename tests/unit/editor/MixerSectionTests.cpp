@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Arrays.h"
+#include "ContentComponent.h"
 #include "MixerSection.h"
 #include "ModelSupport.h"
 #include "Rendering.h"
@@ -83,15 +84,7 @@ namespace
 
         void paint (juce::Graphics& g) override
         {
-            g.fillAll (juce::Colour (0xffeeeeee));
-            const juce::Rectangle<float> frame (12.0f, 12.0f, (float) getWidth() - 24.0f, 555.0f);
-            g.setColour (juce::Colour (0xffc8c8c8));
-            g.fillRoundedRectangle (frame, 15.0f);
-            g.setColour (juce::Colour (0xffbbbbbb));
-            g.drawRoundedRectangle (frame, 15.0f, 2.0f);
-            g.setColour (juce::Colours::darkgrey);
-            const float trackX = SurfaceLayout::withOfsX (141.42857f);
-            g.drawLine (trackX, 276.0f, trackX, 521.0f, 3.0f);
+            ContentComponent::paintDeviceBody (g, getWidth());
         }
 
         MixerSection surface;
