@@ -39,23 +39,34 @@ for _ in 1 2 3 4 5; do
 done
 [ -n "$about" ] || { echo "F1 did not open the about box"; exit 1; }
 
-# The about box now has the focus: Escape closes it and leaves the editor running.
-xdotool key --window "$window" Escape 2>/dev/null || true
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "^About This Vexa\$" >/dev/null 2>&1 || break
-    sleep 0.1
+# Escape in the about box closes it and leaves the editor running. The key goes to the
+# about box's own window: while the box is up, the editor's window takes no keys. (A
+# slow build may show the box before it listens: try again for a few seconds.)
+about_open() { xdotool search --onlyvisible --name "^About This Vexa\$" >/dev/null 2>&1; }
+for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$about" 2>/dev/null || true
+    xdotool key --window "$about" Escape 2>/dev/null || true
+    for _ in $(seq 1 10); do
+        about_open || break
+        sleep 0.1
+    done
+    about_open || break
 done
-if xdotool search --onlyvisible --name "^About This Vexa\$" >/dev/null 2>&1; then echo "Escape did not close the about box"; exit 1; fi
+if about_open; then echo "Escape did not close the about box"; exit 1; fi
 kill -0 "$app_pid" 2>/dev/null || { echo "Escape in the about box ended the program"; exit 1; }
 
 # Escape ends the program at once, with status 0.
 # There is no window manager on Xvfb: focus the window directly. The key-up may find
 # the window already gone, which xdotool reports as an error.
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" Escape 2>/dev/null || true
-for _ in $(seq 1 100); do
+# Right after the about box, its modal state may still hold the keys for a moment.
+for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --window "$window" Escape 2>/dev/null || true
+    for _ in $(seq 1 20); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
     kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
 done
 if kill -0 "$app_pid" 2>/dev/null; then echo "Escape did not end the program"; exit 1; fi
 set +e; wait "$app_pid"; status=$?; set -e

@@ -4,6 +4,21 @@
 
 namespace vexa::test
 {
+    /** How many times slower the sanitizer builds may run: they are compiled without
+        optimisation and check every memory access. A time limit that the user relies on
+        is checked as it stands in the plain build and stretched by this factor there. */
+   #if defined (__SANITIZE_ADDRESS__) || defined (__SANITIZE_THREAD__)
+    constexpr double sanitizerSlowdown = 5.0;
+   #elif defined (__has_feature)
+    #if __has_feature (address_sanitizer) || __has_feature (thread_sanitizer)
+     constexpr double sanitizerSlowdown = 5.0;
+    #else
+     constexpr double sanitizerSlowdown = 1.0;
+    #endif
+   #else
+    constexpr double sanitizerSlowdown = 1.0;
+   #endif
+
     /** Called once by the test main, after the framework is up: points the settings
         store at a temporary folder for the whole run. */
     void prepareTestProcess();

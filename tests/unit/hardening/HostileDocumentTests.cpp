@@ -16,7 +16,7 @@ using vexa::test::FreshModel;
 
 namespace
 {
-    constexpr double secondMs = 1000.0;
+    constexpr double secondMs = 1000.0 * vexa::test::sanitizerSlowdown;
 
     const juce::String header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
     const juce::String control1 = "<control id=\"1\" kind=\"button\" type=\"cc\" chan=\"3\" value=\"20\" value1=\"0\" value2=\"0\"/>";
