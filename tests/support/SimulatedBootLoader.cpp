@@ -233,4 +233,12 @@ void SimulatedBootLoader::applyFrameFault (juce::uint8 command, Response& respon
     }
 }
 
+juce::String commandLetters (const std::vector<SimulatedBootLoader::Frame>& frames)
+{
+    juce::String commands;
+    for (const auto& frame : frames)
+        commands << (frame.command == 0x7f ? "C" : frame.command == 0x00 ? "E" : frame.command == 0x01 ? "W" : frame.command == 0x02 ? "R" : "?");
+    return commands;
+}
+
 } // namespace vexa::test

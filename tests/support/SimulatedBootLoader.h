@@ -118,4 +118,8 @@ private:
     juce::StringArray errors;
 };
 
+/** The commands of the frames a boot loader received, one letter each: C connect,
+    E erase, W write, R reset (? for anything else). */
+juce::String commandLetters (const std::vector<SimulatedBootLoader::Frame>& frames);
+
 } // namespace vexa::test

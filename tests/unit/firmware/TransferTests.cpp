@@ -77,10 +77,7 @@ namespace
         /** Commands as the device decoded them: C connect, E erase, W write, R reset. */
         juce::String commandsReceived() const
         {
-            juce::String commands;
-            for (const auto& frame : device->receivedFrames())
-                commands << (frame.command == 0x7f ? "C" : frame.command == 0x00 ? "E" : frame.command == 0x01 ? "W" : frame.command == 0x02 ? "R" : "?");
-            return commands;
+            return vexa::test::commandLetters (device->receivedFrames());
         }
 
         /** The device kept the image, and every byte of the last block after it is 0. */

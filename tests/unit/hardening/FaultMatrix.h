@@ -117,14 +117,4 @@ inline tarvo::TransferTiming shortTicks()
     return timing;
 }
 
-/** The commands a device received, as the table writes them. */
-template <typename Frames>
-juce::String commandLetters (const Frames& frames)
-{
-    juce::String commands;
-    for (const auto& frame : frames)
-        commands << (frame.command == 0x7f ? "C" : frame.command == 0x00 ? "E" : frame.command == 0x01 ? "W" : frame.command == 0x02 ? "R" : "?");
-    return commands;
-}
-
 } // namespace vexa::test::faults
