@@ -38,10 +38,10 @@ namespace
 
         for (auto _ : state)
         {
-            vexa::test::SimulatedDevice::Options options;
+            vexa::sim::SimulatedDevice::Options options;
             options.startInBootLoader = true;
             options.bootLoader.replyDelayMs = 0.0;
-            vexa::test::SimulatedDevice device (midi, options);
+            vexa::sim::SimulatedDevice device (midi, options);
 
             tarvo::FirmwareUpgradeComponent wizard (179, false);
             tarvo::FirmwareUpgradeComponent::MidiInputHandler handler (wizard);

@@ -2,7 +2,7 @@
 // label texts of all 87 controls, and saving a map to a file and loading it back.
 #include <benchmark/benchmark.h>
 
-#include "Arrays.h"
+#include "mapping/Arrays.h"
 #include "ModelSupport.h"
 
 namespace

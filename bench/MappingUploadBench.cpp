@@ -3,11 +3,11 @@
 // all. The upload sleeps through them, so its wall time can only come close to that.
 #include <benchmark/benchmark.h>
 
-#include "Arrays.h"
+#include "mapping/Arrays.h"
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
-#include "StavikImpl.h"
+#include "model/StavikImpl.h"
 
 namespace
 {
@@ -22,8 +22,8 @@ namespace
 
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend useVirtualPorts (midi);
-        vexa::test::SimulatedMappingDecoder decoder;
-        vexa::test::SimulatedDevice device (midi);
+        vexa::sim::SimulatedMappingDecoder decoder;
+        vexa::sim::SimulatedDevice device (midi);
         decoder.attachTo (device);
         model->setCurrentOutputDevice ("DorrenZuza");
 
@@ -45,7 +45,7 @@ namespace
             state.SetIterationTime (ms / 1000.0);
         }
 
-        vexa::test::SimulatedMappingDecoder::detachFrom (device);
+        vexa::sim::SimulatedMappingDecoder::detachFrom (device);
 
         const auto perUpload = totalMs / (double) juce::jmax ((benchmark::IterationCount) 1, state.iterations());
         state.counters["upload_ms"] = perUpload;
@@ -84,8 +84,8 @@ namespace
         Defa::regenerateMap (model->getCurrentMap());
 
         tarvo::VirtualMidiBackend midi;
-        vexa::test::SimulatedMappingDecoder decoder;
-        vexa::test::SimulatedDevice device (midi);
+        vexa::sim::SimulatedMappingDecoder decoder;
+        vexa::sim::SimulatedDevice device (midi);
         decoder.attachTo (device);
         auto output = midi.openOutput (juce::String ("DorrenZuza"));
 
@@ -93,7 +93,7 @@ namespace
             Stavik::Impl::sendMappingStream (*output, model->getCurrentMap(), {});
 
         output = nullptr;
-        vexa::test::SimulatedMappingDecoder::detachFrom (device);
+        vexa::sim::SimulatedMappingDecoder::detachFrom (device);
 
         if (! decoder.protocolErrors().isEmpty())
             state.SkipWithError ("the device found protocol errors");

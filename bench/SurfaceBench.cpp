@@ -3,7 +3,7 @@
 // after every change of protocol, mode or reference, a loaded file and the reset key.
 #include <benchmark/benchmark.h>
 
-#include "MixerSection.h"
+#include "editor/MixerSection.h"
 #include "ModelSupport.h"
 
 namespace

@@ -5,11 +5,11 @@
   vendor:             tarvo
   version:            1.13.0
   name:               Dorren Zave Vexa core
-  description:        Mapping model, tables, upload, catalogues and the MIDI and dialog seams.
+  description:        What the upgrader and the editor share below any window: the MIDI seam and its virtual backend, the product table, the byte transport over Note On, the firmware catalogue client, the settings store and the reader of untrusted XML.
   license:            GPL-3.0-or-later
   minimumCppStandard: 17
 
-  dependencies:       juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices juce_graphics juce_gui_basics
+  dependencies:       juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices
 
  END_JUCE_MODULE_DECLARATION
 */
@@ -22,16 +22,12 @@
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_audio_devices/juce_audio_devices.h>
-#include <juce_graphics/juce_graphics.h>
-#include <juce_gui_basics/juce_gui_basics.h>
 
 #include "seams/MidiPorts.h"
 #include "seams/VirtualMidiBackend.h"
-#include "seams/Dialogs.h"
 #include "upgrader/UpgraderFlags.h"
 #include "product/Product.h"
 #include "transport/MidiWire.h"
 #include "catalogue/FirmwareCatalogue.h"
-#include "catalogue/FirmwareSelectComponent.h"
 #include "settings/Settings.h"
 #include "xml/UntrustedXml.h"

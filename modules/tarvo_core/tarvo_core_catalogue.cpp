@@ -1,4 +1,3 @@
 #include "tarvo_core.h"
 
 #include "catalogue/FirmwareCatalogue.cpp"
-#include "catalogue/FirmwareSelectComponent.cpp"

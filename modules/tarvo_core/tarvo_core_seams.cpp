@@ -2,4 +2,3 @@
 
 #include "seams/MidiPorts.cpp"
 #include "seams/VirtualMidiBackend.cpp"
-#include "seams/Dialogs.cpp"

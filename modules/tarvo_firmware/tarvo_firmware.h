@@ -5,11 +5,11 @@
   vendor:             tarvo
   version:            1.57.0
   name:               Tarvo firmware upgrader
-  description:        Firmware transfer, device choosers and the five-step upgrade wizard.
+  description:        The firmware upgrader: transfer to the boot loader, device and version choosers, and the five-step upgrade wizard.
   license:            GPL-3.0-or-later
   minimumCppStandard: 17
 
-  dependencies:       tarvo_core
+  dependencies:       tarvo_gui
 
  END_JUCE_MODULE_DECLARATION
 */
@@ -17,13 +17,14 @@
 #pragma once
 #define TARVO_FIRMWARE_H_INCLUDED
 
-#include <tarvo_core/tarvo_core.h>
+#include <tarvo_gui/tarvo_gui.h>
 
 #include <array>
 #include <atomic>
 
 #include "transfer/FirmwareProtocol.h"
 #include "transfer/TransferTiming.h"
+#include "catalogue/FirmwareSelectComponent.h"
 #include "wizard/UpgradeHelpers.h"
 #include "wizard/FirmwareUpgradeComponent.h"
 #include "transfer/MidiInputHandler.h"

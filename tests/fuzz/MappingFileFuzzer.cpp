@@ -11,11 +11,11 @@
 
 #include <fstream>
 
-#include "MappableButton.h"
+#include "editor/MappableButton.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
-#include "StavikImpl.h"
-#include "Arrays.h"
+#include "model/StavikImpl.h"
+#include "mapping/Arrays.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 app="$1"
-title="Dorren Zave Vexa V1.13"
+title="Dorren Zave Vexa V$("$(dirname "$0")/../../scripts/version.sh")"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb_lib.sh"
 

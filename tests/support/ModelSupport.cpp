@@ -1,7 +1,7 @@
 #include "ModelSupport.h"
-#include "EditorState.h"
-#include "SurfacePaging.h"
-#include "UploadMessages.h"
+#include "editor/EditorState.h"
+#include "mapping/SurfacePaging.h"
+#include "upload/UploadMessages.h"
 
 namespace vexa::test
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "This.h"
+#include "model/This.h"
 
 namespace vexa::test
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <tarvo_core/tarvo_core.h>
+#include <tarvo_gui/tarvo_gui.h>
 
 namespace vexa::test
 {

@@ -1,9 +1,15 @@
 #pragma once
 
-#include <tarvo_core/tarvo_core.h>
+#include <tarvo_gui/tarvo_gui.h>
+
+namespace vexa::sim {}
 
 namespace vexa::test
 {
+    // The simulated device belongs to the product (vexa-cli demonstrates with it); the
+    // tests use it as if it were their own.
+    using namespace vexa::sim;
+
     /** How many times slower the sanitizer builds may run: they are compiled without
         optimisation and check every memory access. A time limit that the user relies on
         is checked as it stands in the plain build and stretched by this factor there. */

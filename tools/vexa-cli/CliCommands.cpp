@@ -1,5 +1,7 @@
 #include "CliCommands.h"
 
+#include <VexaVersion.h>
+
 #include <iostream>
 
 namespace vexa::cli
@@ -32,7 +34,7 @@ int run (const juce::StringArray& arguments)
 
     if (arguments[0] == "--version")
     {
-        std::cout << "vexa-cli V1.13\n";
+        std::cout << "vexa-cli " << vexa::versionText << "\n";
         return 0;
     }
 

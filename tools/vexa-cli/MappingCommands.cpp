@@ -7,12 +7,12 @@
 
 #include "CliCommands.h"
 
-#include "Arrays.h"
-#include "DeviceSelectComponent.h"
+#include "mapping/Arrays.h"
+#include "upload/DeviceHelpers.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
-#include "StavikImpl.h"
-#include "UploadMessages.h"
+#include "model/StavikImpl.h"
+#include "upload/UploadMessages.h"
 
 #include <iostream>
 
@@ -175,7 +175,7 @@ namespace
     }
 
     /** Prints what the simulated device took in; true when it saw one faultless upload. */
-    bool reportDecoded (const vexa::test::SimulatedMappingDecoder& decoder, const juce::String& portName)
+    bool reportDecoded (const vexa::sim::SimulatedMappingDecoder& decoder, const juce::String& portName)
     {
         const auto upload = decoder.lastUpload();
         const auto errors = decoder.protocolErrors();
@@ -184,7 +184,7 @@ namespace
         std::cout << "The simulated " << portName << " received " << decoder.getNumMessagesReceived() << " messages.\n";
 
         if (upload.startSeen)
-            std::cout << "  start:     " << vexa::test::hexBytes (start.bytes) << "\n"
+            std::cout << "  start:     " << vexa::sim::hexBytes (start.bytes) << "\n"
                       << "  product:   " << start.productId << "\n"
                       << "  mode:      " << start.modeByte << " (" << modeByteName (start.modeByte) << ")\n"
                       << "  protocol:  " << start.protocol << " (" << (start.protocol == 1 ? "HUI" : "MCP") << ")\n"
@@ -215,12 +215,12 @@ int runPorts (const juce::StringArray& arguments)
 
     tarvo::VirtualMidiBackend simulatedPorts;
     std::optional<tarvo::ScopedMidiBackend> useSimulatedPorts;
-    std::unique_ptr<vexa::test::SimulatedDevice> device;
+    std::unique_ptr<vexa::sim::SimulatedDevice> device;
 
     if (options->simulate)
     {
         useSimulatedPorts.emplace (simulatedPorts);
-        device = std::make_unique<vexa::test::SimulatedDevice> (simulatedPorts);
+        device = std::make_unique<vexa::sim::SimulatedDevice> (simulatedPorts);
     }
 
     auto& midi = tarvo::midiBackend();
@@ -290,14 +290,14 @@ int runSend (const juce::StringArray& arguments)
 
     tarvo::VirtualMidiBackend simulatedPorts;
     std::optional<tarvo::ScopedMidiBackend> useSimulatedPorts;
-    vexa::test::SimulatedMappingDecoder decoder;
-    std::unique_ptr<vexa::test::SimulatedDevice> device;
-    vexa::test::SimulatedDevice::Options deviceOptions;
+    vexa::sim::SimulatedMappingDecoder decoder;
+    std::unique_ptr<vexa::sim::SimulatedDevice> device;
+    vexa::sim::SimulatedDevice::Options deviceOptions;
 
     if (options->simulate)
     {
         useSimulatedPorts.emplace (simulatedPorts);
-        device = std::make_unique<vexa::test::SimulatedDevice> (simulatedPorts, deviceOptions);
+        device = std::make_unique<vexa::sim::SimulatedDevice> (simulatedPorts, deviceOptions);
         decoder.attachTo (*device);
     }
 
@@ -316,7 +316,7 @@ int runSend (const juce::StringArray& arguments)
         if (result.wasOk())
             decodedCleanly = reportDecoded (decoder, deviceOptions.normalPortName);
 
-        vexa::test::SimulatedMappingDecoder::detachFrom (*device);
+        vexa::sim::SimulatedMappingDecoder::detachFrom (*device);
     }
 
     return result.wasOk() && decodedCleanly ? 0 : 1;

@@ -241,14 +241,14 @@ namespace
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend scopedMidi (midi);
 
-        vexa::test::SimulatedDevice::Options deviceOptions;
+        vexa::sim::SimulatedDevice::Options deviceOptions;
         deviceOptions.normalPortName = options.port.isNotEmpty() ? options.port
                                                                  : tarvo::Product::getName (tarvo::Product (options.productId));
         deviceOptions.upgradeId = tarvo::pid2Upgpid (options.productId);
         deviceOptions.bootLoader.expectedEraseCode = tarvo::calcErase15 (options.productId);
         deviceOptions.recordUpgradeTraffic = options.dumpSent != juce::File();
 
-        vexa::test::SimulatedDevice device (midi, deviceOptions);
+        vexa::sim::SimulatedDevice device (midi, deviceOptions);
 
         std::optional<tarvo::ScopedTransferTiming> timing;
         if (options.fast)

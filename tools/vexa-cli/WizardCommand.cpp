@@ -63,13 +63,13 @@ int runWizard (const juce::StringArray& arguments)
 
     std::unique_ptr<tarvo::VirtualMidiBackend> midi;
     std::unique_ptr<tarvo::ScopedMidiBackend> scopedMidi;
-    std::unique_ptr<vexa::test::SimulatedDevice> device;
+    std::unique_ptr<vexa::sim::SimulatedDevice> device;
 
     if (simulate)
     {
         midi = std::make_unique<tarvo::VirtualMidiBackend>();
         scopedMidi = std::make_unique<tarvo::ScopedMidiBackend> (*midi);
-        device = std::make_unique<vexa::test::SimulatedDevice> (*midi);
+        device = std::make_unique<vexa::sim::SimulatedDevice> (*midi);
     }
 
     tarvo::FirmwareUpgrade::runWizardDialogModal (tarvo::Product::dorrenZuza, nullptr, true, ! offline, false);

@@ -5,6 +5,8 @@
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 
+#include <tarvo_firmware/tarvo_firmware.h>
+
 namespace
 {
     juce::ValueTree entry (const char* pid, const char* name, const char* version, const char* fw)

@@ -2,7 +2,7 @@
 // they write are decoded by the simulated device's decoder.
 #include <gtest/gtest.h>
 
-#include "Arrays.h"
+#include "mapping/Arrays.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AboutComponent.h"
+#include "editor/AboutComponent.h"
 #include "Rendering.h"
 
 namespace

@@ -1,5 +1,5 @@
 #include "EditorPanelFixture.h"
-#include "HuiChoices.h"
+#include "editor/HuiChoices.h"
 
 // Choices, bytes and descriptors are written out by hand from the device's mapping
 // tables and its upload format; none is computed by the code under test.

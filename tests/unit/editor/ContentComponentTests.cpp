@@ -1,7 +1,7 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
-#include "AboutComponent.h"
-#include "DeviceSelectComponent.h"
+#include "editor/AboutComponent.h"
+#include "editor/DeviceSelectComponent.h"
 #include "EditorPanelFixture.h"
 #include "Rendering.h"
 #include "../wizard/WizardFixture.h"

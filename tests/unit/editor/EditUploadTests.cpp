@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Arrays.h"
-#include "MixerSection.h"
+#include "mapping/Arrays.h"
+#include "editor/MixerSection.h"
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
-#include "StavikImpl.h"
-#include "SurfacePaging.h"
+#include "model/StavikImpl.h"
+#include "mapping/SurfacePaging.h"
 
 // Edits made through the surface's controls, then the resynchronisation the editor does
 // after every change (which regenerates the current map), then an upload: what the

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "Arrays.h"
-#include "ContentComponent.h"
-#include "EditorState.h"
+#include "mapping/Arrays.h"
+#include "editor/ContentComponent.h"
+#include "editor/EditorState.h"
 #include "ModelSupport.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
-#include "SurfacePaging.h"
-#include "UploadMessages.h"
+#include "mapping/SurfacePaging.h"
+#include "upload/UploadMessages.h"
 
 namespace vexa::test
 {

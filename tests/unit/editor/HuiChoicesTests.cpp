@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HuiChoices.h"
+#include "editor/HuiChoices.h"
 #include "ModelSupport.h"
 
 // Bytes and positions from the HUI choice tables, written out by hand.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Arrays.h"
-#include "MappableButton.h"
+#include "mapping/Arrays.h"
+#include "editor/MappableButton.h"
 #include "ModelSupport.h"
-#include "SurfacePaging.h"
+#include "mapping/SurfacePaging.h"
 
 // Expected labels and table bytes are written by hand from the device's factory
 // mappings and name lists.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Arrays.h"
-#include "ContentComponent.h"
-#include "MixerSection.h"
+#include "mapping/Arrays.h"
+#include "editor/ContentComponent.h"
+#include "editor/MixerSection.h"
 #include "ModelSupport.h"
 #include "Rendering.h"
-#include "SurfacePaging.h"
+#include "mapping/SurfacePaging.h"
 
 // The layout, ids and texts below are those of the device's panel drawing, written out
 // by hand; none is computed by the code under test.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Selectors.h"
+#include "editor/Selectors.h"
 #include "ModelSupport.h"
 
 namespace

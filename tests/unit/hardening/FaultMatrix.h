@@ -7,6 +7,7 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "SimulatedBootLoader.h"
+#include "TestSupport.h"
 
 namespace vexa::test::faults
 {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Arrays.h"
+#include "mapping/Arrays.h"
 #include "ModelSupport.h"
 
 #if JUCE_LINUX

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DeviceSelectComponent.h"
+#include "editor/DeviceSelectComponent.h"
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Arrays.h"
+#include "mapping/Arrays.h"
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
-#include "StavikImpl.h"
-#include "UploadMessages.h"
+#include "model/StavikImpl.h"
+#include "upload/UploadMessages.h"
 
 using vexa::test::FreshModel;
 using vexa::test::SimulatedDevice;

@@ -1,4 +1,0 @@
-// The process entry point: everything else of the program lives in the vexa_core library.
-#include "Main.h"
-
-START_JUCE_APPLICATION (MainApp)

@@ -1,0 +1,78 @@
+#include "editor/AboutComponent.h"
+#include <VexaVersion.h>
+
+const char* const AboutComponent::makerWebSite = "https://tarvo.example/";
+const char* const AboutComponent::buildCode = "8b";
+
+namespace
+{
+    const juce::Colour textColour (0xffeeeeee);
+
+    /** A label that cannot be edited and keeps the box's light text even while editing. */
+    std::unique_ptr<juce::Label> makeLabel (const juce::String& componentName, const juce::String& text,
+                                            juce::Font font, juce::Justification justification)
+    {
+        auto label = std::make_unique<juce::Label> (componentName, text);
+        label->setFont (font);
+        label->setJustificationType (justification);
+        label->setEditable (false, false, false);
+        label->setColour (juce::Label::textColourId, textColour);
+        label->setColour (juce::Label::textWhenEditingColourId, textColour);
+        label->setColour (juce::Label::backgroundWhenEditingColourId, juce::Colour (0x00000000));
+        return label;
+    }
+}
+
+juce::String AboutComponent::versionText()
+{
+    return juce::String (vexa::versionText) + " Build " + juce::String (buildCode).toUpperCase();
+}
+
+AboutComponent::AboutComponent()
+{
+    titleLabel = makeLabel ("new label", TRANS ("Dorren Zave Vexa"),
+                            juce::Font (juce::Font::getDefaultSansSerifFontName(), "Bold", 50.0f),
+                            juce::Justification::centred);
+    addAndMakeVisible (*titleLabel);
+
+    noticeLabel = makeLabel ("notice", TRANS (juce::CharPointer_UTF8 ("\xc2\xa9 2026 Tarvo Audio. All rights reserved.")),
+                             juce::Font (15.0f).withTypefaceStyle ("Regular"),
+                             juce::Justification::centredLeft);
+    addAndMakeVisible (*noticeLabel);
+
+    webLink = std::make_unique<juce::HyperlinkButton> (TRANS ("About Us"), juce::URL (makerWebSite));
+    webLink->setTooltip (TRANS (makerWebSite));
+    webLink->setColour (juce::HyperlinkButton::textColourId, juce::Colours::red);
+    addAndMakeVisible (*webLink);
+
+    versionLabel = makeLabel ("VersionLabel", versionText(),
+                              juce::Font (18.0f).withTypefaceStyle ("Regular"),
+                              juce::Justification::centred);
+    addAndMakeVisible (*versionLabel);
+
+    setSize (500, 278);
+}
+
+AboutComponent::~AboutComponent()
+{
+    // Children go in the reverse order of their creation.
+    versionLabel = nullptr;
+    webLink = nullptr;
+    noticeLabel = nullptr;
+    titleLabel = nullptr;
+}
+
+void AboutComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff222222));
+}
+
+void AboutComponent::resized()
+{
+    const int w = getWidth(), h = getHeight();
+
+    titleLabel->setBounds (w / 2 - 240, 72, 480, 56);
+    noticeLabel->setBounds (13, 243, 195, 24);
+    webLink->setBounds (393, h - 36, 94, 24);
+    versionLabel->setBounds (w / 2 - 234, 128, 150, 24);
+}

@@ -1,0 +1,430 @@
+#include "editor/ContentComponent.h"
+
+#include <BinaryData.h>
+#include <tarvo_firmware/tarvo_firmware.h>
+
+#include "editor/AboutComponent.h"
+#include "editor/DeviceSelectComponent.h"
+#include "editor/EditorState.h"
+#include "editor/HuiChoices.h"
+#include "model/This.h"
+
+bool bTest = false;
+
+namespace
+{
+    constexpr int panelWidth  = 701;
+    constexpr int panelHeight = 676;
+
+    /** The shortcut keys, by their upper-case character codes. */
+    constexpr int keyReset    = 'R';
+    constexpr int keySend     = 'S';
+    constexpr int keyTestMode = 'T';
+    constexpr int keyUpgrade  = 'U';
+
+    /** Letters come as upper-case codes on some systems and as typed on others; the
+        shortcuts do not care about the shift key. */
+    int shortcutCode (const juce::KeyPress& key)
+    {
+        const int code = key.getKeyCode();
+        return inRange (code, 'a', 'z') ? code - 'a' + 'A' : code;
+    }
+
+    void setUpCaption (juce::Component& parent, juce::Label& caption, const juce::String& text)
+    {
+        parent.addAndMakeVisible (caption);
+        caption.setText (text, juce::dontSendNotification);
+        caption.setColour (juce::Label::textColourId, juce::Colours::black);
+        caption.setJustificationType (juce::Justification::centred);
+    }
+
+    Stavik& model()
+    {
+        auto* instance = Stavik::getInstance();
+        jassert (instance != nullptr);   // the model outlives the main window at both ends
+        return *instance;
+    }
+}
+
+//==============================================================================
+ContentComponent::ContentComponent()
+{
+    tarvoLogo   = juce::ImageCache::getFromMemory (BinaryData::TarvoLogo_png, BinaryData::TarvoLogo_pngSize);
+    productLogo = juce::ImageCache::getFromMemory (BinaryData::drn_png, BinaryData::drn_pngSize);
+
+    tooltipWindow.setMillisecondsBeforeTipAppears (0);
+
+    addAndMakeVisible (mixer);
+    const int numSurfaceChildren = mixer.getNumChildComponents();
+
+    const auto mode = model().getCurrentCtMode();
+
+    const auto setUpSelector = [this] (juce::ComboBox& box)
+    {
+        addAndMakeVisible (box);
+        box.addListener (this);
+    };
+
+    setUpCaption (*this, ptclLabel, "Control Protocol");
+    setUpSelector (ptclBox);
+
+    setUpCaption (*this, modeLabel, "Control Mode");
+    setUpSelector (modeBox);
+
+    // The reference selector is kept in line with the model but never shown.
+    setUpCaption (*this, refsLabel, "MCP References");
+    setUpSelector (refsBox);
+    refsLabel.setVisible (false);
+    refsBox.setVisible (false);
+
+    setUpCaption (*this, funcLabel, (mode == CtMode::mackie || mode == CtMode::usrdefMcp) ? "Message Number" : "Function");
+    setUpSelector (funcBox);
+    funcBox.setWantsKeyboardFocus (false);
+    funcBox.setTextWhenNoChoicesAvailable ("(please select a control)");
+
+    setUpCaption (*this, chanLabel, mode.isMack() ? "Channel" : "Value2");
+    setUpSelector (chanBox);
+    chanBox.setWantsKeyboardFocus (false);
+
+    setUpCaption (*this, typeLabel, mode.isMack() ? "Message Type" : "Value1");
+    setUpSelector (typeBox);
+    typeBox.setWantsKeyboardFocus (false);
+
+    addChildComponent (directionLabel);
+    directionLabel.setText ("Direction", juce::dontSendNotification);
+    directionLabel.setColour (juce::Label::textColourId, juce::Colours::black);
+    directionLabel.setJustificationType (juce::Justification::centred);
+    addChildComponent (directionBox);
+    directionBox.addListener (this);
+    directionBox.setWantsKeyboardFocus (false);
+
+    addChildComponent (triggerModeLabel);
+    triggerModeLabel.setText ("Trigger Mode", juce::dontSendNotification);
+    triggerModeLabel.setColour (juce::Label::textColourId, juce::Colours::black);
+    triggerModeLabel.setJustificationType (juce::Justification::centred);
+    addChildComponent (triggerModeBox);
+    triggerModeBox.addListener (this);
+    triggerModeBox.setWantsKeyboardFocus (false);
+    triggerModeBox.caption = &triggerModeLabel;
+
+    const std::pair<CommandButton*, const char*> commands[] = {
+        { &saveBtn, "Save File" }, { &loadBtn, "Load File" }, { &sendBtn, "Send Data" },
+        { &firmwareBtn, "Firmware Upgrade" }, { &connectBtn, "Connect" },
+    };
+
+    for (auto& [button, text] : commands)
+    {
+        addAndMakeVisible (*button);
+        button->setButtonText (text);
+    }
+
+    for (auto* child : getChildren())
+        if (auto* command = dynamic_cast<CommandButton*> (child))
+            command->addListener (this);
+
+    // The surface listens to its controls too, but leaves every click to the panel.
+    for (int i = 0; i < numSurfaceChildren; ++i)
+        if (auto* button = dynamic_cast<juce::Button*> (mixer.getChildComponent (i)))
+            button->addListener (this);
+
+    updPtcl();
+    stabilize_controls();
+
+    // The panel's keys (R, S, T, U, F1) work from the moment the window opens: the
+    // window passes its keyboard focus on to the panel, and keys the panel leaves
+    // alone (Escape) travel back up to the window.
+    setWantsKeyboardFocus (true);
+    setSize (panelWidth, panelHeight);
+}
+
+ContentComponent::~ContentComponent()
+{
+    for (auto* child : mixer.getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child))
+            button->removeListener (this);
+}
+
+int ContentComponent::updPtcl()
+{
+    const int protocol = model().getCurrPtcl();
+    model().setPtcl (protocol);
+    return protocol;
+}
+
+//==============================================================================
+juce::Rectangle<int> ContentComponent::prodLogoArea() const
+{
+    return { (panelWidth - productLogo.getWidth()) / 2 + 30, 29, productLogo.getWidth(), productLogo.getHeight() };
+}
+
+juce::Rectangle<int> ContentComponent::tarvoLogoArea() const
+{
+    return { 34, 24, tarvoLogo.getWidth() / 2, tarvoLogo.getHeight() / 2 };
+}
+
+void ContentComponent::mouseMove (const juce::MouseEvent& event)
+{
+    lastMousePos = event.position;
+    showAboutHint = tarvoLogoArea().toFloat().contains (lastMousePos);
+    repaint();
+}
+
+void ContentComponent::mouseExit (const juce::MouseEvent&)
+{
+    showAboutHint = false;
+    repaint();
+}
+
+void ContentComponent::mouseDown (const juce::MouseEvent& event)
+{
+    if (tarvoLogoArea().toFloat().contains (event.position))
+    {
+        showAboutHint = false;
+        repaint();
+        showAboutDlg();
+    }
+}
+
+//==============================================================================
+void ContentComponent::paintDeviceBody (juce::Graphics& g, int width)
+{
+    g.fillAll (juce::Colour (0xffeeeeee));
+
+    // The device's body behind the surface.
+    const juce::Rectangle<float> frame (12.0f, 12.0f, (float) width - 24.0f, 555.0f);
+    g.setColour (juce::Colour (0xffc8c8c8));
+    g.fillRoundedRectangle (frame, 15.0f);
+    g.setColour (juce::Colour (0xffbbbbbb));
+    g.drawRoundedRectangle (frame, 15.0f, 2.0f);
+
+    // The fader's track, under the fader control.
+    const float trackX = SurfaceLayout::withOfsX (141.42857f);
+    g.setColour (juce::Colours::darkgrey);
+    g.drawLine (trackX, 276.0f, trackX, 521.0f, 3.0f);
+}
+
+void ContentComponent::paint (juce::Graphics& g)
+{
+    paintDeviceBody (g, getWidth());
+    paintLogos (g);
+
+    if (showAboutHint)
+    {
+        const float x = lastMousePos.x;
+        const float y = lastMousePos.y - 10.0f;
+        g.setColour (juce::Colour (0xdfffffff));
+        g.fillRoundedRectangle (x, y, 51.8f, 20.0f, 5.0f);
+        g.setColour (juce::Colours::black);
+        g.drawText ("About..", juce::Rectangle<int> ((int) x, (int) y, 51, 20), juce::Justification::centred, true);
+    }
+}
+
+void ContentComponent::paintLogos (juce::Graphics& g)
+{
+    const auto maker = tarvoLogoArea();
+    g.drawImage (tarvoLogo, maker.getX(), maker.getY(), maker.getWidth(), maker.getHeight(),
+                 0, 0, tarvoLogo.getWidth(), tarvoLogo.getHeight());
+
+    const auto product = prodLogoArea();
+    g.drawImage (productLogo, product.getX(), product.getY(), product.getWidth(), product.getHeight(),
+                 0, 0, productLogo.getWidth(), productLogo.getHeight());
+}
+
+//==============================================================================
+void ContentComponent::resized()
+{
+    updLayoutOfComboBoxes();
+    updLayoutOfCommandBtns();
+    mixer.setBounds (0, 64, 901, 500);   // wider than the panel, which clips it
+}
+
+void ContentComponent::updLayoutOfComboBoxes()
+{
+    constexpr int gap = 8, rowHeight = 22, captionOffset = 18;
+
+    ptclBox.setBounds (50, getHeight() - 95, 110, rowHeight);
+    modeBox.setBounds (ptclBox.getRight() + gap, ptclBox.getY(), 140, rowHeight);
+    refsBox.setBounds (modeBox.getRight() + gap, ptclBox.getY(), 200, rowHeight);
+
+    const int row2 = modeBox.getBottom() + 13;
+    typeBox.setBounds (ptclBox.getX(), row2, 110, rowHeight);
+    chanBox.setBounds (typeBox.getRight() + gap, row2, 140, rowHeight);
+    funcBox.setBounds (chanBox.getRight() + gap, row2, 200, rowHeight);
+    triggerModeBox.setBounds (funcBox.getRight() + gap, row2, 110, rowHeight);
+
+    const auto above = [&] (juce::Label& caption, const juce::Component& box, const juce::Component& rowBox)
+    {
+        caption.setBounds (box.getX(), rowBox.getY() - captionOffset, box.getWidth(), rowHeight);
+    };
+
+    above (ptclLabel, ptclBox, modeBox);
+    above (modeLabel, modeBox, modeBox);
+    above (refsLabel, refsBox, modeBox);
+
+    above (typeLabel, typeBox, typeBox);
+    above (chanLabel, chanBox, typeBox);
+    above (funcLabel, funcBox, typeBox);
+    above (triggerModeLabel, triggerModeBox, typeBox);
+}
+
+void ContentComponent::updLayoutOfCommandBtns()
+{
+    constexpr int width = 94, height = 23, gap = 12;
+    const int y = getHeight() - 30;
+
+    firmwareBtn.setBounds (36, y, width, height);
+    connectBtn.setBounds (36 + width + 120, y, width, height);
+    sendBtn.setBounds (connectBtn.getX() + width + gap, y, width, height);
+    loadBtn.setBounds (sendBtn.getX() + width + gap, y, width, height);
+    saveBtn.setBounds (loadBtn.getX() + width + gap, y, width, height);
+}
+
+//==============================================================================
+bool ContentComponent::keyPressed (const juce::KeyPress& key)
+{
+    const int code = shortcutCode (key);
+
+    if (code == keyReset)
+    {
+        // Back to the factory tables of the current map's protocol family.
+        model().getCurrentMap().reset();
+        stabilize_controls();
+    }
+    else if (code == keySend)
+    {
+        doSending();
+    }
+    else if (code == keyTestMode)
+    {
+        bTest = ! bTest;
+        triggerModeLabel.setVisible (bTest);
+        triggerModeBox.setVisible (bTest);
+        triggerModeBox.setEnabled (bTest);
+    }
+    else if (code == keyUpgrade)
+    {
+        doFirmwareUpgrade();
+    }
+    else if (code == juce::KeyPress::F1Key)
+    {
+        showAboutDlg();
+    }
+
+    // Never consumed: the window ends the program on Escape.
+    return juce::Component::keyPressed (key);
+}
+
+//==============================================================================
+void ContentComponent::buttonClicked (juce::Button* button)
+{
+    if (button == &connectBtn)
+    {
+        auto chooser = std::make_unique<DeviceSelectComponent> (model().getCurrentOutputDevice());
+
+        tarvo::ModalDialogOptions options;
+        options.title = "Select your device to connect";
+        options.content = chooser.get();
+        options.dialogOwnsContent = false;
+        options.centreAround = this;
+        options.escapeKeyCloses = true;
+        options.useNativeTitleBar = true;
+        options.resizable = false;
+
+        if (tarvo::dialogs().runModal (options) > 0)
+            model().setCurrentOutputDevice (chooser->getLastSelectedDevice());
+    }
+    else if (button == &sendBtn)
+    {
+        doSending();
+    }
+    else if (button == &saveBtn)
+    {
+        // The file is saved under the name the chooser returns; no extension is added.
+        if (const auto file = tarvo::dialogs().chooseFileToSave ("Save Mapping", juce::File(), "*.vexa", true))
+            model().saveCurrentMapping (*file);
+    }
+    else if (button == &loadBtn)
+    {
+        if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", juce::File(), "*.vexa"))
+        {
+            // A failed load leaves the model as it was; the panel resynchronises anyway.
+            model().openFile (*file);
+            modeBox.setSelectedItemIndex (model().getCurrentMap().getCtMode().getIndex(), juce::dontSendNotification);
+            stabilize_controls();
+        }
+    }
+    else if (button == &firmwareBtn)
+    {
+        doFirmwareUpgrade();
+    }
+    else if (auto* control = dynamic_cast<MappableButton*> (button))
+    {
+        clearToggleStates();
+        setToggleStates (control);
+
+        if (auto* selected = findSelectedControl())
+            if (inRange (selected->getControlId(), 1, 87))
+                updAttrBoxesWith (*selected);
+    }
+}
+
+void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
+{
+    if (comboBox == &ptclBox)
+    {
+        // The user-defined mode of the protocol first, then the protocol: the model
+        // remembers the protocol for the "User Define" entry only while such a mode is current.
+        const int protocol = ptclBox.getSelectedPtcl();
+        model().setCtMode (CtMode (protocol + 3));
+        model().setPtcl (protocol);
+        stabilize_controls();
+    }
+    else if (comboBox == &modeBox)
+    {
+        model().setCtMode (modeBox.getSelectedMode());
+        stabilize_controls();
+    }
+    else if (comboBox == &refsBox)
+    {
+        model().setCtRefs (refsBox.getSelection());
+        stabilize_controls();
+
+        if (auto* selected = findSelectedControl())
+            if (inRange (selected->getControlId(), 1, 87))
+                updWith (funcBox, *selected);
+    }
+    else if (comboBox == &typeBox || comboBox == &chanBox || comboBox == &funcBox || comboBox == &triggerModeBox)
+    {
+        attributeBoxChanged (*static_cast<MapComboBox*> (comboBox));
+    }
+}
+
+//==============================================================================
+void ContentComponent::doSending()
+{
+    const auto result = model().sendCurrMappings();
+
+    tarvo::dialogs().showMessageAsync (tarvo::AlertStyle::warning, "Send Mapping",
+                                       result.failed() ? result.getErrorMessage() : juce::String ("Done!"));
+}
+
+void ContentComponent::doFirmwareUpgrade()
+{
+    // The Dorren Zave's wizard, after the warning about hubs, looking for firmware online.
+    // Blocks until the wizard closes; its result is of no further use here.
+    tarvo::FirmwareUpgrade::runWizardDialogModal (tarvo::Product::dorrenZuza, this, true, true, false);
+}
+
+void ContentComponent::showAboutDlg() const
+{
+    tarvo::ModalDialogOptions options;
+    options.title = "About This Vexa";
+    options.content = new AboutComponent();
+    options.dialogOwnsContent = true;
+    options.centreAround = nullptr;   // centred on the screen
+    options.escapeKeyCloses = true;
+    options.useNativeTitleBar = false;
+    options.resizable = false;
+
+    tarvo::dialogs().launchAsync (options);
+}

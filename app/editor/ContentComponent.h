@@ -1,0 +1,147 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "editor/Buttons.h"
+#include "editor/MixerSection.h"
+
+/** The content of the main window: the whole editor in one 701 x 676 panel.
+
+    It holds the picture of the control surface, the protocol, mode and reference
+    selectors, the attribute selectors of the selected control, the five command
+    buttons and the two logos, and it is the editor's controller: it listens to every
+    control of the surface and to every selector and command button.
+
+    - ContentComponent.cpp: construction, layout, painting, mouse, keys, commands and
+      the protocol, mode and reference selectors.
+    - SelectionAndPaging.cpp: which control a click selects, and how the surface pages.
+    - AttributeEditing.cpp: how the attribute selectors are filled for the selected
+      control and how a choice in them is written back.
+
+    Keys (R, S, T, U, F1) are never reported as consumed, so that they travel on to the
+    window, which ends the program on Escape. */
+class ContentComponent : public juce::Component,
+                         public juce::Button::Listener,
+                         public juce::ComboBox::Listener
+{
+public:
+    ContentComponent();
+    ~ContentComponent() override;
+
+    void mouseMove (const juce::MouseEvent& event) override;
+    void mouseExit (const juce::MouseEvent& event) override;
+    void mouseDown (const juce::MouseEvent& event) override;
+    void paint (juce::Graphics& g) override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void resized() override;
+    void buttonClicked (juce::Button* button) override;
+    void comboBoxChanged (juce::ComboBox* comboBox) override;
+
+    /** Reads the model's protocol and sets it again; returns it. */
+    int updPtcl();
+
+    /** The panel's background, the device's body and the fader's track under the
+        surface, for a panel of the given width. */
+    static void paintDeviceBody (juce::Graphics& g, int width);
+    /** Draws the maker's logo at half size and the product logo at full size. */
+    void paintLogos (juce::Graphics& g);
+    /** (165, 29, 430, 40): the product logo, centred 30 pixels right of the middle. */
+    juce::Rectangle<int> prodLogoArea() const;
+    /** (34, 24, 78, 25): the maker's logo; hovering shows "About..", a click opens the about box. */
+    juce::Rectangle<int> tarvoLogoArea() const;
+
+    //==============================================================================
+    // Selection and paging
+
+    /** The surface control whose id is last_cid; null when none is selected. */
+    MappableButton* findSelectedControl();
+    /** Switches every control of the surface off, without notification. */
+    void clearToggleStates();
+    /** Selects and pages for a clicked control; sets last_cid. */
+    void setToggleStates (MappableButton* control);
+    /** Sets the toggle state without notification; a control switched on takes the keyboard focus. */
+    void setToggleState (MappableButton* control, bool on);
+
+    //==============================================================================
+    // Attribute editing
+
+    /** Brings selectors, captions and the surface back in line with the model. */
+    void stabilize_controls();
+    /** Refills the attribute selectors for a control with an id in 1..87. */
+    void updAttrBoxesWith (MappableButton& control);
+    /** Refills one attribute selector for a control. */
+    void updWith (MapComboBox& box, MappableButton& control);
+
+    //==============================================================================
+    /** Uploads the current map and shows the outcome in the "Send Mapping" box. */
+    void doSending();
+    /** Runs the firmware upgrade wizard modally for the Dorren Zave. */
+    void doFirmwareUpgrade();
+    /** Opens an about box that owns its content; returns at once. */
+    void showAboutDlg() const;
+
+    //==============================================================================
+    // For tests, which drive the panel the way a user does.
+
+    MixerSection& getMixer() noexcept                 { return mixer; }
+    CtPtclComboBox& getPtclBox() noexcept             { return ptclBox; }
+    CtModeComboBox& getModeBox() noexcept             { return modeBox; }
+    CtRefsComboBox& getRefsBox() noexcept             { return refsBox; }
+    MapComboBox& getFuncBox() noexcept                { return funcBox; }
+    MapComboBox& getChanBox() noexcept                { return chanBox; }
+    MapComboBox& getTypeBox() noexcept                { return typeBox; }
+    MapComboBox& getDirectionBox() noexcept           { return directionBox; }
+    MapComboBox& getTriggerModeBox() noexcept         { return triggerModeBox; }
+    juce::Label& getPtclLabel() noexcept              { return ptclLabel; }
+    juce::Label& getModeLabel() noexcept              { return modeLabel; }
+    juce::Label& getRefsLabel() noexcept              { return refsLabel; }
+    juce::Label& getFuncLabel() noexcept              { return funcLabel; }
+    juce::Label& getTypeLabel() noexcept              { return typeLabel; }
+    juce::Label& getChanLabel() noexcept              { return chanLabel; }
+    juce::Label& getDirectionLabel() noexcept         { return directionLabel; }
+    juce::Label& getTriggerModeLabel() noexcept       { return triggerModeLabel; }
+    CommandButton& getSaveButton() noexcept           { return saveBtn; }
+    CommandButton& getLoadButton() noexcept           { return loadBtn; }
+    CommandButton& getSendButton() noexcept           { return sendBtn; }
+    CommandButton& getFirmwareButton() noexcept       { return firmwareBtn; }
+    CommandButton& getConnectButton() noexcept        { return connectBtn; }
+    juce::TooltipWindow& getTooltipWindow() noexcept  { return tooltipWindow; }
+    bool isShowingAboutHint() const noexcept          { return showAboutHint; }
+
+private:
+    /** Steps 1 to 4 of the layout: selectors and their captions. */
+    void updLayoutOfComboBoxes();
+    /** Step 5 of the layout: the command buttons. */
+    void updLayoutOfCommandBtns();
+
+    /** A choice in typeBox, chanBox, funcBox or triggerModeBox written back. */
+    void attributeBoxChanged (MapComboBox& box);
+    /** The jog half opposite to the one last selected, while both show the plain jog wheel. */
+    MappableButton* otherJogHalf();
+
+    juce::TooltipWindow tooltipWindow { nullptr, 700 };
+    juce::Label ptclLabel;
+    juce::Label modeLabel;
+    juce::Label refsLabel;
+    juce::Label funcLabel;
+    juce::Label typeLabel;
+    juce::Label chanLabel;
+    juce::Label directionLabel;
+    juce::Label triggerModeLabel;
+    CtPtclComboBox ptclBox;
+    CtModeComboBox modeBox;
+    CtRefsComboBox refsBox;
+    MapComboBox funcBox;
+    MapComboBox chanBox;
+    MapComboBox typeBox;
+    MapComboBox directionBox;
+    MapComboBox triggerModeBox;
+    CommandButton saveBtn, loadBtn, sendBtn, firmwareBtn, connectBtn;
+    juce::Image tarvoLogo;
+    juce::Image productLogo;
+    juce::Point<float> lastMousePos;
+    bool showAboutHint = false;
+    MixerSection mixer;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ContentComponent)
+};

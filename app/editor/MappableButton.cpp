@@ -1,0 +1,180 @@
+#include "editor/MappableButton.h"
+#include "mapping/Arrays.h"
+#include "mapping/SurfacePaging.h"
+#include "model/This.h"
+
+namespace
+{
+    /** The mode of the model's current map, read afresh for every edit; -1 without a model. */
+    int currentMapMode()
+    {
+        if (auto* model = Stavik::getInstance())
+            return model->getCurrentMap().getCtMode();
+
+        return -1;
+    }
+
+    /** The working row that an edit of the message type or channel changes: Mackie cb,
+        Logic Pro lg, the user-defined modes nd; none in Pro Tools, whose mapping is fixed. */
+    Defa::AttrRow* editableRow (int mode, int id) noexcept
+    {
+        switch (mode)
+        {
+            case CtMode::mackie:     return Defa::rowOf (Defa::cb, id);
+            case CtMode::logic:      return Defa::rowOf (Defa::lg, id);
+            case CtMode::usrdefMcp:
+            case CtMode::usrdefHui:  return Defa::rowOf (Defa::nd, id);
+            default:                 return nullptr;
+        }
+    }
+
+    juce::String fromTable (const char* text)
+    {
+        return juce::String (juce::CharPointer_UTF8 (text));
+    }
+}
+
+//==============================================================================
+MappableButton::MappableButton (const juce::String& name) : juce::TextButton (name)
+{
+    setColour (juce::TextButton::buttonOnColourId, juce::Colours::lightskyblue);
+    setColour (juce::TextButton::buttonColourId, juce::Colour (0xff292939));
+}
+
+MappableButton::~MappableButton() = default;
+
+void MappableButton::setMapping (juce::ValueTree node)
+{
+    controlId = node.getProperty (Tags::cid);
+
+    type.referTo   (node.getPropertyAsValue (Tags::type,  nullptr, false));
+    chan.referTo   (node.getPropertyAsValue (Tags::chan,  nullptr, false));
+    value1.referTo (node.getPropertyAsValue (Tags::v1,    nullptr, false));
+    value2.referTo (node.getPropertyAsValue (Tags::v2,    nullptr, false));
+    value.referTo  (node.getPropertyAsValue (Tags::value, nullptr, false));
+
+    updateText();
+}
+
+int MappableButton::getIntValue() const  { return value.getValue(); }
+int MappableButton::getV1() const        { return value1.getValue(); }
+int MappableButton::getV2() const        { return value2.getValue(); }
+
+//==============================================================================
+void MappableButton::setVal (int v)
+{
+    const int mode = currentMapMode();
+
+    if (mode == CtMode::usrdefHui)
+    {
+        const int row = mappCid2Aid (controlId);
+
+        if (juce::isPositiveAndBelow (row, (int) Defa::HuiBtnMappIndex.size()))
+            Defa::HuiBtnMappIndex[(std::size_t) row] = v;
+    }
+    else if (mode != CtMode::proTools)
+    {
+        if (auto* row = editableRow (mode, controlId))
+            (*row)[2] = (unsigned char) (v & 0xff);
+    }
+
+    value = v;
+    updateText();
+}
+
+void MappableButton::setMsgType (int typeByte)
+{
+    if (auto* row = editableRow (currentMapMode(), controlId))
+    {
+        (*row)[0] = (unsigned char) (typeByte & 0xff);
+        (*row)[1] = (unsigned char) (((typeByte << 4) | ((*row)[1] & 0x0f)) & 0xff);
+    }
+
+    // Any byte that is not one of the four types reads as a note.
+    type = CtType (Defa::selForMsgType (typeByte)).getSlug();
+    updateText();
+}
+
+void MappableButton::setChan (int channel)
+{
+    // The channel lives in the low nibble; a number outside 1..16 must not spill into
+    // the message type in the high nibble.
+    if (auto* row = editableRow (currentMapMode(), controlId))
+        (*row)[1] = (unsigned char) (((channel - 1) & 0x0f) | ((*row)[1] & 0xf0));
+
+    chan = channel;
+    updateText();
+}
+
+void MappableButton::setV1 (CtMode mode, CtKind kindOfControl, int v)  { setV1orV2 (mode, kindOfControl, v, 1); }
+void MappableButton::setV2 (CtMode mode, CtKind kindOfControl, int v)  { setV1orV2 (mode, kindOfControl, v, 2); }
+
+void MappableButton::setV1orV2 (CtMode mode, CtKind kindOfControl, int v, int which)
+{
+    // Buttons, and the jog halves while they show a zoom/direction pair, take their HUI
+    // function from the button list and keep its pair per control. The knob, fader and
+    // jog pair tables hold one pair per function, not per control, and the upload takes
+    // those controls' bytes from the map, so they stay as they are.
+    const bool pairPerControl = kindOfControl == CtKind::button
+                                 || (kindOfControl == CtKind::jogWheel && iSelDireZoomLastime != 0);
+
+    if (mode == CtMode::usrdefHui && pairPerControl)
+    {
+        const int row = mappCid2Aid (controlId);
+
+        if (juce::isPositiveAndBelow (row, (int) Defa::HuiBnPairs.size()))
+            Defa::HuiBnPairs[(std::size_t) row][which == 1 ? 0 : 1] = (unsigned char) (v & 0xff);
+    }
+
+    if (which == 1)
+        value1 = v;
+    else
+        value2 = v;
+
+    updateText();
+}
+
+//==============================================================================
+void MappableButton::updateText()
+{
+    const auto text = getLabelText();
+
+    if (label != nullptr)
+        label->setText (text, juce::dontSendNotification);
+    else
+        setButtonText (text);
+}
+
+juce::String MappableButton::getLabelText()
+{
+    auto* model = Stavik::getInstance();
+
+    if (model == nullptr)
+        return {};
+
+    const int m = model->getCurrentCtMode();
+    const int k = kind;
+
+    if (m == CtMode::usrdefHui)
+    {
+        // The function whose pair the control holds.
+        const int function = Defa::V1V2ToFnIndx (k, getV1(), getV2());
+        return Defa::getName3 (m, k, Defa::indexForvalue (m, k, function), 11);
+    }
+
+    if (m == CtMode::proTools)
+        return Defa::getName3 (m, k, Defa::selForval2 (m, k, getIntValue()), 11);
+
+    switch (Defa::getMsgType (m, controlId))
+    {
+        case 9:
+            if (m == CtMode::logic)
+                return fromTable (Defa::getName (m, k, Defa::getMsVal (controlId)));
+
+            return fromTable (Defa::getButtonName (model->getCurrentCtRefs(), getIntValue()));
+
+        case 11:  return juce::String::formatted ("CC%d", getIntValue());
+        case 14:  return juce::String::formatted ("PB.%d", Defa::getChan (m, controlId));
+        default:  return {};
+    }
+}

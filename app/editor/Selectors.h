@@ -1,0 +1,93 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "mapping/ControllerMap.h"
+
+//==============================================================================
+// The drop-down selectors and command buttons of the editor panel. The three model
+// selectors fill their entries and pick their initial entry from the application
+// model when they are built; the panel places them, listens to them and keeps their
+// selection and enabled state in line afterwards.
+//
+// Entries carry item ids from 1 and read "<id>) <name>", so the first protocol entry
+// is "1) MCP". Every initial selection is made without a change notification: building
+// a selector never triggers the panel's change handling.
+//==============================================================================
+
+/** The control protocol: "1) MCP", "2) HUI". Enabled only in the user-defined modes,
+    where the protocol decides which of the two user maps is edited. */
+class CtPtclComboBox : public juce::ComboBox
+{
+public:
+    CtPtclComboBox();
+    ~CtPtclComboBox() override;
+
+    /** The selected protocol id (0 MCP, 1 HUI); the model's protocol when nothing is selected. */
+    int getSelectedPtcl() const;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtPtclComboBox)
+};
+
+/** The control mode: Mackie, Logic Pro, Pro Tools and one "User Define" entry that
+    stands for the user-defined mode of the protocol last chosen there. */
+class CtModeComboBox : public juce::ComboBox
+{
+public:
+    CtModeComboBox();
+    ~CtModeComboBox() override;
+
+    /** The mode of the selected entry; the model's current mode when nothing is selected. */
+    CtMode getSelectedMode() const;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtModeComboBox)
+};
+
+/** The DAW reference under whose names the Mackie-protocol messages are shown. Enabled
+    only in Mackie and User Define MCP (Logic Pro has names of its own). */
+class CtRefsComboBox : public juce::ComboBox
+{
+public:
+    CtRefsComboBox();
+    ~CtRefsComboBox() override;
+
+    /** The reference of the selected entry; the model's current reference when nothing is selected. */
+    CtRefs getSelection() const;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtRefsComboBox)
+};
+
+/** A selector of the selected control's attributes. The panel fills it and appends one
+    stored value per entry to getValues(); it works with the selected item index. */
+class MapComboBox : public juce::ComboBox
+{
+public:
+    MapComboBox();
+    ~MapComboBox() override;
+
+    /** The stored value behind each entry, in entry order (modifiable). */
+    juce::Array<int>& getValues() noexcept   { return values; }
+
+    /** The caption that the panel shows and hides together with this selector; not owned,
+        null unless the panel sets it. */
+    juce::Label* caption = nullptr;
+
+private:
+    juce::Array<int> values;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MapComboBox)
+};
+
+/** A plain command button; the panel gives it its text and listener. */
+class CommandButton : public juce::TextButton
+{
+public:
+    CommandButton();
+    ~CommandButton() override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CommandButton)
+};

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <array>
+
+#include "mapping/ControllerMap.h"
+
+//==============================================================================
+// Factory mappings, working tables and name tables of the Dorren Zave, and the
+// rules that read them.
+//
+// Every lookup whose index may come from data (a loaded file, a selection of -1, a
+// message number against a shorter table) goes through the checked helpers below:
+// outside a table a number reads as 0 and a name as the empty text, so a stray index
+// never reads or writes past a table.
+//
+// The working tables are process-wide and touched only on the message thread.
+//==============================================================================
+
+namespace Defa
+{
+    //==============================================================================
+    // Checked access
+
+    /** Entry i of a table, or a zero value when i lies outside it. */
+    template <typename T, std::size_t N>
+    T entryOr0 (const std::array<T, N>& table, int i) noexcept
+    {
+        return (i >= 0 && i < (int) N) ? table[(std::size_t) i] : T {};
+    }
+
+    /** The zero-terminated text of entry i of a table of fixed-width text fields; the
+        empty text when i lies outside the table. */
+    template <std::size_t Width, std::size_t N>
+    const char* textAt (const std::array<std::array<char, Width>, N>& table, int i) noexcept
+    {
+        return (i >= 0 && i < (int) N) ? table[(std::size_t) i].data() : "";
+    }
+
+    //==============================================================================
+    // Mackie-protocol attribute rows: type byte (9 note, 11 control change, 14 pitch
+    // bend, 0 none), status byte (type in the high nibble, channel - 1 in the low),
+    // data 1 (note or controller number), data 2 (velocity or value), two zero bytes.
+    // Row r belongs to control id r + 1; row 87 is unused and stays zero.
+
+    using AttrRow   = std::array<unsigned char, 6>;
+    using AttrTable = std::array<AttrRow, 88>;
+
+    /** The factory rows. */
+    extern const AttrTable cbBnAttrs0;
+    /** Working rows of Mackie, Logic Pro and User Define MCP. */
+    extern AttrTable cb, lg, nd;
+    /** Working table by mode id: cb, lg, cb, nd, cb (the HUI modes read their channel from Mackie's). */
+    extern AttrTable* const arrForMoid[5];
+
+    /** The working table that arrForMoid gives for a mode; null for a mode id outside 0..4. */
+    AttrTable* tableForMode (int mode) noexcept;
+    /** The row of a control id in a table; null for an id outside the table's rows. */
+    AttrRow* rowOf (AttrTable& table, int id) noexcept;
+    /** The row of a control id in the mode's arrForMoid table; an all-zero row for an
+        unknown mode or an id outside the table. */
+    const AttrRow& workingRow (int mode, int id) noexcept;
+
+    //==============================================================================
+    // HUI functions: a name (at most 18 characters) and a pair of bytes, stored as a
+    // control's "value1" and "value2". For buttons the pair is zone and port (0x40 +
+    // port); for knob and fader functions 32 (volume) or 64 (pan), then the channel.
+
+    using FnPair    = std::array<unsigned char, 2>;
+    using HuiFnName = std::array<char, 19>;
+
+    extern const std::array<HuiFnName, 115> HuiBtnFuncs0;
+    extern const std::array<FnPair, 115>    HuiBnVaPairs0;
+    extern const std::array<HuiFnName, 8>   HuiKnFuncs0;
+    extern const std::array<FnPair, 8>      HuiKnVaPairs0;
+    extern const std::array<HuiFnName, 18>  HuiFdknFuncs0;
+    extern const std::array<FnPair, 18>     HuiFdknVaPairs0;
+    extern const std::array<HuiFnName, 1>   HuiJogFuncs0;
+    extern const std::array<FnPair, 1>      HuiJogVaPairs0;
+
+    /** Factory HUI function of each control (row id - 1), an index into the list of the
+        control's kind; the controls 68 to 71 use the button list. */
+    extern const std::array<int, 88> HuiBtnMappIndex0;
+    /** Pro Tools factory "value" of each control. */
+    extern const std::array<unsigned char, 96> protoolsButtonDefaults;
+
+    /** User Define HUI: the HUI function of each control and the button pairs they give. */
+    extern std::array<int, 87>    HuiBtnMappIndex;
+    extern std::array<FnPair, 88> HuiBnPairs;
+    extern std::array<FnPair, 8>  HuiKnPairs;
+    extern std::array<FnPair, 17> HuiFdknPairs;
+    extern std::array<FnPair, 12> HuiJogPairs;
+    extern const std::array<int, 8>  HuiKnoMappIndex;
+    extern const std::array<int, 12> HuiFadMappIndex;
+    extern const std::array<int, 5>  HuiJogMappIndex;
+
+    /** Pair n of a function list; (0, 0) when n lies outside it. */
+    template <std::size_t N>
+    FnPair pairAt (const std::array<FnPair, N>& list, int n) noexcept { return entryOr0 (list, n); }
+
+    /** Restores cb, lg and nd from the factory rows; Logic Pro then names controls 4, 6 and 7 differently. */
+    void restoreMcpTables() noexcept;
+    /** Restores the User Define HUI working tables from the factory functions. */
+    void restoreHuiTables() noexcept;
+
+    //==============================================================================
+    // Selection values of the Mackie-protocol knobs and fader.
+
+    extern const std::array<int, 8>  abletonLiveKnobValues;
+    extern const std::array<int, 16> abletonLiveFaderValues;
+
+    //==============================================================================
+    // Factory values of a control in a mode (mode ids 0..4, kind ids 0..3, control ids 1..87).
+
+    /** Data 1 of a row of the mode's working table: 0 cb, 1 lg, any other mode nd. */
+    int getButtonValue2 (int mode, int row) noexcept;
+    int getButtonValue (int mode, int i) noexcept;
+    int getKnobValue (int mode, int i) noexcept;
+    int getFaderValue (int mode, int i) noexcept;
+    /** Value of selection i of a kind in a Mackie-protocol mode. */
+    int getValue (int mode, int kind, int i) noexcept;
+    /** 11 in the HUI modes, else the type byte of the control's working row. */
+    int getMsgType (int mode, int id) noexcept;
+    /** Channel (1 to 16) of the control's working row, in every mode. */
+    int getChan (int mode, int id) noexcept;
+    /** Slug of a type byte: 9 "note", 11 "cc", 14 "pitch", 0 "null", else empty. */
+    juce::String getMstyStr (int type);
+    /** Type byte of a CtType id (0 to 3); 0 for any other number. */
+    int getMstyForSel (int sel) noexcept;
+    /** "value1" (which 1) or "value2" (which 2) of a control in a mode. */
+    int factoryV1V2 (int mode, int id, int which) noexcept;
+    /** "value" of a control in a mode. */
+    int factoryValue (int mode, int id) noexcept;
+
+    /** Index of the function with the pair in the list of the kind (0 and 2 buttons, 1
+        knobs comparing the second byte only, else faders); -1 when none matches. */
+    int indexofHuiFnVals (int kind, int first, int second) noexcept;
+
+    //==============================================================================
+    // Message names: 128 fixed-width entries per table, indexed by note or controller number.
+
+    using Name40    = std::array<char, 40>;
+    using NameTable = std::array<Name40, 128>;
+
+    extern const NameTable nuendoNotes;
+    extern const NameTable logicNotes;
+    extern const NameTable abletonLiveNotes;
+    extern const NameTable samplitudeNotes;
+    extern const NameTable reaperNotes;
+    extern const NameTable studioOneNotes;
+    extern const NameTable reasonNotes;
+    extern const NameTable sonarNotes;
+    extern const NameTable bitWigNotes;
+    extern const NameTable auditionNotes;
+    extern const NameTable NOTE;
+    extern const NameTable CC;
+    extern const NameTable PITCH;
+    /** Name table by message-type selection: NOTE, CC, PITCH, PITCH. */
+    extern const NameTable* const NCPP[4];
+    extern const std::array<Name40, 8>  abletonLiveKnobs;
+    extern const std::array<Name40, 16> abletonLiveFader;
+}
+
+namespace Defa
+{
+    //==============================================================================
+    /** Rewrites "value1", "value2", "value", "type" and "chan" of every control of the
+        map, by position, from the factory functions and working tables of the map's
+        mode. The working tables hold the user's edits of the Mackie-protocol modes, so
+        this brings the map in line with them. Controls the map lacks are skipped. */
+    void regenerateMap (const CtMap& map);
+}
+
+namespace Defa
+{
+    //==============================================================================
+    // Value and label rules: how many functions a control of a kind can choose from in
+    // a mode, which stored value each choice stands for, and the texts of the choices.
+    // Nothing here changes any state; a choice outside its list reads as the empty text
+    // (names) or 0 (values).
+
+    /** The message-type selection (0 note, 1 cc, 2 pitch bend, 3 none): type bytes,
+        selector texts, and the fixed lists of the direction and trigger-mode selectors. */
+    extern const std::array<int, 4> typOfSele;
+    extern const std::array<std::array<char, 20>, 4> msgTypes;
+    extern const std::array<std::array<char, 9>, 2> diretions;
+    extern const std::array<std::array<char, 9>, 2> triggerModes;
+
+    /** The selection whose type byte is the type; 0 (note) when none is. */
+    int selForMsgType (int type) noexcept;
+    /** Number of choices of a kind in a mode: 128 in the Mackie-protocol modes; in the HUI
+        modes the size of the kind's function list (the jog wheel offers the button list
+        while a zoom/direction button is active), 0 for an unknown kind. */
+    int nSelsInFunc2 (int mode, int kind) noexcept;
+    /** Stored value of choice i: i, except for the Mackie-protocol knobs, jog entries and
+        fader, whose choice i stands for data 1 of working row i. */
+    int getValue2 (int mode, int kind, int i) noexcept;
+    /** The first choice whose value is the value; -1 when none is. */
+    int selForval2 (int mode, int kind, int value) noexcept;
+    int indexForvalue (int mode, int kind, int value) noexcept;
+    /** Message number of the control's working row in the current map's mode; 0 when
+        there is no model. */
+    int getMsVal (int id);
+
+    /** Text of choice i of a kind in a mode; type is the control's message type byte,
+        which picks the name table in the Mackie-protocol modes. */
+    juce::String getName3 (int mode, int kind, int i, int type);
+    /** Name of HUI function i of the kind's list; the mode is not used. */
+    const char* getNameUsdfHUI (int mode, int kind, int i) noexcept;
+    /** Function name of a note by mode: Logic Pro, Pro Tools (Ableton's names), else Steinberg. */
+    const char* getButtonName (int mode, int note) noexcept;
+    /** Function name of a note in the DAW reference's table. */
+    const char* getButtonName (CtRefs refs, int note) noexcept;
+    inline const char* getButtonName (CtRefs::ID refs, int note) noexcept   { return getButtonName (CtRefs (refs), note); }
+    const char* getKnobName (int mode, int i) noexcept;
+    const char* getFaderName (int mode, int i) noexcept;
+    /** Name of a value by kind in a Mackie-protocol mode. */
+    const char* getName (int mode, int kind, int value) noexcept;
+
+    /** Function index of a pair in each HUI list; unlike indexofHuiFnVals these never
+        give -1: no match is 0, or 17 (the empty function) for the fader list. */
+    int Btn_V1V2ToFnIndx (int first, int second) noexcept;
+    int Jog_V1V2ToFnIndx (int first, int second) noexcept;
+    int Kn_V1V2ToFnIndx (int first, int second) noexcept;
+    int Fdkn_V1V2ToFnIndx (int first, int second) noexcept;
+    /** The pair's function index in the list of the kind (the jog wheel uses the button
+        list while a zoom/direction button is active). */
+    int V1V2ToFnIndx (int kind, int first, int second) noexcept;
+}

@@ -1,0 +1,431 @@
+// The Dorren Zave's factory mappings and the working tables of every mode.
+//
+// The constant tables are built at compile time from the device's lists; the parts
+// that follow a rule (the eight channel strips, the numbered pan and volume functions)
+// are generated rather than typed out, so a slip cannot hide in a repeated row.
+
+#include "mapping/Arrays.h"
+#include "mapping/SurfacePaging.h"
+
+namespace Defa
+{
+
+namespace
+{
+    constexpr unsigned char noteType = 9, ccType = 11, pitchType = 14;
+
+    /** Copies text into a fixed-width zero-terminated field, with an optional number
+        behind it. Too long a text stops the compile (a throw in a constant expression). */
+    template <std::size_t Width>
+    constexpr void setText (std::array<char, Width>& field, const char* text, int number = -1)
+    {
+        std::size_t n = 0;
+
+        for (; text[n] != 0; ++n)
+        {
+            if (n + 1 >= Width)
+                throw "name too long for its field";
+
+            field[n] = text[n];
+        }
+
+        if (number >= 0)
+        {
+            if (n + 3 >= Width)
+                throw "name too long for its field";
+
+            if (number >= 10)
+                field[n++] = (char) ('0' + number / 10);
+
+            field[n++] = (char) ('0' + number % 10);
+        }
+
+        for (; n < Width; ++n)
+            field[n] = 0;
+    }
+
+    //==============================================================================
+    /** Data 1 of the factory row of each control, by control id 1..87. */
+    constexpr unsigned char factoryData1[87] = {
+        /*  1 */ 50, 74, 75, 76, 51, 77, 78, 79, 62, 63,
+        /* 11 */ 64, 65, 66, 67, 68, 69, 52, 84, 85, 87,
+        /* 21 */ 53, 88, 89, 90, 80, 81, 82, 83, 70, 71,
+        /* 31 */ 72, 73, 54, 55, 56, 57, 58, 59, 60, 61,
+        /* 41 */ 48, 49, 46, 47, 16,  8,  0, 91, 93, 92,
+        /* 51 */ 94, 86, 95, 100, 40, 41, 42, 43, 44, 45,
+        /* 61 */ 104, 32, 32, 33, 34, 35, 101, 96, 97, 98,
+        /* 71 */ 99, 36, 37, 38, 39, 16, 16, 17, 18, 19,
+        /* 81 */ 20, 21, 22, 23, 60, 104, 0
+    };
+
+    constexpr AttrTable makeFactoryRows()
+    {
+        AttrTable rows {};
+
+        for (int id = 1; id <= 87; ++id)
+        {
+            auto& row = rows[(std::size_t) (id - 1)];
+            const auto data1 = factoryData1[id - 1];
+
+            if (controlIsKnob (id) || id == 85)      row = { ccType,    0xB0, data1, 64,  0, 0 };
+            else if (controlIsFader (id))            row = { pitchType, 0xE0, data1, 0,   0, 0 };
+            else                                     row = { noteType,  0x90, data1, 127, 0, 0 };  // buttons, 68..71, touch
+        }
+
+        return rows;
+    }
+
+    //==============================================================================
+    struct HuiList115 { std::array<HuiFnName, 115> names {}; std::array<FnPair, 115> pairs {}; };
+    struct HuiListFader { std::array<HuiFnName, 18> names {}; std::array<FnPair, 18> pairs {}; };
+    struct HuiListKnob { std::array<HuiFnName, 8> names {}; std::array<FnPair, 8> pairs {}; };
+
+    struct NamedPair { const char* name; unsigned char first, second; };
+
+    /** Button functions 49 to 114, after the eight channel strips. */
+    constexpr NamedPair huiGlobalButtons[] = {
+        { "Ctrl", 8, 64 },              { "Shift /Add", 8, 65 },       { "Option /All?", 8, 66 },
+        { "Undo", 8, 67 },              { "Control /Clutch", 8, 68 },  { "Alt", 8, 69 },
+        { "Save", 8, 71 },              { "Mix", 9, 64 },              { "Edit", 9, 65 },
+        { "Transpt", 9, 66 },           { "Mem Lock", 9, 67 },         { "Alt View", 9, 69 },
+        { "1<", 10, 64 },               { "<<8", 10, 65 },             { ">1", 10, 66 },
+        { "8>>", 10, 67 },              { "Output", 11, 64 },          { "Input", 11, 65 },
+        { "Pan", 11, 66 },              { "Send E", 11, 67 },          { "Send D", 11, 68 },
+        { "Send C", 11, 69 },           { "Send B", 11, 70 },          { "Send A", 11, 71 },
+        { "Assign", 12, 64 },           { "Default", 12, 65 },         { "Suspend", 12, 66 },
+        { "Flip", 12, 67 },             { "Up", 13, 64 },              { "Right", 13, 65 },
+        { "Zoom", 13, 66 },             { "Left", 13, 67 },            { "Down", 13, 68 },
+        { "Scrub", 13, 69 },            { "Rewind", 14, 65 },          { "Fast FWD", 14, 66 },
+        { "Stop", 14, 67 },             { "Play", 14, 68 },            { "Rec", 14, 69 },
+        { "RTZ", 15, 64 },              { "End", 15, 65 },             { "Online", 15, 66 },
+        { "Loop", 15, 67 },             { "Q Punch", 15, 68 },         { "Pre", 16, 65 },
+        { "IN", 16, 66 },               { "OUT", 16, 67 },             { "Post", 16, 68 },
+        { "Enter", 20, 64 },            { "Trim", 24, 64 },            { "Latch", 24, 65 },
+        { "Read /Off", 24, 66 },        { "Off", 24, 67 },             { "Write", 24, 68 },
+        { "Touch", 24, 69 },            { "Trim", 24, 71 },            { "Auto", 25, 66 },
+        { "Paste", 26, 64 },            { "Cut", 26, 65 },             { "Clear", 26, 67 },
+        { "Copy", 26, 68 },             { "Separate", 26, 69 },        { "Esc/ Cancel", 27, 71 },
+        { "Plug-in Assign", 28, 65 },   { "Bypass", 28, 70 },          { "Compare", 28, 71 },
+    };
+
+    static_assert (std::size (huiGlobalButtons) == 115 - 49, "button functions 49..114");
+
+    constexpr HuiList115 makeHuiButtons()
+    {
+        HuiList115 list;
+
+        // Function 0 has no name; it stands for "nothing chosen".
+        setText (list.names[0], "");
+        list.pairs[0] = { 29, 71 };
+
+        // The eight channel strips: six switches each, zone = strip, port byte 0x40 + port.
+        constexpr const char* stripFunctions[6] = { "Touch.", "Mute.", "Solo.", "Mon.", "Sel.", "Rec." };
+        constexpr unsigned char stripPorts[6]   = { 64, 66, 67, 68, 70, 71 };
+
+        for (int s = 0; s < 8; ++s)
+            for (int f = 0; f < 6; ++f)
+            {
+                const auto index = (std::size_t) (1 + 6 * s + f);
+                setText (list.names[index], stripFunctions[f], s + 1);
+                list.pairs[index] = { (unsigned char) s, stripPorts[f] };
+            }
+
+        for (std::size_t i = 0; i < std::size (huiGlobalButtons); ++i)
+        {
+            setText (list.names[49 + i], huiGlobalButtons[i].name);
+            list.pairs[49 + i] = { huiGlobalButtons[i].first, huiGlobalButtons[i].second };
+        }
+
+        return list;
+    }
+
+    constexpr HuiListKnob makeHuiKnobs()
+    {
+        HuiListKnob list;
+
+        for (int k = 0; k < 8; ++k)
+        {
+            setText (list.names[(std::size_t) k], "Pan.", k + 1);
+            list.pairs[(std::size_t) k] = { 64, (unsigned char) k };
+        }
+
+        return list;
+    }
+
+    constexpr HuiListFader makeHuiFader()
+    {
+        HuiListFader list;
+
+        for (int c = 0; c < 8; ++c)
+        {
+            setText (list.names[(std::size_t) c], "Vol.", c + 1);
+            list.pairs[(std::size_t) c] = { 32, (unsigned char) c };
+            setText (list.names[(std::size_t) (9 + c)], "Pan.", c + 1);
+            list.pairs[(std::size_t) (9 + c)] = { 64, (unsigned char) c };
+        }
+
+        setText (list.names[8], "Vol.M");
+        list.pairs[8] = { 32, 8 };
+        setText (list.names[17], "");
+        list.pairs[17] = { 64, 8 };
+        return list;
+    }
+
+    constexpr HuiList115 huiButtons = makeHuiButtons();
+    constexpr HuiListKnob huiKnobs = makeHuiKnobs();
+    constexpr HuiListFader huiFader = makeHuiFader();
+
+    constexpr std::array<HuiFnName, 1> makeJogNames()
+    {
+        std::array<HuiFnName, 1> names {};
+        setText (names[0], "Tape Trspt");
+        return names;
+    }
+
+    constexpr std::array<unsigned char, 96> makeProtoolsDefaults (const std::array<int, 88>& functions)
+    {
+        std::array<unsigned char, 96> values {};
+
+        for (std::size_t r = 0; r < 87; ++r)
+            values[r] = (unsigned char) functions[r];
+
+        return values;
+    }
+
+    constexpr AttrRow zeroRow {};
+
+    bool isHuiMode (int mode) noexcept   { return mode == CtMode::proTools || mode == CtMode::usrdefHui; }
+}
+
+//==============================================================================
+constexpr AttrTable cbBnAttrs0 = makeFactoryRows();
+AttrTable cb {}, lg {}, nd {};
+AttrTable* const arrForMoid[5] = { &cb, &lg, &cb, &nd, &cb };
+
+constexpr std::array<HuiFnName, 115> HuiBtnFuncs0  = huiButtons.names;
+constexpr std::array<FnPair, 115>    HuiBnVaPairs0 = huiButtons.pairs;
+constexpr std::array<HuiFnName, 8>   HuiKnFuncs0   = huiKnobs.names;
+constexpr std::array<FnPair, 8>      HuiKnVaPairs0 = huiKnobs.pairs;
+constexpr std::array<HuiFnName, 18>  HuiFdknFuncs0   = huiFader.names;
+constexpr std::array<FnPair, 18>     HuiFdknVaPairs0 = huiFader.pairs;
+constexpr std::array<HuiFnName, 1>   HuiJogFuncs0   = makeJogNames();
+constexpr std::array<FnPair, 1>      HuiJogVaPairs0 = { { { 13, 64 } } };
+
+constexpr std::array<int, 88> HuiBtnMappIndex0 = {
+    /*  1 */ 57, 56, 58, 109, 108, 107, 110, 106, 100, 102,
+    /* 11 */ 103, 99, 98, 101, 105, 74, 94, 95, 75, 59,
+    /* 21 */ 60, 112, 114, 113, 94, 95, 92, 90, 88, 89,
+    /* 31 */ 93, 96, 55, 52, 111, 97, 50, 51, 53, 54,
+    /* 41 */ 61, 63, 62, 64, 2, 3, 6, 83, 85, 84,
+    /* 51 */ 86, 91, 87, 79, 67, 67, 73, 72, 66, 65,
+    /* 61 */ 1, 4, 4, 10, 16, 22, 82, 77, 81, 80,
+    /* 71 */ 78, 28, 34, 40, 46, 0, 0, 1, 2, 3,
+    /* 81 */ 4, 5, 6, 7, 0, 1, 0,
+    /* unused */ 0
+};
+
+constexpr std::array<unsigned char, 96> protoolsButtonDefaults = makeProtoolsDefaults (HuiBtnMappIndex0);
+
+std::array<int, 87>    HuiBtnMappIndex {};
+std::array<FnPair, 88> HuiBnPairs {};
+std::array<FnPair, 8>  HuiKnPairs {};
+std::array<FnPair, 17> HuiFdknPairs {};
+std::array<FnPair, 12> HuiJogPairs {};
+constexpr std::array<int, 8>  HuiKnoMappIndex = { 0, 1, 2, 3, 4, 5, 6, 7 };
+constexpr std::array<int, 12> HuiFadMappIndex = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0 };
+constexpr std::array<int, 5>  HuiJogMappIndex = { 0, 0, 0, 0, 0 };
+
+constexpr std::array<int, 8>  abletonLiveKnobValues  = { 16, 17, 18, 19, 20, 21, 22, 23 };
+constexpr std::array<int, 16> abletonLiveFaderValues = { 0, 0, 0, 0, 0, 0, 0, 0, 16, 17, 18, 19, 20, 21, 22, 23 };
+
+//==============================================================================
+AttrTable* tableForMode (int mode) noexcept
+{
+    return juce::isPositiveAndBelow (mode, 5) ? arrForMoid[mode] : nullptr;
+}
+
+AttrRow* rowOf (AttrTable& table, int id) noexcept
+{
+    const int row = mappCid2Aid (id);
+    return juce::isPositiveAndBelow (row, (int) table.size()) ? &table[(std::size_t) row] : nullptr;
+}
+
+const AttrRow& workingRow (int mode, int id) noexcept
+{
+    if (auto* table = tableForMode (mode))
+        if (auto* row = rowOf (*table, id))
+            return *row;
+
+    return zeroRow;
+}
+
+void restoreMcpTables() noexcept
+{
+    nd = cbBnAttrs0;
+    lg = cbBnAttrs0;
+    cb = cbBnAttrs0;
+
+    // Logic Pro names its automation keys Touch, Latch and Trim on controls 4, 6 and 7.
+    lg[3][2] = 77;
+    lg[5][2] = 78;
+    lg[6][2] = 76;
+}
+
+void restoreHuiTables() noexcept
+{
+    for (std::size_t k = 0; k < HuiBtnMappIndex.size(); ++k)
+    {
+        HuiBtnMappIndex[k] = HuiBtnMappIndex0[k];
+        HuiBnPairs[k] = pairAt (HuiBnVaPairs0, HuiBtnMappIndex[k]);
+    }
+
+    for (std::size_t l = 0; l < 9; ++l)
+        HuiFdknPairs[l] = pairAt (HuiFdknVaPairs0, HuiFadMappIndex[l]);
+
+    for (std::size_t m = 0; m < 8; ++m)
+        HuiKnPairs[m] = pairAt (HuiKnVaPairs0, HuiKnoMappIndex[m]);
+
+    for (std::size_t n = 0; n < 2; ++n)
+        HuiJogPairs[n] = pairAt (HuiJogVaPairs0, HuiJogMappIndex[n]);
+}
+
+//==============================================================================
+int getButtonValue2 (int mode, int row) noexcept
+{
+    const auto& table = mode == CtMode::mackie ? cb : (mode == CtMode::logic ? lg : nd);
+    return juce::isPositiveAndBelow (row, (int) table.size()) ? table[(std::size_t) row][2] : 0;
+}
+
+int getButtonValue (int, int i) noexcept   { return i; }
+int getKnobValue (int, int i) noexcept     { return entryOr0 (abletonLiveKnobValues, i); }
+int getFaderValue (int, int i) noexcept    { return entryOr0 (abletonLiveFaderValues, i); }
+
+int getValue (int mode, int kind, int i) noexcept
+{
+    switch (kind)
+    {
+        case CtKind::button:   return getButtonValue (mode, i);
+        case CtKind::knob:     return getKnobValue (mode, i);
+        case CtKind::jogWheel: return getButtonValue2 (mode, i);
+        case CtKind::fader:    return getFaderValue (mode, i);
+        default:               return 0;
+    }
+}
+
+int getMsgType (int mode, int id) noexcept
+{
+    return isHuiMode (mode) ? ccType : workingRow (mode, id)[0];
+}
+
+int getChan (int mode, int id) noexcept
+{
+    return (workingRow (mode, id)[1] & 0x0f) + 1;
+}
+
+juce::String getMstyStr (int type)
+{
+    switch (type)
+    {
+        case noteType:  return "note";
+        case ccType:    return "cc";
+        case pitchType: return "pitch";
+        case 0:         return "null";
+        default:        return {};
+    }
+}
+
+int getMstyForSel (int sel) noexcept
+{
+    constexpr int typeBytes[4] = { noteType, ccType, pitchType, 0 };
+    return juce::isPositiveAndBelow (sel, 4) ? typeBytes[sel] : 0;
+}
+
+int factoryV1V2 (int mode, int id, int which) noexcept
+{
+    if (which != 1 && which != 2)
+        return 0;
+
+    const int row = mappCid2Aid (id);
+
+    if (! isHuiMode (mode))
+        return getButtonValue2 (mode, row);   // buttons and jog entries; the knobs and fader store the same
+
+    const int function = mode == CtMode::proTools ? entryOr0 (HuiBtnMappIndex0, row)
+                                                  : entryOr0 (HuiBtnMappIndex, row);
+    FnPair pair;
+
+    switch (kindForCid (id))
+    {
+        case CtKind::knob:     pair = pairAt (HuiKnVaPairs0, function); break;
+        case CtKind::fader:    pair = pairAt (HuiFdknVaPairs0, function); break;
+        case CtKind::jogWheel: pair = row <= 70 ? pairAt (HuiBnVaPairs0, function)     // zoom/direction 68..71
+                                                : pairAt (HuiJogVaPairs0, function); break; // the jog wheel 85
+        default:               pair = pairAt (HuiBnVaPairs0, function); break;
+    }
+
+    return pair[(std::size_t) (which - 1)];
+}
+
+int factoryValue (int mode, int id) noexcept
+{
+    const int row = mappCid2Aid (id);
+
+    if (! isHuiMode (mode))
+        return getButtonValue2 (mode, row);
+
+    if (mode == CtMode::proTools)
+        return entryOr0 (protoolsButtonDefaults, row);
+
+    const int first  = factoryV1V2 (mode, id, 1);
+    const int second = factoryV1V2 (mode, id, 2);
+
+    switch (kindForCid (id))
+    {
+        case CtKind::button:   return indexofHuiFnVals (CtKind::button, first, second);
+        case CtKind::jogWheel: return iSelDireZoomLastime != 0 ? indexofHuiFnVals (CtKind::jogWheel, first, second) : 0;
+        default:               return entryOr0 (HuiBtnMappIndex, row);   // knobs and fader: their function index
+    }
+}
+
+//==============================================================================
+namespace
+{
+    /** Table bytes are unsigned; the number they are compared with is taken as it is. */
+    bool eq (unsigned char tableByte, int number) noexcept   { return (int) tableByte == number; }
+
+    template <std::size_t N>
+    int indexOfPair (const std::array<FnPair, N>& list, int first, int second) noexcept
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (eq (list[i][0], first) && eq (list[i][1], second))
+                return (int) i;
+
+        return -1;
+    }
+
+    int indexInBnPairs0 (int first, int second) noexcept     { return indexOfPair (HuiBnVaPairs0, first, second); }
+    int indexInFdknPairs0 (int first, int second) noexcept   { return indexOfPair (HuiFdknVaPairs0, first, second); }
+
+    int indexInKnPairs0 (int, int second) noexcept
+    {
+        // A knob function is its channel; the first byte (pan) is the same for all.
+        for (std::size_t i = 0; i < HuiKnVaPairs0.size(); ++i)
+            if (eq (HuiKnVaPairs0[i][1], second))
+                return (int) i;
+
+        return -1;
+    }
+}
+
+int indexofHuiFnVals (int kind, int first, int second) noexcept
+{
+    switch (kind)
+    {
+        case CtKind::button:
+        case CtKind::jogWheel: return indexInBnPairs0 (first, second);
+        case CtKind::knob:     return indexInKnPairs0 (first, second);
+        default:               return indexInFdknPairs0 (first, second);
+    }
+}
+
+} // namespace Defa

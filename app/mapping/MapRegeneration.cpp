@@ -1,0 +1,21 @@
+#include "mapping/Arrays.h"
+
+void Defa::regenerateMap (const CtMap& map)
+{
+    const int mode = map.getCtMode();
+
+    for (int position = 0; position < map.getNumControls(); ++position)
+    {
+        auto control = map.getControl (position);
+
+        if (! control.isValid())
+            continue;
+
+        const int id = control.getProperty (Tags::cid, 0);
+        control.setProperty (Tags::v1,    factoryV1V2 (mode, id, 1), nullptr);
+        control.setProperty (Tags::v2,    factoryV1V2 (mode, id, 2), nullptr);
+        control.setProperty (Tags::value, factoryValue (mode, id), nullptr);
+        control.setProperty (Tags::type,  getMstyStr (getMsgType (mode, id)), nullptr);
+        control.setProperty (Tags::chan,  getChan (mode, id), nullptr);
+    }
+}

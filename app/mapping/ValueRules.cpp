@@ -1,0 +1,233 @@
+// The rules that turn stored values into the choices, selections and names that the
+// editor shows, for every mode, kind and message type.
+
+#include "mapping/Arrays.h"
+#include "mapping/SurfacePaging.h"
+#include "model/This.h"
+
+namespace Defa
+{
+
+namespace
+{
+    template <std::size_t Width, std::size_t N>
+    constexpr std::array<std::array<char, Width>, N> textFields (const char* const (&texts)[N])
+    {
+        std::array<std::array<char, Width>, N> fields {};
+
+        for (std::size_t i = 0; i < N; ++i)
+            for (std::size_t k = 0; texts[i][k] != 0; ++k)
+            {
+                if (k + 1 >= Width)
+                    throw "text too long for its field";
+
+                fields[i][k] = texts[i][k];
+            }
+
+        return fields;
+    }
+
+    constexpr const char* msgTypeTexts[]     = { "Note", "CC", "PitchBend", "null" };
+    constexpr const char* directionTexts[]   = { "default", "inverted" };
+    constexpr const char* triggerModeTexts[] = { "Trigger", "Toggle" };
+
+    bool isHuiMode (int mode) noexcept        { return CtMode (mode).isHui(); }
+    bool zoomDirectionActive() noexcept       { return iSelDireZoomLastime != 0; }
+
+    /** Table bytes are unsigned; the number they are compared with is taken as it is. */
+    bool eq (unsigned char tableByte, int number) noexcept   { return (int) tableByte == number; }
+
+    template <std::size_t N>
+    int findPair (const std::array<FnPair, N>& list, int first, int second, int whenNone) noexcept
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (eq (list[i][0], first) && eq (list[i][1], second))
+                return (int) i;
+
+        return whenNone;
+    }
+}
+
+//==============================================================================
+constexpr std::array<int, 4> typOfSele = { 9, 11, 14, 0 };
+constexpr std::array<std::array<char, 20>, 4> msgTypes   = textFields<20> (msgTypeTexts);
+constexpr std::array<std::array<char, 9>, 2> diretions    = textFields<9> (directionTexts);
+constexpr std::array<std::array<char, 9>, 2> triggerModes = textFields<9> (triggerModeTexts);
+
+//==============================================================================
+int selForMsgType (int type) noexcept
+{
+    for (std::size_t s = 0; s < typOfSele.size(); ++s)
+        if (typOfSele[s] == type)
+            return (int) s;
+
+    return 0;
+}
+
+int nSelsInFunc2 (int mode, int kind) noexcept
+{
+    if (! isHuiMode (mode))
+        return 128;
+
+    switch (kind)
+    {
+        case CtKind::button:   return (int) HuiBtnFuncs0.size();
+        case CtKind::knob:     return (int) HuiKnFuncs0.size();
+        case CtKind::jogWheel: return zoomDirectionActive() ? (int) HuiBtnFuncs0.size() : (int) HuiJogFuncs0.size();
+        case CtKind::fader:    return (int) HuiFdknFuncs0.size();
+        default:               return 0;
+    }
+}
+
+int getValue2 (int mode, int kind, int i) noexcept
+{
+    if (isHuiMode (mode))
+        return i;
+
+    switch (kind)
+    {
+        case CtKind::button:   return i;
+        case CtKind::knob:
+        case CtKind::jogWheel:
+        case CtKind::fader:    return getButtonValue2 (mode, i);   // rows past 87 read as 0
+        default:               return 0;
+    }
+}
+
+int selForval2 (int mode, int kind, int value) noexcept
+{
+    const int count = nSelsInFunc2 (mode, kind);
+
+    for (int i = 0; i < count; ++i)
+        if (getValue2 (mode, kind, i) == value)
+            return i;
+
+    return -1;
+}
+
+int indexForvalue (int mode, int kind, int value) noexcept
+{
+    return selForval2 (mode, kind, value);
+}
+
+int getMsVal (int id)
+{
+    if (auto* model = Stavik::getInstance())
+        return workingRow (model->getCurrentCtMode(), id)[2];
+
+    return 0;
+}
+
+//==============================================================================
+juce::String getName3 (int mode, int kind, int i, int type)
+{
+    if (isHuiMode (mode))
+        return getNameUsdfHUI (mode, kind, i);
+
+    if (! inRange (kind, CtKind::button, CtKind::fader))
+        return "(err)";
+
+    const int selection = selForMsgType (type);
+
+    if (selection == 0)
+    {
+        // The note's name, then the function it has in the mode's DAW.
+        if (! juce::isPositiveAndBelow (i, (int) NOTE.size()))
+            return {};
+
+        return juce::String (textAt (NOTE, i)) + "  " + getButtonName (mode, i);
+    }
+
+    return textAt (*NCPP[selection], i);
+}
+
+const char* getNameUsdfHUI (int, int kind, int i) noexcept
+{
+    switch (kind)
+    {
+        case CtKind::knob:     return textAt (HuiKnFuncs0, i);
+        case CtKind::jogWheel: return zoomDirectionActive() ? textAt (HuiBtnFuncs0, i) : textAt (HuiJogFuncs0, i);
+        case CtKind::fader:    return textAt (HuiFdknFuncs0, i);
+        default:               return textAt (HuiBtnFuncs0, i);
+    }
+}
+
+const char* getButtonName (int mode, int note) noexcept
+{
+    switch (mode)
+    {
+        case CtMode::logic:    return textAt (logicNotes, note);
+        case CtMode::proTools: return textAt (abletonLiveNotes, note);
+        default:               return textAt (nuendoNotes, note);
+    }
+}
+
+const char* getButtonName (CtRefs refs, int note) noexcept
+{
+    switch (refs.getType())
+    {
+        case CtRefs::midiValues:       return textAt (NOTE, note);
+        case CtRefs::steinberg:
+        case CtRefs::flStudio:
+        case CtRefs::digitalPerformer: return textAt (nuendoNotes, note);
+        case CtRefs::samplitude:       return textAt (samplitudeNotes, note);
+        case CtRefs::live:             return textAt (abletonLiveNotes, note);
+        case CtRefs::reaper:           return textAt (reaperNotes, note);
+        case CtRefs::studioOne:        return textAt (studioOneNotes, note);
+        case CtRefs::reason:           return textAt (reasonNotes, note);
+        case CtRefs::sonar:            return textAt (sonarNotes, note);
+        case CtRefs::bitwig:           return textAt (bitWigNotes, note);
+        case CtRefs::audition:         return textAt (auditionNotes, note);
+        default:                       return "";
+    }
+}
+
+const char* getKnobName (int mode, int i) noexcept
+{
+    return inRange (mode, CtMode::mackie, CtMode::proTools) ? textAt (abletonLiveKnobs, i) : "";
+}
+
+const char* getFaderName (int, int i) noexcept
+{
+    return textAt (abletonLiveFader, i);
+}
+
+const char* getName (int mode, int kind, int value) noexcept
+{
+    switch (kind)
+    {
+        case CtKind::button:
+        case CtKind::jogWheel: return getButtonName (mode, value);
+        case CtKind::knob:     return getKnobName (mode, value);
+        case CtKind::fader:    return getFaderName (mode, value);
+        default:               return "";
+    }
+}
+
+//==============================================================================
+int Btn_V1V2ToFnIndx (int first, int second) noexcept    { return findPair (HuiBnVaPairs0, first, second, 0); }
+int Jog_V1V2ToFnIndx (int first, int second) noexcept    { return findPair (HuiJogVaPairs0, first, second, 0); }
+int Fdkn_V1V2ToFnIndx (int first, int second) noexcept   { return findPair (HuiFdknVaPairs0, first, second, 17); }
+
+int Kn_V1V2ToFnIndx (int, int second) noexcept
+{
+    // A knob function is its channel; the first byte is the same for all.
+    for (std::size_t i = 0; i < HuiKnVaPairs0.size(); ++i)
+        if (eq (HuiKnVaPairs0[i][1], second))
+            return (int) i;
+
+    return 0;
+}
+
+int V1V2ToFnIndx (int kind, int first, int second) noexcept
+{
+    switch (kind)
+    {
+        case CtKind::knob:     return Kn_V1V2ToFnIndx (first, second);
+        case CtKind::jogWheel: return zoomDirectionActive() ? Btn_V1V2ToFnIndx (first, second) : Jog_V1V2ToFnIndx (first, second);
+        case CtKind::button:   return Btn_V1V2ToFnIndx (first, second);
+        default:               return Fdkn_V1V2ToFnIndx (first, second);
+    }
+}
+
+} // namespace Defa

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "mapping/ControllerMap.h"
+
+/** Protocol id last set while a user-defined mode was current (0 MCP, 1 HUI). The mode
+    selector reads it to know which of the two "User Define" modes its entry means. */
+extern int g_LastPtcl4Usdf;
+
+/** The application model: owns the mapping document with one map per control mode,
+    knows the current mode, protocol and DAW reference, remembers the MIDI output
+    chosen for uploads, and loads and saves single maps. One per process, reached
+    through getInstance(); it outlives the main window at both ends.
+
+    Everything runs on the message thread; only creation and deletion take a lock.
+    Operations that can fail return a result and never show anything themselves. */
+class Stavik
+{
+public:
+    virtual ~Stavik();
+
+    /** The model, built on the first call. Once deleted, null for good. */
+    static Stavik* getInstance();
+    /** Takes the model out of the singleton and deletes it, which writes the settings file. */
+    static void deleteInstance();
+
+    /** Tests only: lets getInstance() build a new model after deleteInstance(). The
+        program never calls it: its model lives exactly once. */
+    static void allowNewInstanceAfterDeletion();
+
+    //==============================================================================
+    /** Mode, protocol and reference as the current map records them. */
+    CtMode getCurrentCtMode() const;
+    int getCurrPtcl() const;
+    CtRefs getCurrentCtRefs() const;
+    /** A handle sharing the current map node; changes through it change the document. */
+    CtMap getCurrentMap() const;
+    juce::String getCurrentOutputDevice() const;
+
+    /** The whole mapping document (root "modes"), shared. */
+    juce::ValueTree getModes() const;
+
+    //==============================================================================
+    void setPtcl (int protocol);
+    void setCtMode (CtMode mode);
+    void setCtRefs (CtRefs refs);
+    /** Remembers the output for uploads; the name is not checked. */
+    void setCurrentOutputDevice (const juce::String& name);
+
+    /** Replaces the map of the file's mode with the file's map and makes it current; a
+        user-defined map also goes into that mode's working tables. A file that is not a
+        map of one of the five modes changes nothing. */
+    juce::Result openFile (const juce::File& file);
+    /** Writes the current map as a mapping file; a failed write leaves an existing file as it was. */
+    juce::Result saveCurrentMapping (const juce::File& file);
+
+    /** Sends the current map to the chosen MIDI output (the device's protocol: wake,
+        start, 87 control descriptors, wake, end). Fails, sending nothing, when no output
+        is chosen, when it is not listed (the name is compared exactly) or when it cannot
+        be opened. Blocks the calling thread for the stream's pauses, at least 264 ms. */
+    juce::Result sendCurrMappings();
+
+    class Impl;
+
+private:
+    Stavik();
+    void clearSingletonInstance();
+
+    std::unique_ptr<Impl> impl;
+
+    JUCE_DECLARE_NON_COPYABLE (Stavik)
+};

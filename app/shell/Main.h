@@ -1,0 +1,63 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "shell/RunningInstance.h"
+
+/** The application object: creates the model, then the one main window; tears them
+    down in the opposite order. Only one instance runs at a time. */
+class MainApp : public juce::JUCEApplication
+{
+public:
+    MainApp() = default;
+
+    const juce::String getApplicationName() override;
+    const juce::String getApplicationVersion() override;
+    bool moreThanOneInstanceAllowed() override;
+
+    void initialise (const juce::String& commandLine) override;
+    void shutdown() override;
+    void systemRequestedQuit() override;
+    void anotherInstanceStarted (const juce::String& commandLine) override;
+
+    /** Creates the application model; the command line is read and ignored. */
+    void initializeApplication();
+
+    //==============================================================================
+    class MainWindow : public juce::DocumentWindow
+    {
+    public:
+        explicit MainWindow (const juce::String& title);
+        ~MainWindow() override;
+
+        void closeButtonPressed() override;
+        bool keyPressed (const juce::KeyPress& key) override;
+        /** Hands the keyboard focus on to the editor panel, so that its keys work at once. */
+        void focusGained (FocusChangeType cause) override;
+        void mouseMove (const juce::MouseEvent&) override {}
+
+        /** The program adds nothing to the menu bar; the model exists for the system's application menu. */
+        class MenuBar : public juce::MenuBarModel
+        {
+        public:
+            juce::StringArray getMenuBarNames() override { return {}; }
+            juce::PopupMenu getMenuForIndex (int, const juce::String&) override { return {}; }
+            void menuItemSelected (int, int) override {}
+        };
+
+    private:
+        MenuBar menuBar;
+        juce::PopupMenu extraAppleMenuItems; // reserved for the system's application menu; never filled
+
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
+    };
+
+    /** The main window, or null before start-up and after shut-down. */
+    MainWindow* getMainWindow() const noexcept { return mainWindow.get(); }
+
+private:
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<RunningInstanceListener> instanceListener;
+    bool started = false; // false for a launch refused because another instance runs
+};
+

@@ -1,0 +1,139 @@
+#include "upload/UploadMessages.h"
+#include "mapping/Arrays.h"
+
+namespace Messages
+{
+
+juce::uint8 preSend[9] = { 0xf0, 0x1d, 0x03, 0x01, 0x33, 0x00, 0x02, 0x7f, 0xf7 };
+
+namespace
+{
+    constexpr juce::uint8 triggerBit = 0x40;
+
+    /** The fourth payload byte of a Mackie-protocol descriptor: the value the control's
+        kind sends when pressed or centred. */
+    const auto getDwnValByKi = [] (int kind) noexcept -> juce::uint8
+    {
+        switch (kind)
+        {
+            case CtKind::knob:     return 0x40;
+            case CtKind::jogWheel: return 0x40;
+            case CtKind::fader:    return 0x00;
+            default:               return 0x7f;
+        }
+    };
+
+    /** An integer property of a control node as a payload byte; a missing node or
+        property reads as 0, and only the low eight bits travel. */
+    juce::uint8 byteOf (const juce::ValueTree& control, const juce::Identifier& property)
+    {
+        return (juce::uint8) ((int) control.getProperty (property, 0) & 0xff);
+    }
+
+    Descriptor mackieDescriptor (const CtMap& map, int mode, int id)
+    {
+        const auto& row = Defa::workingRow (mode, id);
+
+        // A button whose value is 0 is switched off: the device gets a note with
+        // number 0 on channel 1 whatever its row holds.
+        if (controlIsButton (id) && (int) map.getControlById (id).getProperty (Tags::value, 0) == 0)
+            return { 0x09, 0x90, 0x00, 0x7f, 0x00, 0x00 };
+
+        // The zoom/direction controls belong to the jog wheel but are switches.
+        const auto down = inRange (id, 68, 71) ? getDwnValByKi (CtKind::button)
+                                               : getDwnValByKi (Defa::kindForCid (id));
+
+        return { row[0], row[1], row[2], down, 0x00, 0x00 };
+    }
+
+    Descriptor huiDescriptor (const CtMap& map, int mode, int id)
+    {
+        // In HUI terms: control changes on channel 1 (type 0B, status B0).
+        const auto control = map.getControlById (id);
+        const auto v1 = byteOf (control, Tags::v1);
+        const auto v2 = byteOf (control, Tags::v2);
+        const auto channel = (juce::uint8) (v2 & 0x0f);
+
+        // A V-pot: controller 0x40 + channel.
+        const Descriptor vpot { 0x0b, 0xb0, (juce::uint8) (0x40 + channel), 0x40, 0x00, 0x00 };
+
+        if (controlIsKnob (id))
+            return vpot;
+
+        if (controlIsFader (id))
+        {
+            // Fader functions 9 to 17 are the pans (and the empty entry): they go out as a
+            // V-pot; the others as a fader, controller "value2" (high) and 0x20 + "value2" (low).
+            const int function = Defa::indexForvalue (mode, CtKind::fader, control.getProperty (Tags::value, 0));
+
+            if (function > 8)
+                return vpot;
+
+            return { 0x0b, 0xb0, channel, 0x00, (juce::uint8) (0x20 + channel), 0x00 };
+        }
+
+        if (id == 85)
+        {
+            // The jog wheel's function is fixed: nothing the user edits reaches HuiJogPairs.
+            const auto pair = Defa::pairAt (Defa::HuiJogPairs, 1);
+            return { 0x0b, 0xb0, 0x0f, 0x0d, 0x2f, pair[1] };
+        }
+
+        if (inRange (id, 68, 71))
+        {
+            // The zoom/direction pairs live in one working table for both HUI modes.
+            const auto pair = Defa::pairAt (Defa::HuiBnPairs, mappCid2Aid (id));
+            return { 0x0b, 0xb0, 0x0f, pair[0], 0x2f, pair[1] };
+        }
+
+        // A switch: zone (controller 0x0F) and port (controller 0x2F).
+        return { 0x0b, 0xb0, 0x0f, v1, 0x2f, v2 };
+    }
+}
+
+//==============================================================================
+int getTriggerMode() noexcept
+{
+    return (preSend[5] & triggerBit) != 0 ? 1 : 0;
+}
+
+void setTriggerMode (int triggerMode) noexcept
+{
+    preSend[5] = (juce::uint8) (triggerMode != 0 ? (preSend[5] | triggerBit) : (preSend[5] & ~triggerBit));
+}
+
+int startSize() noexcept
+{
+    return 9;
+}
+
+juce::MidiMessage makeStart (int number, int mode)
+{
+    const CtMode ctMode (mode);
+
+    juce::uint8 message[9];
+    std::copy (std::begin (preSend), std::end (preSend), message);
+
+    // SysEx data bytes carry seven bits each.
+    message[3] = (juce::uint8) ((number >> 7) & 0x7f);
+    message[4] = (juce::uint8) (number & 0x7f);
+    message[5] = (juce::uint8) ((preSend[5] & triggerBit) | ctMode.getProtocol());
+    message[6] = (juce::uint8) ((ctMode.getIndex() + 1) & 0x7f);
+
+    return juce::MidiMessage (message, startSize());
+}
+
+juce::MidiMessage makeEnd()
+{
+    return juce::MidiMessage::noteOn (15, 127, (juce::uint8) 127);
+}
+
+Descriptor descriptorFor (const CtMap& map, int id)
+{
+    const CtMode mode = map.getCtMode();
+
+    return mode.isHui() ? huiDescriptor (map, mode, id)
+                        : mackieDescriptor (map, mode, id);
+}
+
+} // namespace Messages

@@ -1,1 +1,0 @@
-#include "tarvo_firmware.h"

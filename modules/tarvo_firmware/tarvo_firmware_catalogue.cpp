@@ -1,0 +1,3 @@
+#include "tarvo_firmware.h"
+
+#include "catalogue/FirmwareSelectComponent.cpp"

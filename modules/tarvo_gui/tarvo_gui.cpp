@@ -1,0 +1,3 @@
+#include "tarvo_gui.h"
+
+#include "seams/Dialogs.cpp"

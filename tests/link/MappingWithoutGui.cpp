@@ -1,0 +1,37 @@
+// Proves that the mapping library stands without the framework's window code: this
+// program links vexa_mapping alone, runs the model through every mode, regenerates each
+// map and encodes its upload. It stops linking if a GUI symbol creeps into the layer.
+#include <tarvo_core/tarvo_core.h>
+
+#include "mapping/Arrays.h"
+#include "model/This.h"
+#include "upload/UploadMessages.h"
+
+#include <iostream>
+
+int main()
+{
+    tarvo::Settings::setSavingDisabled (true);
+    auto* model = Stavik::getInstance();
+    int encoded = 0;
+
+    for (int mode = CtMode::mackie; mode <= CtMode::usrdefHui; ++mode)
+    {
+        model->setCtMode (CtMode (mode));
+        const auto map = model->getCurrentMap();
+        Defa::regenerateMap (map);
+
+        if (Messages::makeStart (179, mode).getRawDataSize() != Messages::startSize())
+            return 1;
+
+        for (int id = 1; id <= map.getNumControls(); ++id)
+        {
+            Messages::descriptorFor (map, id);
+            ++encoded;
+        }
+    }
+
+    Stavik::deleteInstance();
+    std::cout << encoded << " control descriptors encoded without the framework's GUI modules\n";
+    return encoded == 5 * 87 ? 0 : 1;
+}

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "mapping/Arrays.h"
+#include "ModelSupport.h"
+#include "mapping/SurfacePaging.h"
+
+// Expected choices and texts are taken by hand from the editor's rules and name lists.
+
+namespace
+{
+    /** An idle surface and factory tables for each test, and left so. */
+    class ValueRules : public ::testing::Test
+    {
+    protected:
+        void SetUp() override     { reset(); }
+        void TearDown() override  { reset(); }
+
+        static void reset()
+        {
+            vexa::test::resetProcessState();
+            Defa::restoreMcpTables();
+            Defa::restoreHuiTables();
+        }
+    };
+}
+
+TEST_F (ValueRules, MessageTypeSelectionsAndFixedLists)
+{
+    EXPECT_EQ (Defa::typOfSele, (std::array<int, 4> { 9, 11, 14, 0 }));
+    EXPECT_STREQ (Defa::msgTypes[0].data(), "Note");
+    EXPECT_STREQ (Defa::msgTypes[1].data(), "CC");
+    EXPECT_STREQ (Defa::msgTypes[2].data(), "PitchBend");
+    EXPECT_STREQ (Defa::msgTypes[3].data(), "null");
+    EXPECT_STREQ (Defa::diretions[0].data(), "default");
+    EXPECT_STREQ (Defa::diretions[1].data(), "inverted");
+    EXPECT_STREQ (Defa::triggerModes[0].data(), "Trigger");
+    EXPECT_STREQ (Defa::triggerModes[1].data(), "Toggle");
+
+    const std::pair<int, int> selections[] = { { 9, 0 }, { 11, 1 }, { 14, 2 }, { 0, 3 }, { 5, 0 }, { -1, 0 }, { 144, 0 } };
+    for (const auto& [type, selection] : selections)
+        EXPECT_EQ (Defa::selForMsgType (type), selection) << "type " << type;
+}
+
+TEST_F (ValueRules, NumberOfChoicesByModeAndKind)
+{
+    struct Case { int mode, kind, zoom, count; };
+    const Case cases[] = {
+        { 0, 0, 0, 128 }, { 1, 3, 0, 128 }, { 3, 1, 0, 128 }, { 3, 2, 0, 128 }, { 0, 9, 0, 128 },
+        { 2, 0, 0, 115 }, { 4, 1, 0, 8 },   { 2, 3, 0, 18 },  { 2, 7, 0, 0 },   { 4, -1, 0, 0 },
+        { 4, 2, 0, 1 },   { 4, 2, 1, 115 }, { 2, 2, 4, 115 }, { 2, 1, 4, 8 },
+    };
+
+    for (const auto& c : cases)
+    {
+        iSelDireZoomLastime = c.zoom;
+        EXPECT_EQ (Defa::nSelsInFunc2 (c.mode, c.kind), c.count) << "mode " << c.mode << " kind " << c.kind << " zoom " << c.zoom;
+    }
+}
+
+TEST_F (ValueRules, ChoicesAndTheValuesTheyStore)
+{
+    // HUI modes and Mackie-protocol buttons store the choice itself.
+    EXPECT_EQ (Defa::getValue2 (2, 3, 17), 17);
+    EXPECT_EQ (Defa::getValue2 (0, 0, 100), 100);
+
+    // Mackie-protocol knobs, jog entries and fader store data 1 of the working row.
+    EXPECT_EQ (Defa::getValue2 (0, 1, 0), 50);
+    EXPECT_EQ (Defa::getValue2 (1, 2, 3), 77);
+    EXPECT_EQ (Defa::getValue2 (3, 3, 86), 0);
+    EXPECT_EQ (Defa::getValue2 (0, 1, 88), 0) << "choices past the table's rows read as 0";
+    EXPECT_EQ (Defa::getValue2 (0, 1, 127), 0);
+    EXPECT_EQ (Defa::getValue2 (0, 6, 5), 0);
+
+    struct Case { int mode, kind, value, selection; };
+    const Case cases[] = {
+        { 2, 3, 17, 17 }, { 2, 3, 18, -1 }, { 2, 0, 114, 114 }, { 2, 1, 8, -1 }, { 2, 0, -1, -1 },
+        { 0, 0, 0, 0 },   { 0, 0, 127, 127 }, { 0, 0, 128, -1 }, { 4, 2, 0, 0 }, { 4, 2, 1, -1 },
+        { 0, 1, 16, 44 },   // the first row with data 1 = 16 is control 45's
+        { 0, 3, 0, 46 },    // control 47 carries note 0
+        { 1, 2, 77, 3 },    // Logic's row of control 4
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (Defa::selForval2 (c.mode, c.kind, c.value), c.selection) << "mode " << c.mode << " kind " << c.kind << " value " << c.value;
+        EXPECT_EQ (Defa::indexForvalue (c.mode, c.kind, c.value), c.selection);
+    }
+}
+
+TEST_F (ValueRules, TextsOfTheChoices)
+{
+    struct Case { int mode, kind, i, type; const char* text; };
+    const Case cases[] = {
+        { 0, 0,  50,  9, " D(3)  Flip" },
+        { 1, 0,  50,  9, " D(3)  Flip" },
+        { 1, 0,  77,  9, " F(5)  Touch" },
+        { 3, 2,  60,  9, " C(4)  F7" },
+        { 0, 1,  16,  9, " E(0)  Mute.1" },   // a knob set to note lists note names
+        { 0, 0,  73,  9, "C#(5)  " },
+        { 0, 1,  16, 11, "Pan.1" },
+        { 0, 0,   3, 11, "--" },
+        { 0, 3,   5, 14, "---" },
+        { 0, 0,  60,  0, "---" },             // no message
+        { 0, 0,  60, 99, " C(4)  F7" },       // an unknown type reads as note
+        { 0, 4,   0,  9, "(err)" },
+        { 0, -1,  0, 11, "(err)" },
+        { 4, 0,  57, 11, "Edit" },
+        { 2, 1,   3,  9, "Pan.4" },            // the HUI modes ignore the type
+        { 2, 3,   8, 11, "Vol.M" },
+        { 2, 3,  17, 11, "" },
+        // Choices outside the lists have no text.
+        { 0, 0, 128,  9, "" },
+        { 0, 0,  -1,  9, "" },
+        { 0, 1, 128, 11, "" },
+        { 2, 0, 115, 11, "" },
+        { 2, 3,  -1, 11, "" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (Defa::getName3 (c.mode, c.kind, c.i, c.type), c.text)
+            << "mode " << c.mode << " kind " << c.kind << " choice " << c.i << " type " << c.type;
+}
+
+TEST_F (ValueRules, HuiFunctionNamesByKind)
+{
+    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 0), "Tape Trspt");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 77), "");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 1, 7), "Pan.8");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 3, 12), "Pan.4");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 0, 112), "Plug-in Assign");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 8, 57), "Edit");
+
+    iSelDireZoomLastime = 1;
+    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 0), "") << "button function 0 has no name";
+    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 77), "Up");
+}
+
+TEST_F (ValueRules, FunctionNamesOfNotesByReferenceAndByMode)
+{
+    const std::tuple<int, int, const char*> byReference[] = {
+        { 0, 60, " C(4)" },    { 1, 50, "Flip" },      { 2, 41, "AuxSend" },   { 3, 40, "I/O" },
+        { 4, 85, "Normal" },   { 5, 45, "FX" },        { 6, 40, "Page Up" },   { 7, 75, "Snapshot" },
+        { 8, 88, "OVR" },      { 9, 50, "Flip" },      { 9, 0, "Rec.1" },      { 10, 112, "Touch.M" },
+        { 11, 72, "Track EQ" }, { 12, 0, "" },         { -1, 0, "" },          { 1, 128, "" },
+    };
+
+    for (const auto& [refs, note, name] : byReference)
+        EXPECT_STREQ (Defa::getButtonName (CtRefs (refs), note), name) << "reference " << refs << " note " << note;
+
+    EXPECT_STREQ (Defa::getButtonName (CtRefs::live, 0), "REC.1") << "a reference id picks the reference's table";
+
+    const std::tuple<int, int, const char*> byMode[] = {
+        { 0, 0, "Rec.1" }, { 1, 76, "Trim" }, { 2, 0, "REC.1" }, { 3, 102, "Usr B" }, { 4, 40, "Page<<" }, { 0, 200, "" },
+    };
+
+    for (const auto& [mode, note, name] : byMode)
+        EXPECT_STREQ (Defa::getButtonName (mode, note), name) << "mode " << mode << " note " << note;
+}
+
+TEST_F (ValueRules, KnobFaderAndKindNames)
+{
+    EXPECT_STREQ (Defa::getKnobName (3, 0), "");
+    EXPECT_STREQ (Defa::getKnobName (1, 7), "Pan.8");
+    EXPECT_STREQ (Defa::getKnobName (2, 0), "Pan.1");
+    EXPECT_STREQ (Defa::getKnobName (0, 8), "");
+    EXPECT_STREQ (Defa::getFaderName (3, 8), "Pan.1");
+    EXPECT_STREQ (Defa::getFaderName (0, 16), "");
+
+    EXPECT_STREQ (Defa::getName (1, 0, 77), "Touch");
+    EXPECT_STREQ (Defa::getName (0, 2, 96), "Up");
+    EXPECT_STREQ (Defa::getName (0, 1, 2), "Pan.3");
+    EXPECT_STREQ (Defa::getName (1, 1, 16), "") << "Logic's knob numbers are beyond the eight knob names";
+    EXPECT_STREQ (Defa::getName (0, 3, 0), "Vol.1");
+    EXPECT_STREQ (Defa::getName (0, 5, 1), "");
+}
+
+TEST_F (ValueRules, FunctionIndexOfAPairNeverFails)
+{
+    EXPECT_EQ (Defa::Kn_V1V2ToFnIndx (0, 5), 5);
+    EXPECT_EQ (Defa::Kn_V1V2ToFnIndx (200, 5), 5);
+    EXPECT_EQ (Defa::Kn_V1V2ToFnIndx (64, 9), 0);
+    EXPECT_EQ (Defa::Fdkn_V1V2ToFnIndx (1, 1), 17);
+    EXPECT_EQ (Defa::Fdkn_V1V2ToFnIndx (32, 8), 8);
+    EXPECT_EQ (Defa::Fdkn_V1V2ToFnIndx (64, 8), 17);
+    EXPECT_EQ (Defa::Btn_V1V2ToFnIndx (9, 65), 57);
+    EXPECT_EQ (Defa::Btn_V1V2ToFnIndx (7, 71), 48);
+    EXPECT_EQ (Defa::Btn_V1V2ToFnIndx (0, 0), 0);
+    EXPECT_EQ (Defa::Btn_V1V2ToFnIndx (9, 65 + 256), 0) << "numbers are not folded to a byte";
+    EXPECT_EQ (Defa::Jog_V1V2ToFnIndx (13, 64), 0);
+    EXPECT_EQ (Defa::Jog_V1V2ToFnIndx (1, 1), 0);
+
+    EXPECT_EQ (Defa::V1V2ToFnIndx (0, 9, 65), 57);
+    EXPECT_EQ (Defa::V1V2ToFnIndx (1, 64, 6), 6);
+    EXPECT_EQ (Defa::V1V2ToFnIndx (3, 64, 3), 12);
+    EXPECT_EQ (Defa::V1V2ToFnIndx (9, 32, 8), 8);
+    EXPECT_EQ (Defa::V1V2ToFnIndx (2, 13, 64), 0);
+    iSelDireZoomLastime = 4;
+    EXPECT_EQ (Defa::V1V2ToFnIndx (2, 13, 64), 77);
+}
+
+TEST_F (ValueRules, MessageNumberFollowsTheCurrentMapsMode)
+{
+    vexa::test::FreshModel model;
+    EXPECT_EQ (Defa::getMsVal (1), 50);
+    EXPECT_EQ (Defa::getMsVal (4), 76);
+
+    model->setCtMode (CtMode (1));
+    EXPECT_EQ (Defa::getMsVal (4), 77);
+    model->setCtMode (CtMode (3));
+    Defa::nd[3][2] = 12;
+    EXPECT_EQ (Defa::getMsVal (4), 12);
+    model->setCtMode (CtMode (2));
+    EXPECT_EQ (Defa::getMsVal (4), 76) << "Pro Tools reads Mackie's rows";
+
+    EXPECT_EQ (Defa::getMsVal (0), 0);
+    EXPECT_EQ (Defa::getMsVal (89), 0);
+
+    Stavik::deleteInstance();
+    EXPECT_EQ (Defa::getMsVal (1), 0) << "no model, no number";
+}
+
+TEST_F (ValueRules, LabelBuildingBlocksOfEachMode)
+{
+    vexa::test::FreshModel model;
+
+    // Mackie and User Define MCP name a note after the chosen DAW reference.
+    EXPECT_STREQ (Defa::getButtonName (CtRefs (CtRefs::steinberg), 50), "Flip");
+    EXPECT_STREQ (Defa::getButtonName (CtRefs (CtRefs::midiValues), 50), " D(3)");
+    EXPECT_STREQ (Defa::getButtonName (CtRefs (CtRefs::steinberg), 0), "Rec.1");
+    EXPECT_STREQ (Defa::getButtonName (CtRefs (CtRefs::live), 0), "REC.1");
+
+    // Logic Pro names the working row's note.
+    model->setCtMode (CtMode (1));
+    EXPECT_STREQ (Defa::getName (1, Defa::kindForCid (4), Defa::getMsVal (4)), "Touch");
+
+    // Pro Tools names the stored function.
+    const int proToolsValue = Defa::factoryValue (2, 1);
+    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (2, 0, proToolsValue), 11), "Edit");
+    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (2, 0, 200), 11), "") << "a value with no function has no name";
+
+    // User Define HUI names the function whose pair the control holds.
+    const auto huiName = [] (int kind, int first, int second)
+    {
+        return Defa::getName3 (4, kind, Defa::indexForvalue (4, kind, Defa::V1V2ToFnIndx (kind, first, second)), 11);
+    };
+
+    EXPECT_EQ (huiName (0, 9, 65), "Edit");
+    EXPECT_EQ (huiName (1, 64, 2), "Pan.3");
+    EXPECT_EQ (huiName (3, 64, 3), "Pan.4");
+    EXPECT_EQ (huiName (2, 13, 64), "Tape Trspt");
+    EXPECT_EQ (huiName (3, 1, 1), "") << "no fader function has the pair: the empty function 17";
+}

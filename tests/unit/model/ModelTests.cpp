@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include "mapping/Arrays.h"
+#include "ModelSupport.h"
+#include "mapping/SurfacePaging.h"
+
+using vexa::test::FreshModel;
+
+namespace
+{
+    juce::String documentText (const Stavik& model)
+    {
+        return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
+    }
+
+    void writeText (const juce::File& file, const juce::String& text)
+    {
+        ASSERT_TRUE (file.replaceWithText (text, false, false, "\r\n"));
+    }
+
+    juce::String mapFile (const char* mode, const juce::String& controls)
+    {
+        return juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map mode=\"") + mode
+             + "\" name=\"User Define\" protocol=\"0\"><controls>" + controls + "</controls></map>\n";
+    }
+
+    std::vector<int> row (const Defa::AttrRow& r)   { return { r[0], r[1], r[2], r[3], r[4], r[5] }; }
+}
+
+TEST (Model, StartsWithTheFiveFactoryMapsAndMackieCurrent)
+{
+    FreshModel model;
+
+    EXPECT_EQ (model->getCurrentCtMode().getType(), 0);
+    EXPECT_EQ (model->getCurrPtcl(), 0);
+    EXPECT_EQ (model->getCurrentCtRefs().getType(), 0);
+    EXPECT_EQ (model->getCurrentOutputDevice(), "");
+
+    const auto modes = model->getModes();
+    EXPECT_TRUE (modes.hasType (Tags::modes));
+    EXPECT_EQ (modes[Tags::curr].toString(), "mackie");
+    ASSERT_EQ (modes.getNumChildren(), 5);
+
+    const char* slugs[] = { "mackie", "logic", "pro-tools", "usrdef-mcp", "usrdef-hui" };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ (modes.getChild (i)[Tags::mode].toString(), slugs[i]);
+
+    EXPECT_EQ (model->getCurrentMap().getState(), modes.getChild (0));
+    EXPECT_EQ (modes.getChild (0)[Tags::mck].toString(), "midi-values");
+    EXPECT_FALSE (modes.getChild (1).hasProperty (Tags::mck)) << "only the map current at start gets a reference";
+
+    // Building the maps in mode order leaves every working table in its factory state.
+    EXPECT_EQ (row (Defa::lg[3]), row ({ 9, 0x90, 77, 127, 0, 0 }));
+    EXPECT_EQ (row (Defa::nd[0]), row (Defa::cbBnAttrs0[0]));
+    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 57);
+}
+
+TEST (Model, EachMapKeepsItsOwnProtocolAndReference)
+{
+    FreshModel model;
+
+    model->setCtMode (CtMode (2));
+    EXPECT_EQ (model->getCurrPtcl(), 1);
+    EXPECT_EQ (model->getCurrentCtRefs().getType(), 0) << "the Pro Tools map has no reference";
+    EXPECT_EQ (model->getModes()[Tags::curr].toString(), "pro-tools");
+    EXPECT_EQ (model->getCurrentMap().getState(), model->getModes().getChild (2));
+
+    model->setCtMode (CtMode (1));
+    model->setCtRefs (CtRefs (CtRefs::bitwig));
+    model->setPtcl (1);
+    EXPECT_EQ (model->getCurrentCtRefs().getType(), 8);
+    EXPECT_EQ (model->getCurrPtcl(), 1);
+
+    model->setCtMode (CtMode (0));
+    EXPECT_EQ (model->getCurrentCtRefs().getType(), 0);
+    EXPECT_EQ (model->getCurrPtcl(), 0);
+    EXPECT_EQ (model->getModes().getChild (1)[Tags::mck].toString(), "bitwig");
+
+    model->setCurrentOutputDevice ("Dorren Zave MIDI 1");
+    EXPECT_EQ (model->getCurrentOutputDevice(), "Dorren Zave MIDI 1");
+}
+
+TEST (Model, ProtocolSetInAUserDefinedModeIsRemembered)
+{
+    FreshModel model;
+    ASSERT_EQ (g_LastPtcl4Usdf, 0);
+
+    model->setCtMode (CtMode (4));
+    model->setPtcl (1);
+    EXPECT_EQ (g_LastPtcl4Usdf, 1);
+
+    model->setCtMode (CtMode (1));
+    model->setPtcl (0);
+    EXPECT_EQ (g_LastPtcl4Usdf, 1) << "Logic Pro is not a user-defined mode";
+
+    model->setCtMode (CtMode (3));
+    model->setPtcl (0);
+    EXPECT_EQ (g_LastPtcl4Usdf, 0);
+}
+
+TEST (Model, SingletonLivesOnceAndStaysDeleted)
+{
+    FreshModel model;
+    EXPECT_EQ (Stavik::getInstance(), model.get());
+
+    Stavik::deleteInstance();
+    EXPECT_EQ (Stavik::getInstance(), nullptr);
+    EXPECT_EQ (Stavik::getInstance(), nullptr);
+    Stavik::deleteInstance();   // nothing left to delete
+}
+
+//==============================================================================
+TEST (ModelFiles, SavedMapsUseTheMappingFileLayout)
+{
+    FreshModel model;
+    vexa::test::TemporaryFolder folder;
+    const auto file = folder.file ("factory.vexa");
+    Defa::regenerateMap (model->getCurrentMap());
+
+    ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (file.loadFileAsData (bytes));
+    const auto text = bytes.toString();
+
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n"
+                                  "<map mode=\"mackie\" name=\"Mackie\" protocol=\"0\" mck=\"midi-values\">\r\n"
+                                  "  <controls>\r\n"
+                                  "    <control id=\"1\" kind=\"button\" type=\"note\" chan=\"1\" value=\"50\" value1=\"50\"\r\n"
+                                  "             value2=\"50\"/>\r\n"))
+        << text.substring (0, 400);
+    EXPECT_TRUE (text.endsWith ("  </controls>\r\n</map>\r\n"));
+    EXPECT_FALSE (text.replace ("\r\n", "").containsChar ('\n')) << "every line ends with CR LF";
+    EXPECT_TRUE (text.contains ("<control id=\"87\" kind=\"fader\" type=\"pitch\" chan=\"1\" value=\"0\" value1=\"0\"\r\n"));
+}
+
+TEST (ModelFiles, EveryMapTheProgramWritesLoadsBack)
+{
+    FreshModel model;
+    vexa::test::TemporaryFolder folder;
+
+    for (int mode = 0; mode < 5; ++mode)
+    {
+        SCOPED_TRACE (mode);
+        model->setCtMode (CtMode (mode));
+        Defa::regenerateMap (model->getCurrentMap());
+        const auto before = model->getCurrentMap().getState().createCopy();
+        const auto file = folder.file ("map" + juce::String (mode) + ".vexa");
+
+        ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
+        model->setCtMode (CtMode (0));
+        const auto result = model->openFile (file);
+        ASSERT_TRUE (result.wasOk()) << result.getErrorMessage();
+
+        EXPECT_EQ (model->getCurrentCtMode().getType(), mode);
+        EXPECT_EQ (model->getModes().indexOf (model->getCurrentMap().getState()), mode) << "replaced in place";
+        EXPECT_TRUE (model->getCurrentMap().getState().isEquivalentTo (before));
+        EXPECT_EQ (model->getModes().getNumChildren(), 5);
+    }
+}
+
+TEST (ModelFiles, LoadingAUserDefinedMcpMapFillsItsWorkingRows)
+{
+    FreshModel model;
+    vexa::test::TemporaryFolder folder;
+    const auto logicMap = model->getModes().getChild (1);
+    const auto file = folder.file ("user.vexa");
+
+    writeText (file, mapFile ("usrdef-mcp",
+        "<control id=\"1\" kind=\"button\" type=\"cc\" chan=\"3\" value=\"20\"/>"
+        "<control id=\"2\" type=\"pitch\" chan=\"16\" value=\"300\"/>"
+        "<control id=\"3\" type=\"null\"/>"
+        "<control id=\"4\" type=\"note\" chan=\"17\" value=\"abc\"/>"
+        "<control id=\"87\" type=\"bogus\" chan=\"0\" value=\"5\"/>"));
+    Defa::nd[4] = { 11, 0xB5, 99, 64, 0, 0 };   // control 5 is missing from the file
+
+    ASSERT_TRUE (model->openFile (file).wasOk());
+
+    EXPECT_EQ (model->getCurrentCtMode().getType(), 3);
+    EXPECT_EQ (model->getModes().getChild (1), logicMap) << "other maps are not touched";
+    EXPECT_EQ (row (Defa::nd[0]), row ({ 11, 0xB2, 20, 127, 0, 0 })) << "data 2 and the zero bytes stay";
+    EXPECT_EQ (row (Defa::nd[1]), row ({ 14, 0xEF, 300 & 0xff, 127, 0, 0 }));
+    EXPECT_EQ (row (Defa::nd[2]), row ({ 0, 0x00, 0, 127, 0, 0 }));
+    EXPECT_EQ (row (Defa::nd[4]), row ({ 9, 0x90, 0, 64, 0, 0 })) << "a missing control reads as note, channel 1, value 0";
+    EXPECT_EQ (row (Defa::cb[0]), row (Defa::cbBnAttrs0[0])) << "Mackie's table is not touched";
+
+    // Channels outside 1..16 stay in the channel nibble instead of changing the message type.
+    EXPECT_EQ (Defa::nd[3][1], 0x90);
+    EXPECT_EQ (Defa::nd[3][2], 0) << "a value that is not a number reads as 0";
+    EXPECT_EQ (Defa::nd[86][1], 0x9F);
+}
+
+TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
+{
+    FreshModel model;
+    vexa::test::TemporaryFolder folder;
+    const auto file = folder.file ("hui.vexa");
+
+    writeText (file, mapFile ("usrdef-hui",
+        "<control id=\"1\" value=\"76\"/>"
+        "<control id=\"61\" value=\"57\" value1=\"9\" value2=\"65\"/>"
+        "<control id=\"62\" value=\"500\"/>"
+        "<control id=\"87\" value=\"12\"/>"));
+    ASSERT_TRUE (model->openFile (file).wasOk());
+
+    EXPECT_EQ (model->getCurrentCtMode().getType(), 4);
+    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 76);
+    EXPECT_EQ (Defa::HuiBnPairs[0], (Defa::FnPair { 12, 67 })) << "\"Flip\": the pair follows the function";
+    EXPECT_EQ (Defa::HuiBtnMappIndex[60], 57);
+    EXPECT_EQ (Defa::HuiBtnMappIndex[61], 500);
+    EXPECT_EQ (Defa::HuiBnPairs[61], (Defa::FnPair { 0, 0 })) << "no function 500: no pair";
+    EXPECT_EQ (Defa::HuiBtnMappIndex[86], 12);
+    EXPECT_EQ (Defa::HuiBtnMappIndex[1], 0) << "a missing control reads as value 0";
+
+    // The shown map follows the loaded functions.
+    Defa::regenerateMap (model->getCurrentMap());
+    EXPECT_EQ ((int) model->getCurrentMap().getControlById (87)[Tags::v1], 64);
+    EXPECT_EQ ((int) model->getCurrentMap().getControlById (62)[Tags::v1], 0);
+}
+
+TEST (ModelFiles, ZoomDirectionFunctionsSurviveASaveWhileTheJogWheelIsShown)
+{
+    // Controls 68..71 store their function in "value" only while their jog halves are
+    // shown; their pair always names it, so the function survives a round trip.
+    FreshModel model;
+    vexa::test::TemporaryFolder folder;
+    const auto file = folder.file ("zoom.vexa");
+
+    model->setCtMode (CtMode (4));
+    Defa::HuiBtnMappIndex[67] = 57;
+    Defa::HuiBnPairs[67] = { 9, 65 };
+    iSelDireZoomLastime = 0;
+    Defa::regenerateMap (model->getCurrentMap());
+    ASSERT_EQ ((int) model->getCurrentMap().getControlById (68)[Tags::value], 0);
+    ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
+
+    CtMap (CtMode (4));   // back to the factory functions
+    ASSERT_EQ (Defa::HuiBtnMappIndex[67], 77);
+    ASSERT_TRUE (model->openFile (file).wasOk());
+
+    EXPECT_EQ (Defa::HuiBtnMappIndex[67], 57);
+    EXPECT_EQ (Defa::HuiBnPairs[67], (Defa::FnPair { 9, 65 }));
+    EXPECT_EQ (Defa::HuiBtnMappIndex[68], 81) << "control 69 keeps \"Down\"";
+}
+
+TEST (ModelFiles, LoadingAFixedModeMapReplacesOnlyTheTree)
+{
+    FreshModel model;
+    vexa::test::TemporaryFolder folder;
+    const auto file = folder.file ("logic.vexa");
+    writeText (file, "<map mode=\"logic\" name=\"Logic Pro\" protocol=\"0\"><controls><control id=\"1\" value=\"9\"/></controls></map>");
+    Defa::lg[0][2] = 33;
+
+    ASSERT_TRUE (model->openFile (file).wasOk());
+
+    EXPECT_EQ (model->getCurrentCtMode().getType(), 1);
+    EXPECT_EQ (model->getModes().getChild (1)[Tags::name].toString(), "Logic Pro");
+    EXPECT_EQ (model->getCurrentMap().getState().getChildWithName (Tags::controls).getNumChildren(), 1) << "taken as it is";
+    EXPECT_EQ (Defa::lg[0][2], 33);
+    EXPECT_EQ (model->getCurrentCtRefs().getType(), 0);
+}
+
+TEST (ModelFiles, DocumentsThatAreNotAMapOfAKnownModeAreRefused)
+{
+    FreshModel model;
+    vexa::test::TemporaryFolder folder;
+    model->setCtMode (CtMode (3));
+
+    const std::pair<const char*, juce::String> files[] = {
+        { "not XML",          "this is not a mapping" },
+        { "empty",            "" },
+        { "other root",       "<modes current=\"mackie\"><map mode=\"mackie\"/></modes>" },
+        { "no mode",          "<map name=\"Mackie\"><controls/></map>" },
+        { "blank mode",       "<map mode=\"\"><controls/></map>" },
+        { "padded mode",      "<map mode=\" logic \"><controls/></map>" },
+        { "capitalised mode", "<map mode=\"Logic\"><controls/></map>" },
+        { "unknown mode",     "<map mode=\"cubase\"><controls/></map>" },
+    };
+
+    for (const auto& [what, text] : files)
+    {
+        SCOPED_TRACE (what);
+        const auto file = folder.file ("bad.vexa");
+        writeText (file, text);
+        const auto document = documentText (*model);
+        Defa::nd[0][2] = 42;
+
+        const auto result = model->openFile (file);
+        EXPECT_TRUE (result.failed());
+        EXPECT_EQ (result.getErrorMessage(), "Could not load mapping data");
+        EXPECT_EQ (documentText (*model), document);
+        EXPECT_EQ (model->getCurrentCtMode().getType(), 3);
+        EXPECT_EQ (Defa::nd[0][2], 42);
+    }
+
+    const auto missing = model->openFile (folder.file ("missing.vexa"));
+    EXPECT_EQ (missing.getErrorMessage(), "Could not load mapping data");
+    EXPECT_TRUE (model->saveCurrentMapping (folder.file ("still.vexa")).wasOk()) << "a current map is left";
+}
+
+TEST (ModelFiles, SavingFailures)
+{
+    FreshModel model;
+    vexa::test::TemporaryFolder folder;
+
+    // No map carries the mode: nothing to save.
+    model->setCtMode (CtMode (7));
+    EXPECT_FALSE (model->getCurrentMap().getState().isValid());
+    EXPECT_EQ (model->saveCurrentMapping (folder.file ("x.vexa")).getErrorMessage(), "Could not save current mapping to disk");
+    model->setPtcl (1);   // no current map: nothing to change
+    model->setCtMode (CtMode (0));
+
+    // A folder that cannot be written, not even by root: the existing file stays as it was.
+   #if JUCE_LINUX
+    const juce::File existing ("/proc/version");
+    const auto before = existing.loadFileAsString();
+    EXPECT_EQ (model->saveCurrentMapping (existing).getErrorMessage(), "Failed to write mapping file");
+    EXPECT_EQ (existing.loadFileAsString(), before);
+   #endif
+
+    EXPECT_EQ (model->saveCurrentMapping (folder.file ("no/such/folder/x.vexa")).getErrorMessage(), "Failed to write mapping file");
+}
