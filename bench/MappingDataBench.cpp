@@ -7,8 +7,7 @@
 
 namespace
 {
-    const char* modeName (int mode)   { return mode == 0 ? "Mackie" : mode == 1 ? "Logic" : mode == 2 ? "ProTools"
-                                             : mode == 3 ? "UserMCP" : "UserHUI"; }
+    const char* modeName (int mode)   { return ControlModes::rows[mode].slug; }
 
     /** One control's label from the rule building blocks, as the on-screen control puts it together. */
     juce::String labelText (int mode, CtRefs refs, const juce::ValueTree& control)
@@ -17,15 +16,15 @@ namespace
         const int kind = Defa::kindForCid (id);
         const int value = control[Tags::value];
 
-        if (mode == CtMode::usrdefHui)
+        if (CtMode (mode).isUdHui())
             return Defa::getName3 (mode, kind, Defa::indexForvalue (mode, kind, Defa::V1V2ToFnIndx (kind, control[Tags::v1], control[Tags::v2])), 11);
 
-        if (mode == CtMode::proTools)
+        if (CtMode (mode).isHui())
             return Defa::getName3 (mode, kind, Defa::selForval2 (mode, kind, value), 11);
 
         switch (Defa::getMsgType (mode, id))
         {
-            case 9:  return juce::String::fromUTF8 (mode == CtMode::logic ? Defa::getName (mode, kind, Defa::getMsVal (id))
+            case 9:  return juce::String::fromUTF8 (! CtMode (mode).choosesMessageNumbers() ? Defa::getName (mode, kind, Defa::getMsVal (id))
                                                                            : Defa::getButtonName (refs, value));
             case 11: return juce::String::formatted ("CC%d", value);
             case 14: return juce::String::formatted ("PB.%d", Defa::getChan (mode, id));
@@ -74,7 +73,7 @@ namespace
         const auto refs = model->getCurrentCtRefs();
 
         for (auto _ : state)
-            for (int id = 1; id <= 87; ++id)
+            for (int id = 1; id <= CtMap::numControls; ++id)
                 benchmark::DoNotOptimize (labelText (mode, refs, map.getControlById (id)));
     }
 
@@ -98,7 +97,18 @@ namespace
     }
 }
 
-BENCHMARK (BM_RegenerateMap)->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);
+namespace
+{
+    /** The first mode and every user-defined one: the modes whose files load into working tables. */
+    void firstAndUserDefinedModes (benchmark::internal::Benchmark* bench)
+    {
+        for (const auto& row : ControlModes::rows)
+            if (row.id == ControlModes::rows[0].id || row.userDefined)
+                bench->Arg (row.id);
+    }
+}
+
+BENCHMARK (BM_RegenerateMap)->DenseRange (0, ControlModes::count - 1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_RegenerateEditedMap)->Unit (benchmark::kMicrosecond);
-BENCHMARK (BM_LabelsOf87Controls)->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);
-BENCHMARK (BM_SaveThenLoadMappingFile)->Arg (0)->Arg (3)->Arg (4)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_LabelsOf87Controls)->DenseRange (0, ControlModes::count - 1)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_SaveThenLoadMappingFile)->Apply (firstAndUserDefinedModes)->Unit (benchmark::kMillisecond);

@@ -32,5 +32,5 @@ namespace
     }
 }
 
-BENCHMARK (BM_SurfaceSetButtonTypes)->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_SurfaceSetButtonTypes)->DenseRange (0, ControlModes::count - 1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_SurfaceConstruction)->Unit (benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "SimulatedMappingDecoder.h"
 #include "SimulatedDevice.h"
+#include "mapping/ControllerMap.h"
+#include "mapping/MidiStatus.h"
 
 namespace vexa::sim
 {
@@ -8,19 +10,7 @@ namespace
 {
     bool isWake (const juce::uint8* b, int size) { return size == 3 && b[0] == 0xef && b[1] == 0x7f && b[2] == 0x7f; }
     bool isEnd (const juce::uint8* b, int size)  { return size == 3 && b[0] == 0x9e && b[1] == 0x7f && b[2] == 0x7f; }
-    bool isNoteOn (const juce::uint8* b, int size) { return size == 3 && (b[0] & 0xf0) == 0x90; }
-
-    const char* modeName (int modeByte)
-    {
-        switch (modeByte)
-        {
-            case 1:  return "Mackie";
-            case 2:  return "Logic Pro";
-            case 3:  return "Pro Tools";
-            case 4:  return "User Define";
-            default: return nullptr;
-        }
-    }
+    bool isNoteOn (const juce::uint8* b, int size) { return size == 3 && (b[0] & 0xf0) == MidiStatus::note; }
 }
 
 juce::String hexBytes (const juce::uint8* bytes, int size)
@@ -242,12 +232,12 @@ void SimulatedMappingDecoder::decodeStart (const juce::uint8* b, int size, doubl
     if ((b[5] & ~0x41) != 0)
         error (b, size, "flags byte " + hexBytes (b + 5, 1) + " has bits other than protocol (0) and trigger (6)");
 
-    if (modeName (start.modeByte) == nullptr)
-        error (b, size, "mode byte " + juce::String (start.modeByte) + " is none of 1 to 4");
-    else if ((start.modeByte == 1 || start.modeByte == 2) && start.protocol != 0)
-        error (b, size, juce::String (modeName (start.modeByte)) + " mode with the HUI protocol");
-    else if (start.modeByte == 3 && start.protocol != 1)
-        error (b, size, "Pro Tools mode with the MCP protocol");
+    // The device knows its modes by this byte; modes that share it differ in protocol.
+    if (const auto* mode = ControlModes::firstWithStartByte (start.modeByte); mode == nullptr)
+        error (b, size, "mode byte " + juce::String (start.modeByte) + " is none of "
+                            + juce::String (ControlModes::lowestStartByte()) + " to " + juce::String (ControlModes::highestStartByte()));
+    else if (! ControlModes::startByteFitsProtocol (start.modeByte, start.protocol))
+        error (b, size, juce::String (mode->name) + " mode with the " + PtclName[start.protocol] + " protocol");
 }
 
 void SimulatedMappingDecoder::decodeData (const juce::uint8* b, double timeMs)

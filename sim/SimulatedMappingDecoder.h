@@ -2,6 +2,8 @@
 
 #include <tarvo_core/tarvo_core.h>
 
+#include "mapping/ControllerMap.h"
+
 #include <array>
 #include <mutex>
 
@@ -34,7 +36,7 @@ class SimulatedMappingDecoder
 public:
     using Descriptor = std::array<juce::uint8, 6>;
 
-    static constexpr int numControls = 87;
+    static constexpr int numControls = CtMap::numControls;
     static constexpr int numDataMessages = numControls * 6;
 
     struct StartMessage
@@ -43,7 +45,7 @@ public:
         int productId = -1;   // bytes 3 and 4, seven bits each
         int protocol = -1;    // bit 0 of byte 5: 0 MCP, 1 HUI
         int trigger = -1;     // bit 6 of byte 5: 0 "Trigger", 1 "Toggle"
-        int modeByte = -1;    // byte 6: 1 Mackie, 2 Logic Pro, 3 Pro Tools, 4 user-defined
+        int modeByte = -1;    // byte 6: a mode's start byte (ControlModes::Row::startByte)
     };
 
     /** One upload as the device took it in. */

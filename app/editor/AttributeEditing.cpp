@@ -41,7 +41,7 @@ void ContentComponent::stabilize_controls()
     const auto m = model().getCurrentCtMode();
 
     ptclBox.setEnabled (isUsdf (m));
-    refsBox.setEnabled (m.isMack() && m != CtMode::logic);
+    refsBox.setEnabled (m.choosesMessageNumbers());
     triggerModeBox.setVisible (bTest && m.isMack());
 
     refsBox.setSelectedId (refsBox.isEnabled() ? model().getCurrentCtRefs().getIndex() + 1 : -1, juce::dontSendNotification);
@@ -214,7 +214,7 @@ void ContentComponent::updWith (MapComboBox& box, MappableButton& control)
     {
         if (userHui)
             shown = Defa::V1V2ToFnIndx (k, control.getV1(), control.getV2());
-        else if (m == CtMode::proTools)
+        else if (m.isHui())   // the fixed HUI map: its value is the function
             shown = Defa::selForval2 (m, k, control.getIntValue());
         else
             shown = Defa::getMsVal (id);

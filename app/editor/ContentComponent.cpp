@@ -77,7 +77,7 @@ ContentComponent::ContentComponent()
     refsLabel.setVisible (false);
     refsBox.setVisible (false);
 
-    setUpCaption (*this, funcLabel, (mode == CtMode::mackie || mode == CtMode::usrdefMcp) ? "Message Number" : "Function");
+    setUpCaption (*this, funcLabel, mode.choosesMessageNumbers() ? "Message Number" : "Function");
     setUpSelector (funcBox);
     funcBox.setWantsKeyboardFocus (false);
     funcBox.setTextWhenNoChoicesAvailable ("(please select a control)");
@@ -375,7 +375,7 @@ void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
         // The user-defined mode of the protocol first, then the protocol: the model
         // remembers the protocol for the "User Define" entry only while such a mode is current.
         const int protocol = ptclBox.getSelectedPtcl();
-        model().setCtMode (CtMode (protocol + 3));
+        model().setCtMode (CtMode::userDefinedFor (protocol));
         model().setPtcl (protocol);
         stabilize_controls();
     }

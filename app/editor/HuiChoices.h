@@ -33,13 +33,13 @@ struct cid2kindFn
 inline constexpr cid2kindFn cid2kind {};
 
 /** The modes whose mapping the user edits. */
-struct isUsdfFn { bool operator() (int mode) const noexcept { return mode == 3 || mode == 4; } };
+struct isUsdfFn { bool operator() (int mode) const noexcept { return CtMode (mode).isUsdf(); } };
 inline constexpr isUsdfFn isUsdf {};
 /** The modes in which the function selector is enabled. */
-struct isFunBoxNeedToEnaFn { bool operator() (int mode) const noexcept { return mode == 3 || mode == 4; } };
+struct isFunBoxNeedToEnaFn { bool operator() (int mode) const noexcept { return CtMode (mode).isUsdf(); } };
 inline constexpr isFunBoxNeedToEnaFn isFunBoxNeedToEna {};
 /** The modes whose function selector is captioned "Function" rather than "Message Number". */
-struct showFuncOrMsgFn { bool operator() (int mode) const noexcept { return mode != 0 && mode != 3; } };
+struct showFuncOrMsgFn { bool operator() (int mode) const noexcept { return ! CtMode (mode).choosesMessageNumbers(); } };
 inline constexpr showFuncOrMsgFn showFuncOrMsg {};
 
 //==============================================================================

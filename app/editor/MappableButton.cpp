@@ -14,18 +14,12 @@ namespace
         return -1;
     }
 
-    /** The working row that an edit of the message type or channel changes: Mackie cb,
-        Logic Pro lg, the user-defined modes nd; none in Pro Tools, whose mapping is fixed. */
+    /** The working row that an edit of the message type or channel changes (the mode's
+        edited table); none in a mode whose mapping is fixed, or without a model. */
     Defa::AttrRow* editableRow (int mode, int id) noexcept
     {
-        switch (mode)
-        {
-            case CtMode::mackie:     return Defa::rowOf (Defa::cb, id);
-            case CtMode::logic:      return Defa::rowOf (Defa::lg, id);
-            case CtMode::usrdefMcp:
-            case CtMode::usrdefHui:  return Defa::rowOf (Defa::nd, id);
-            default:                 return nullptr;
-        }
+        auto* table = Defa::editedTableForMode (mode);
+        return table != nullptr ? Defa::rowOf (*table, id) : nullptr;
     }
 
     juce::String fromTable (const char* text)
@@ -65,14 +59,14 @@ void MappableButton::setVal (int v)
 {
     const int mode = currentMapMode();
 
-    if (mode == CtMode::usrdefHui)
+    if (CtMode (mode).isUdHui())
     {
         const int row = mappCid2Aid (controlId);
 
         if (juce::isPositiveAndBelow (row, (int) Defa::HuiBtnMappIndex.size()))
             Defa::HuiBtnMappIndex[(std::size_t) row] = v;
     }
-    else if (mode != CtMode::proTools)
+    else
     {
         if (auto* row = editableRow (mode, controlId))
             (*row)[2] = (unsigned char) (v & 0xff);
@@ -118,7 +112,7 @@ void MappableButton::setV1orV2 (CtMode mode, CtKind kindOfControl, int v, int wh
     const bool pairPerControl = kindOfControl == CtKind::button
                                  || (kindOfControl == CtKind::jogWheel && iSelDireZoomLastime != 0);
 
-    if (mode == CtMode::usrdefHui && pairPerControl)
+    if (mode.isUdHui() && pairPerControl)
     {
         const int row = mappCid2Aid (controlId);
 
@@ -155,20 +149,20 @@ juce::String MappableButton::getLabelText()
     const int m = model->getCurrentCtMode();
     const int k = kind;
 
-    if (m == CtMode::usrdefHui)
+    if (CtMode (m).isUdHui())
     {
         // The function whose pair the control holds.
         const int function = Defa::V1V2ToFnIndx (k, getV1(), getV2());
         return Defa::getName3 (m, k, Defa::indexForvalue (m, k, function), 11);
     }
 
-    if (m == CtMode::proTools)
+    if (CtMode (m).isHui())   // the fixed HUI map: its value is the function
         return Defa::getName3 (m, k, Defa::selForval2 (m, k, getIntValue()), 11);
 
     switch (Defa::getMsgType (m, controlId))
     {
         case 9:
-            if (m == CtMode::logic)
+            if (! CtMode (m).choosesMessageNumbers())   // the mode names its notes itself
                 return fromTable (Defa::getName (m, k, Defa::getMsVal (controlId)));
 
             return fromTable (Defa::getButtonName (model->getCurrentCtRefs(), getIntValue()));

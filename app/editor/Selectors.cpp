@@ -31,10 +31,6 @@ namespace
         const int itemId = box.getNumItems() + 1;
         box.addItem (juce::String (itemId) + ") " + name, itemId);
     }
-
-    /** The mode behind each selector position. Position 3, "User Define", looks one
-        further by the protocol last chosen in a user-defined mode. */
-    const int modIdForSel[] = { CtMode::mackie, CtMode::logic, CtMode::proTools, CtMode::usrdefMcp, CtMode::usrdefHui };
 }
 
 //==============================================================================
@@ -61,29 +57,25 @@ int CtPtclComboBox::getSelectedPtcl() const
 //==============================================================================
 CtModeComboBox::CtModeComboBox() : juce::ComboBox (juce::String())
 {
-    for (int mode = CtMode::mackie; mode <= CtMode::usrdefMcp; ++mode)
-        addNumberedItem (*this, CtMode::nameForType (mode));
+    // Modes that share an entry (the user-defined ones) show it once, by the first one's name.
+    for (int position = 0; position < ControlModes::numSelectorPositions(); ++position)
+        addNumberedItem (*this, ControlModes::atSelectorPosition (position, ControlModes::mcp)->name);
 
-    // Both user-defined modes show the one "User Define" entry.
-    const auto mode = currentModelState().mode;
-    setSelectedItemIndex (mode == CtMode::usrdefHui ? (int) mode - 1 : (int) mode, juce::dontSendNotification);
+    setSelectedItemIndex (currentModelState().mode.getIndex(), juce::dontSendNotification);
 }
 
 CtModeComboBox::~CtModeComboBox() = default;
 
 CtMode CtModeComboBox::getSelectedMode() const
 {
-    int position = getSelectedItemIndex();
+    const int position = getSelectedItemIndex();
 
-    if (! juce::isPositiveAndBelow (position, 4))
+    if (! juce::isPositiveAndBelow (position, ControlModes::numSelectorPositions()))
         return currentModelState().mode;
 
-    // Only 0 (MCP) and 1 (HUI) are protocols; anything else in the memory reads as MCP
-    // rather than landing on a fixed mode or beyond the table.
-    if (position == 3)
-        position += (g_LastPtcl4Usdf == 1 ? 1 : 0);
-
-    return CtMode (modIdForSel[position]);
+    // An entry shared by the user-defined modes means the one of the protocol last chosen
+    // in such a mode; a remembered protocol that none of them has reads as the first (MCP).
+    return CtMode (ControlModes::atSelectorPosition (position, g_LastPtcl4Usdf)->id);
 }
 
 //==============================================================================
@@ -94,7 +86,7 @@ CtRefsComboBox::CtRefsComboBox() : juce::ComboBox (juce::String())
 
     const auto state = currentModelState();
     setSelectedItemIndex (state.refs.getIndex(), juce::dontSendNotification);
-    setEnabled (state.mode.isMack() && state.mode != CtMode::logic);
+    setEnabled (state.mode.choosesMessageNumbers());
 }
 
 CtRefsComboBox::~CtRefsComboBox() = default;

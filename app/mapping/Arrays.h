@@ -3,6 +3,7 @@
 #include <array>
 
 #include "mapping/ControllerMap.h"
+#include "mapping/MidiStatus.h"
 
 //==============================================================================
 // Factory mappings, working tables and name tables of the Dorren Zave, and the
@@ -49,11 +50,16 @@ namespace Defa
     extern const AttrTable cbBnAttrs0;
     /** Working rows of Mackie, Logic Pro and User Define MCP. */
     extern AttrTable cb, lg, nd;
-    /** Working table by mode id: cb, lg, cb, nd, cb (the HUI modes read their channel from Mackie's). */
-    extern AttrTable* const arrForMoid[5];
+    /** The working table of a mode's attribute rows, by mode id (see ControlModes::Row::attributeRows). */
+    extern const std::array<AttrTable*, ControlModes::count> arrForMoid;
 
-    /** The working table that arrForMoid gives for a mode; null for a mode id outside 0..4. */
+    /** The working table behind a column of ControlModes; null for none. */
+    AttrTable* workingTable (ControlModes::WorkingRows rows) noexcept;
+    /** The working table that arrForMoid gives for a mode; null for a mode id outside the table. */
     AttrTable* tableForMode (int mode) noexcept;
+    /** The working table whose message numbers a mode reads and the user's edits change;
+        null for a mode whose mapping nobody changes, or an unknown mode. */
+    AttrTable* editedTableForMode (int mode) noexcept;
     /** The row of a control id in a table; null for an id outside the table's rows. */
     AttrRow* rowOf (AttrTable& table, int id) noexcept;
     /** The row of a control id in the mode's arrForMoid table; an all-zero row for an
@@ -84,7 +90,7 @@ namespace Defa
     extern const std::array<unsigned char, 96> protoolsButtonDefaults;
 
     /** User Define HUI: the HUI function of each control and the button pairs they give. */
-    extern std::array<int, 87>    HuiBtnMappIndex;
+    extern std::array<int, CtMap::numControls> HuiBtnMappIndex;
     extern std::array<FnPair, 88> HuiBnPairs;
     extern std::array<FnPair, 8>  HuiKnPairs;
     extern std::array<FnPair, 17> HuiFdknPairs;
@@ -111,7 +117,7 @@ namespace Defa
     //==============================================================================
     // Factory values of a control in a mode (mode ids 0..4, kind ids 0..3, control ids 1..87).
 
-    /** Data 1 of a row of the mode's working table: 0 cb, 1 lg, any other mode nd. */
+    /** Data 1 of a row of the mode's edited table (editedTableForMode), nd for a mode without one. */
     int getButtonValue2 (int mode, int row) noexcept;
     int getButtonValue (int mode, int i) noexcept;
     int getKnobValue (int mode, int i) noexcept;
@@ -206,7 +212,7 @@ namespace Defa
     juce::String getName3 (int mode, int kind, int i, int type);
     /** Name of HUI function i of the kind's list; the mode is not used. */
     const char* getNameUsdfHUI (int mode, int kind, int i) noexcept;
-    /** Function name of a note by mode: Logic Pro, Pro Tools (Ableton's names), else Steinberg. */
+    /** Function name of a note by the mode's note names (ControlModes::Row::noteNames); Steinberg for an unknown mode. */
     const char* getButtonName (int mode, int note) noexcept;
     /** Function name of a note in the DAW reference's table. */
     const char* getButtonName (CtRefs refs, int note) noexcept;

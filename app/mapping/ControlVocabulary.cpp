@@ -3,18 +3,6 @@
 namespace
 {
     // The slug and name lists are built on first use and live until the process ends.
-    const juce::StringArray& modeSlugs()
-    {
-        static const juce::StringArray list { "mackie", "logic", "pro-tools", "usrdef-mcp", "usrdef-hui" };
-        return list;
-    }
-
-    const juce::StringArray& modeNames()
-    {
-        static const juce::StringArray list { "Mackie", "Logic Pro", "Pro Tools", "User Define", "User Define" };
-        return list;
-    }
-
     const juce::StringArray& kindSlugs()
     {
         static const juce::StringArray list { "button", "knob", "jog-wheel", "fader" };
@@ -57,9 +45,31 @@ namespace
 const char PtclName[2][4] = { "MCP", "HUI" };
 
 //==============================================================================
-CtMode::CtMode (const juce::String& slug) : id (firstMatchOrZero (modeSlugs(), slug.trim())) {}
-juce::String CtMode::slugForType (int type)  { return entryOf (modeSlugs(), type); }
-juce::String CtMode::nameForType (int type)  { return entryOf (modeNames(), type); }
+CtMode::CtMode (const juce::String& slug) : id (ControlModes::rows[0].id)
+{
+    const auto text = slug.trim();
+
+    for (const auto& row : ControlModes::rows)
+    {
+        if (text == row.slug)
+        {
+            id = row.id;
+            break;
+        }
+    }
+}
+
+juce::String CtMode::slugForType (int type)
+{
+    const auto* row = ControlModes::find (type);
+    return row != nullptr ? juce::String (row->slug) : juce::String();
+}
+
+juce::String CtMode::nameForType (int type)
+{
+    const auto* row = ControlModes::find (type);
+    return row != nullptr ? juce::String (row->name) : juce::String();
+}
 
 //==============================================================================
 CtKind::CtKind (const juce::String& slug)

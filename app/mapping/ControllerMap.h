@@ -2,6 +2,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include "mapping/ControlModes.h"
+
 //==============================================================================
 // The vocabulary of the mapping editor: control modes, protocols, kinds of control,
 // DAW references and message types. Each is a small value over one integer with a
@@ -10,8 +12,8 @@
 // first entry of the type, never an error.
 //==============================================================================
 
-/** The control mode of the device: three fixed factory mappings and one user-defined
-    mapping per protocol. */
+/** The control mode of the device: a fixed factory mapping or a user-defined one, in
+    one of the two protocols. Everything a mode is, is its row of ControlModes. */
 class CtMode
 {
 public:
@@ -38,14 +40,30 @@ public:
     static juce::String slugForType (int type);
     static juce::String nameForType (int type);
 
-    /** Position in the mode selector: the two user-defined modes share position 3. */
-    int getIndex() const noexcept                { return id < 3 ? id : 3; }
-    /** 1 (HUI) for Pro Tools and User Define HUI, 0 (MCP) otherwise. */
-    int getProtocol() const noexcept             { return (id == 2 || id == 4) ? 1 : 0; }
-    bool isMack() const noexcept                 { return getProtocol() == 0; }
-    bool isHui() const noexcept                  { return getProtocol() == 1; }
-    bool isUsdf() const noexcept                 { return id == 3 || id == 4; }
-    bool isUdHui() const noexcept                { return id == 4; }
+    /** The mode's row of ControlModes; null for an id outside the table. */
+    const ControlModes::Row* getRow() const noexcept   { return ControlModes::find (id); }
+
+    /** Position in the mode selector (the two user-defined modes share one); -1 for an unknown mode. */
+    int getIndex() const noexcept                { const auto* row = getRow(); return row != nullptr ? row->selectorPosition : -1; }
+    /** The mode's protocol id, 0 (MCP) or 1 (HUI); an unknown mode reads as MCP. */
+    int getProtocol() const noexcept             { const auto* row = getRow(); return row != nullptr ? (int) row->protocol : ControlModes::mcp; }
+    bool isMack() const noexcept                 { return getProtocol() == ControlModes::mcp; }
+    bool isHui() const noexcept                  { return getProtocol() == ControlModes::hui; }
+    /** A mode whose mapping the user edits. */
+    bool isUsdf() const noexcept                 { const auto* row = getRow(); return row != nullptr && row->userDefined; }
+    bool isUdHui() const noexcept                { return isUsdf() && isHui(); }
+    /** The function selector lists message numbers named by the DAW reference (which the
+        user may then choose); otherwise it lists the mode's own functions. */
+    bool choosesMessageNumbers() const noexcept  { const auto* row = getRow(); return row != nullptr && row->choosesMessageNumbers; }
+    /** Byte 6 of the upload's start message; 0 for an unknown mode. */
+    int getStartByte() const noexcept            { const auto* row = getRow(); return row != nullptr ? row->startByte : 0; }
+
+    /** The user-defined mode of a protocol; an unknown mode (no slug) for any other protocol. */
+    static CtMode userDefinedFor (int protocol) noexcept
+    {
+        const auto* row = ControlModes::userDefinedFor (protocol);
+        return CtMode (row != nullptr ? row->id : -1);
+    }
 
     bool operator== (int other) const noexcept   { return id == other; }
     operator int() const noexcept                { return id; }
@@ -234,7 +252,9 @@ public:
     CtMode getCtMode() const;
     /** The map node itself, shared. */
     juce::ValueTree getState() const             { return state; }
-    int getNumControls() const noexcept          { return 87; }
+    /** Controls of the device, ids 1 to numControls. */
+    static constexpr int numControls = 87;
+    int getNumControls() const noexcept          { return numControls; }
     /** The control at a position of the map's control list; invalid when there is none. */
     juce::ValueTree getControl (int index) const;
     /** The first control whose "id" equals the id (as text for maps read from files); invalid when none does. */

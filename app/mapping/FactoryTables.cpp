@@ -12,7 +12,9 @@ namespace Defa
 
 namespace
 {
-    constexpr unsigned char noteType = 9, ccType = 11, pitchType = 14;
+    constexpr unsigned char noteType  = MidiStatus::typeOf (MidiStatus::note),
+                            ccType    = MidiStatus::typeOf (MidiStatus::cc),
+                            pitchType = MidiStatus::typeOf (MidiStatus::pitch);
 
     /** Copies text into a fixed-width zero-terminated field, with an optional number
         behind it. Too long a text stops the compile (a throw in a constant expression). */
@@ -46,7 +48,7 @@ namespace
 
     //==============================================================================
     /** Data 1 of the factory row of each control, by control id 1..87. */
-    constexpr unsigned char factoryData1[87] = {
+    constexpr unsigned char factoryData1[CtMap::numControls] = {
         /*  1 */ 50, 74, 75, 76, 51, 77, 78, 79, 62, 63,
         /* 11 */ 64, 65, 66, 67, 68, 69, 52, 84, 85, 87,
         /* 21 */ 53, 88, 89, 90, 80, 81, 82, 83, 70, 71,
@@ -62,14 +64,14 @@ namespace
     {
         AttrTable rows {};
 
-        for (int id = 1; id <= 87; ++id)
+        for (int id = 1; id <= CtMap::numControls; ++id)
         {
             auto& row = rows[(std::size_t) (id - 1)];
             const auto data1 = factoryData1[id - 1];
 
-            if (controlIsKnob (id) || id == 85)      row = { ccType,    0xB0, data1, 64,  0, 0 };
-            else if (controlIsFader (id))            row = { pitchType, 0xE0, data1, 0,   0, 0 };
-            else                                     row = { noteType,  0x90, data1, 127, 0, 0 };  // buttons, 68..71, touch
+            if (controlIsKnob (id) || id == 85)      row = { ccType,    MidiStatus::cc,    data1, 64,  0, 0 };
+            else if (controlIsFader (id))            row = { pitchType, MidiStatus::pitch, data1, 0,   0, 0 };
+            else                                     row = { noteType,  MidiStatus::note,  data1, 127, 0, 0 };  // buttons, 68..71, touch
         }
 
         return rows;
@@ -186,7 +188,7 @@ namespace
     {
         std::array<unsigned char, 96> values {};
 
-        for (std::size_t r = 0; r < 87; ++r)
+        for (std::size_t r = 0; r < (std::size_t) CtMap::numControls; ++r)
             values[r] = (unsigned char) functions[r];
 
         return values;
@@ -194,14 +196,36 @@ namespace
 
     constexpr AttrRow zeroRow {};
 
-    bool isHuiMode (int mode) noexcept   { return mode == CtMode::proTools || mode == CtMode::usrdefHui; }
+    bool isHuiMode (int mode) noexcept   { return CtMode (mode).isHui(); }
+
+    constexpr AttrTable* tableOf (ControlModes::WorkingRows rows) noexcept
+    {
+        switch (rows)
+        {
+            case ControlModes::WorkingRows::mackie:  return &cb;
+            case ControlModes::WorkingRows::logic:   return &lg;
+            case ControlModes::WorkingRows::userMcp: return &nd;
+            case ControlModes::WorkingRows::none:    break;
+        }
+
+        return nullptr;
+    }
+
+    constexpr std::array<AttrTable*, ControlModes::count> makeAttributeTables() noexcept
+    {
+        std::array<AttrTable*, ControlModes::count> tables {};
+
+        for (const auto& mode : ControlModes::rows)
+            tables[(std::size_t) mode.id] = tableOf (mode.attributeRows);
+
+        return tables;
+    }
 }
 
 //==============================================================================
 constexpr AttrTable cbBnAttrs0 = makeFactoryRows();
 AttrTable cb {}, lg {}, nd {};
-AttrTable* const arrForMoid[5] = { &cb, &lg, &cb, &nd, &cb };
-
+constexpr std::array<AttrTable*, ControlModes::count> arrForMoid = makeAttributeTables();
 constexpr std::array<HuiFnName, 115> HuiBtnFuncs0  = huiButtons.names;
 constexpr std::array<FnPair, 115>    HuiBnVaPairs0 = huiButtons.pairs;
 constexpr std::array<HuiFnName, 8>   HuiKnFuncs0   = huiKnobs.names;
@@ -226,7 +250,7 @@ constexpr std::array<int, 88> HuiBtnMappIndex0 = {
 
 constexpr std::array<unsigned char, 96> protoolsButtonDefaults = makeProtoolsDefaults (HuiBtnMappIndex0);
 
-std::array<int, 87>    HuiBtnMappIndex {};
+std::array<int, CtMap::numControls> HuiBtnMappIndex {};
 std::array<FnPair, 88> HuiBnPairs {};
 std::array<FnPair, 8>  HuiKnPairs {};
 std::array<FnPair, 17> HuiFdknPairs {};
@@ -239,9 +263,20 @@ constexpr std::array<int, 8>  abletonLiveKnobValues  = { 16, 17, 18, 19, 20, 21,
 constexpr std::array<int, 16> abletonLiveFaderValues = { 0, 0, 0, 0, 0, 0, 0, 0, 16, 17, 18, 19, 20, 21, 22, 23 };
 
 //==============================================================================
+AttrTable* workingTable (ControlModes::WorkingRows rows) noexcept
+{
+    return tableOf (rows);
+}
+
 AttrTable* tableForMode (int mode) noexcept
 {
-    return juce::isPositiveAndBelow (mode, 5) ? arrForMoid[mode] : nullptr;
+    return juce::isPositiveAndBelow (mode, (int) arrForMoid.size()) ? arrForMoid[(std::size_t) mode] : nullptr;
+}
+
+AttrTable* editedTableForMode (int mode) noexcept
+{
+    const auto* row = ControlModes::find (mode);
+    return row != nullptr ? tableOf (row->numberRows) : nullptr;
 }
 
 AttrRow* rowOf (AttrTable& table, int id) noexcept
@@ -292,7 +327,8 @@ void restoreHuiTables() noexcept
 //==============================================================================
 int getButtonValue2 (int mode, int row) noexcept
 {
-    const auto& table = mode == CtMode::mackie ? cb : (mode == CtMode::logic ? lg : nd);
+    auto* edited = editedTableForMode (mode);
+    const auto& table = edited != nullptr ? *edited : nd;
     return juce::isPositiveAndBelow (row, (int) table.size()) ? table[(std::size_t) row][2] : 0;
 }
 
@@ -350,8 +386,9 @@ int factoryV1V2 (int mode, int id, int which) noexcept
     if (! isHuiMode (mode))
         return getButtonValue2 (mode, row);   // buttons and jog entries; the knobs and fader store the same
 
-    const int function = mode == CtMode::proTools ? entryOr0 (HuiBtnMappIndex0, row)
-                                                  : entryOr0 (HuiBtnMappIndex, row);
+    // A user-defined map reads the user's functions, a factory map the factory's.
+    const int function = CtMode (mode).isUsdf() ? entryOr0 (HuiBtnMappIndex, row)
+                                                : entryOr0 (HuiBtnMappIndex0, row);
     FnPair pair;
 
     switch (kindForCid (id))
@@ -373,7 +410,7 @@ int factoryValue (int mode, int id) noexcept
     if (! isHuiMode (mode))
         return getButtonValue2 (mode, row);
 
-    if (mode == CtMode::proTools)
+    if (! CtMode (mode).isUsdf())
         return entryOr0 (protoolsButtonDefaults, row);
 
     const int first  = factoryV1V2 (mode, id, 1);

@@ -49,7 +49,8 @@ namespace
 }
 
 //==============================================================================
-constexpr std::array<int, 4> typOfSele = { 9, 11, 14, 0 };
+constexpr std::array<int, 4> typOfSele = { MidiStatus::typeOf (MidiStatus::note), MidiStatus::typeOf (MidiStatus::cc),
+                                            MidiStatus::typeOf (MidiStatus::pitch), 0 };
 constexpr std::array<std::array<char, 20>, 4> msgTypes   = textFields<20> (msgTypeTexts);
 constexpr std::array<std::array<char, 9>, 2> diretions    = textFields<9> (directionTexts);
 constexpr std::array<std::array<char, 9>, 2> triggerModes = textFields<9> (triggerModeTexts);
@@ -154,11 +155,13 @@ const char* getNameUsdfHUI (int, int kind, int i) noexcept
 
 const char* getButtonName (int mode, int note) noexcept
 {
-    switch (mode)
+    const auto* row = ControlModes::find (mode);
+
+    switch (row != nullptr ? row->noteNames : ControlModes::NoteNames::steinberg)
     {
-        case CtMode::logic:    return textAt (logicNotes, note);
-        case CtMode::proTools: return textAt (abletonLiveNotes, note);
-        default:               return textAt (nuendoNotes, note);
+        case ControlModes::NoteNames::logic: return textAt (logicNotes, note);
+        case ControlModes::NoteNames::live:  return textAt (abletonLiveNotes, note);
+        default:                             return textAt (nuendoNotes, note);
     }
 }
 
@@ -184,7 +187,9 @@ const char* getButtonName (CtRefs refs, int note) noexcept
 
 const char* getKnobName (int mode, int i) noexcept
 {
-    return inRange (mode, CtMode::mackie, CtMode::proTools) ? textAt (abletonLiveKnobs, i) : "";
+    // Only the factory maps name their knobs.
+    const auto* row = ControlModes::find (mode);
+    return row != nullptr && ! row->userDefined ? textAt (abletonLiveKnobs, i) : "";
 }
 
 const char* getFaderName (int, int i) noexcept

@@ -41,12 +41,13 @@ void Stavik::Impl::createDefaultMaps()
         return;
 
     // Building the maps in mode order also leaves every working table in its factory state.
-    for (int id = CtMode::mackie; id <= CtMode::usrdefHui; ++id)
-        modes.appendChild (createDefaultMapFor (CtMode (id)), nullptr);
+    for (const auto& row : ControlModes::rows)
+        modes.appendChild (createDefaultMapFor (CtMode (row.id)), nullptr);
 
-    setCurrentMode (CtMode (CtMode::mackie));
+    const CtMode first (ControlModes::rows[0].id);
+    setCurrentMode (first);
     setCurrentMck (CtRefs (CtRefs::midiValues));
-    setCurrentPtcl (CtMode (CtMode::mackie).getProtocol());
+    setCurrentPtcl (first.getProtocol());
 }
 
 juce::ValueTree Stavik::Impl::createDefaultMapFor (CtMode modeToBuild)

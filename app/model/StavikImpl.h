@@ -19,7 +19,7 @@ public:
 
     /** The first map of the document whose "mode" is the mode's slug; invalid when none is. */
     juce::ValueTree findMode (CtMode modeToFind) const;
-    /** Builds the five factory maps, in mode order, into an empty document and makes Mackie current. */
+    /** Builds the factory map of every mode, in table order, into an empty document and makes the first (Mackie) current. */
     void createDefaultMaps();
     juce::ValueTree createDefaultMapFor (CtMode modeToBuild);
 

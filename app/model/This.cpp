@@ -17,11 +17,11 @@ namespace
     bool singletonDeleted = false;   // guarded by singletonLock()
     bool singletonBeingBuilt = false;
 
-    /** A "mode" that names one of the five modes exactly, as the program writes it. */
+    /** A "mode" that names one of the modes exactly, as the program writes it. */
     bool isExactModeSlug (const juce::String& text)
     {
-        for (int id = CtMode::mackie; id <= CtMode::usrdefHui; ++id)
-            if (text == CtMode::slugForType (id))
+        for (const auto& row : ControlModes::rows)
+            if (text == row.slug)
                 return true;
 
         return false;
@@ -60,7 +60,7 @@ namespace
     /** User Define MCP: the file's message of every control becomes its row of nd. */
     void loadUserDefinedMcpRows (const CtMap& map)
     {
-        for (int id = 1; id <= 87; ++id)
+        for (int id = 1; id <= CtMap::numControls; ++id)
         {
             const auto control = map.getControlById (id);   // a missing control reads as note, channel 1, value 0
             auto* row = Defa::rowOf (Defa::nd, id);
@@ -83,7 +83,7 @@ namespace
         HuiBtnMappIndex, and the button pairs follow, as when the user picks them. */
     void loadUserDefinedHuiFunctions (const CtMap& map)
     {
-        for (int id = 1; id <= 87; ++id)
+        for (int id = 1; id <= CtMap::numControls; ++id)
         {
             const auto control = map.getControlById (id);
             int function = control.getProperty (Tags::value, 0);
@@ -182,7 +182,7 @@ juce::Result Stavik::openFile (const juce::File& file)
     // never makes the reader open another file, expand declared entities or recurse deeply.
     const auto xml = tarvo::UntrustedXml::parseFile (file);
 
-    // Only a map of one of the five modes may replace a map: anything else would leave
+    // Only a map of one of the modes may replace a map: anything else would leave
     // the editor without a current map and the user's map gone.
     if (xml == nullptr || ! xml->hasTagName (Tags::map.toString())
          || ! xml->hasAttribute (Tags::mode.toString())
@@ -202,9 +202,10 @@ juce::Result Stavik::openFile (const juce::File& file)
     modes.addChild (map.getState(), index, nullptr);   // an index of -1 appends
     impl->setCurrentMode (mode);
 
-    if (mode == CtMode::usrdefMcp)
+    // A user-defined map also becomes the working tables of its protocol.
+    if (mode.isUsdf() && mode.isMack())
         loadUserDefinedMcpRows (map);
-    else if (mode == CtMode::usrdefHui)
+    else if (mode.isUdHui())
         loadUserDefinedHuiFunctions (map);
 
     return juce::Result::ok();

@@ -48,7 +48,7 @@ public:
 
     /** Replaces the map of the file's mode with the file's map and makes it current; a
         user-defined map also goes into that mode's working tables. A file that is not a
-        map of one of the five modes changes nothing. */
+        map of one of the modes changes nothing. */
     juce::Result openFile (const juce::File& file);
     /** Writes the current map as a mapping file; a failed write leaves an existing file as it was. */
     juce::Result saveCurrentMapping (const juce::File& file);

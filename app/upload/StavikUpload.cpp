@@ -47,7 +47,7 @@ void Stavik::Impl::sendMappingStream (tarvo::MidiOutputPort& output, const CtMap
 
     // Every control in id order, its six bytes in three packets of two; the device
     // needs a millisecond after each packet to store it.
-    for (int id = 1; id <= 87; ++id)
+    for (int id = 1; id <= CtMap::numControls; ++id)
     {
         const auto descriptor = Messages::descriptorFor (map, id);
 

@@ -10,6 +10,10 @@ namespace
 {
     constexpr juce::uint8 triggerBit = 0x40;
 
+    /** Descriptors carry the type byte before the status byte. */
+    constexpr juce::uint8 noteType = MidiStatus::typeOf (MidiStatus::note);
+    constexpr juce::uint8 ccType   = MidiStatus::typeOf (MidiStatus::cc);
+
     /** The fourth payload byte of a Mackie-protocol descriptor: the value the control's
         kind sends when pressed or centred. */
     const auto getDwnValByKi = [] (int kind) noexcept -> juce::uint8
@@ -37,7 +41,7 @@ namespace
         // A button whose value is 0 is switched off: the device gets a note with
         // number 0 on channel 1 whatever its row holds.
         if (controlIsButton (id) && (int) map.getControlById (id).getProperty (Tags::value, 0) == 0)
-            return { 0x09, 0x90, 0x00, 0x7f, 0x00, 0x00 };
+            return { noteType, MidiStatus::note, 0x00, 0x7f, 0x00, 0x00 };
 
         // The zoom/direction controls belong to the jog wheel but are switches.
         const auto down = inRange (id, 68, 71) ? getDwnValByKi (CtKind::button)
@@ -55,7 +59,7 @@ namespace
         const auto channel = (juce::uint8) (v2 & 0x0f);
 
         // A V-pot: controller 0x40 + channel.
-        const Descriptor vpot { 0x0b, 0xb0, (juce::uint8) (0x40 + channel), 0x40, 0x00, 0x00 };
+        const Descriptor vpot { ccType, MidiStatus::cc, (juce::uint8) (0x40 + channel), 0x40, 0x00, 0x00 };
 
         if (controlIsKnob (id))
             return vpot;
@@ -69,25 +73,25 @@ namespace
             if (function > 8)
                 return vpot;
 
-            return { 0x0b, 0xb0, channel, 0x00, (juce::uint8) (0x20 + channel), 0x00 };
+            return { ccType, MidiStatus::cc, channel, 0x00, (juce::uint8) (0x20 + channel), 0x00 };
         }
 
         if (id == 85)
         {
             // The jog wheel's function is fixed: nothing the user edits reaches HuiJogPairs.
             const auto pair = Defa::pairAt (Defa::HuiJogPairs, 1);
-            return { 0x0b, 0xb0, 0x0f, 0x0d, 0x2f, pair[1] };
+            return { ccType, MidiStatus::cc, 0x0f, 0x0d, 0x2f, pair[1] };
         }
 
         if (inRange (id, 68, 71))
         {
             // The zoom/direction pairs live in one working table for both HUI modes.
             const auto pair = Defa::pairAt (Defa::HuiBnPairs, mappCid2Aid (id));
-            return { 0x0b, 0xb0, 0x0f, pair[0], 0x2f, pair[1] };
+            return { ccType, MidiStatus::cc, 0x0f, pair[0], 0x2f, pair[1] };
         }
 
         // A switch: zone (controller 0x0F) and port (controller 0x2F).
-        return { 0x0b, 0xb0, 0x0f, v1, 0x2f, v2 };
+        return { ccType, MidiStatus::cc, 0x0f, v1, 0x2f, v2 };
     }
 }
 
@@ -118,7 +122,7 @@ juce::MidiMessage makeStart (int number, int mode)
     message[3] = (juce::uint8) ((number >> 7) & 0x7f);
     message[4] = (juce::uint8) (number & 0x7f);
     message[5] = (juce::uint8) ((preSend[5] & triggerBit) | ctMode.getProtocol());
-    message[6] = (juce::uint8) ((ctMode.getIndex() + 1) & 0x7f);
+    message[6] = (juce::uint8) (ctMode.getStartByte() & 0x7f);
 
     return juce::MidiMessage (message, startSize());
 }

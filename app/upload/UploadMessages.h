@@ -33,7 +33,7 @@ namespace Messages
     int startSize() noexcept;
 
     /** F0 1D 03, the product id's high and low 7 bits, the protocol of the mode in bit 0
-        with the trigger mode in bit 6, the mode's selector index + 1, 7F F7. */
+        with the trigger mode in bit 6, the mode's start byte (ControlModes), 7F F7. */
     juce::MidiMessage makeStart (int number, int mode);
 
     /** Note On, channel 15, note 127, velocity 127: 9E 7F 7F. */

@@ -43,8 +43,8 @@ namespace
             auto modes = model->getModes();
             modes.removeAllChildren (nullptr);
 
-            for (int id = CtMode::mackie; id <= CtMode::usrdefHui; ++id)
-                modes.appendChild (CtMap (CtMode (id)).getState(), nullptr);
+            for (const auto& row : ControlModes::rows)
+                modes.appendChild (CtMap (CtMode (row.id)).getState(), nullptr);
 
             model->setCtMode (CtMode (CtMode::mackie));
             model->setCtRefs (CtRefs (CtRefs::midiValues));
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     const auto upload = path->decoder.lastUpload();
     expect (path->decoder.getNumCompletedUploads() == 1, "the upload did not end");
     expect (upload.descriptors.size() == 87, "the upload did not carry 87 descriptors");
-    expect (upload.start.modeByte == juce::jmin ((int) map.getCtMode() + 1, 4), "the start message names another mode");
+    expect (upload.start.modeByte == map.getCtMode().getRow()->startByte, "the start message names another mode");
 
     return 0;
 }

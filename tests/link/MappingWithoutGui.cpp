@@ -15,8 +15,9 @@ int main()
     auto* model = Stavik::getInstance();
     int encoded = 0;
 
-    for (int mode = CtMode::mackie; mode <= CtMode::usrdefHui; ++mode)
+    for (const auto& row : ControlModes::rows)
     {
+        const int mode = row.id;
         model->setCtMode (CtMode (mode));
         const auto map = model->getCurrentMap();
         Defa::regenerateMap (map);
@@ -33,5 +34,5 @@ int main()
 
     Stavik::deleteInstance();
     std::cout << encoded << " control descriptors encoded without the framework's GUI modules\n";
-    return encoded == 5 * 87 ? 0 : 1;
+    return encoded == ControlModes::count * CtMap::numControls ? 0 : 1;
 }

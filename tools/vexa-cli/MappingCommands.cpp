@@ -164,14 +164,8 @@ namespace
 
     juce::String modeByteName (int modeByte)
     {
-        switch (modeByte)
-        {
-            case 1:  return "Mackie";
-            case 2:  return "Logic Pro";
-            case 3:  return "Pro Tools";
-            case 4:  return "User Define";
-            default: return "unknown";
-        }
+        const auto* mode = ControlModes::firstWithStartByte (modeByte);
+        return mode != nullptr ? mode->name : "unknown";
     }
 
     /** Prints what the simulated device took in; true when it saw one faultless upload. */
