@@ -69,16 +69,16 @@ namespace
         return { (int) x, y, w, h };
     }
 
-    struct CaptionSpec
+    struct CaptionLayout
     {
         const char* text;
         juce::Rectangle<int> bounds;
     };
 
     /** Captions by index. */
-    const std::array<CaptionSpec, MixerSection::numCaptions>& captionSpecs()
+    const std::array<CaptionLayout, MixerSection::numCaptions>& captionLayouts()
     {
-        static const std::array<CaptionSpec, MixerSection::numCaptions> specs {{
+        static const std::array<CaptionLayout, MixerSection::numCaptions> table {{
             { "tagKno1",    at (x_tagKno1, 28, 51, 15) },
             { "tagKno2",    at (x_tagKno2, 28, 51, 15) },
             { "tagKno3",    at (x_tagKno3, 28, 51, 15) },
@@ -102,7 +102,7 @@ namespace
             { "Jog",        at (x_tagJog, 381, 51, 15) },
             { "Enter",      at (x_tagScrub, 482, 51, 15) },
         }};
-        return specs;
+        return table;
     }
 
     /** The order in which the captions are made and added (and so their child order). */
@@ -110,7 +110,7 @@ namespace
         0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 16, 19, 20, 21
     };
 
-    struct ControlSpec
+    struct ControlLayout
     {
         const char* text;
         juce::Rectangle<int> bounds;
@@ -118,9 +118,9 @@ namespace
     };
 
     /** Controls by slot. */
-    const std::array<ControlSpec, MixerSection::numControls>& controlSpecs()
+    const std::array<ControlLayout, MixerSection::numControls>& controlLayouts()
     {
-        static const std::array<ControlSpec, MixerSection::numControls> specs {{
+        static const std::array<ControlLayout, MixerSection::numControls> table {{
             { "",       at (x_kno1, 42, 53, 32), true },           //  0 knob 1
             { "",       at (x_kno2, 42, 53, 32), true },           //  1 knob 2
             { "",       at (x_kno3, 42, 53, 32), true },           //  2 knob 3
@@ -176,7 +176,7 @@ namespace
             { "",       at (x_jogR, 395, 45, 59), true },          // 52 jog, right half
             { "",       at (x_jogD, 453, 90, 32), true },          // 53 below the jog wheel
         }};
-        return specs;
+        return table;
     }
 
     const juce::Colour boundOnColour (0xff6fbfff);
@@ -188,7 +188,7 @@ MixerSection::MixerSection()
     for (const int index : captionCreationOrder)
     {
         auto& caption = captions[(size_t) index];
-        caption = std::make_unique<juce::Label> ("new label", captionSpecs()[(size_t) index].text);
+        caption = std::make_unique<juce::Label> ("new label", captionLayouts()[(size_t) index].text);
         addAndMakeVisible (*caption);
         caption->setFont (juce::Font (15.0f, juce::Font::plain).withTypefaceStyle ("Regular"));
         caption->setJustificationType (juce::Justification::centred);
@@ -199,13 +199,13 @@ MixerSection::MixerSection()
 
     for (int slot = 0; slot < numControls; ++slot)
     {
-        const auto& spec = controlSpecs()[(size_t) slot];
+        const auto& layout = controlLayouts()[(size_t) slot];
         auto& control = controls[(size_t) slot];
         control = std::make_unique<MappableButton> (juce::String());
         addAndMakeVisible (*control);
-        control->setButtonText (spec.text);
-        control->setInterceptsMouseClicks (spec.enabled, spec.enabled);
-        control->setEnabled (spec.enabled);
+        control->setButtonText (layout.text);
+        control->setInterceptsMouseClicks (layout.enabled, layout.enabled);
+        control->setEnabled (layout.enabled);
     }
 
     setButtonTypes();
@@ -225,10 +225,10 @@ MixerSection::~MixerSection()
 void MixerSection::resized()
 {
     for (int index = 0; index < numCaptions; ++index)
-        captions[(size_t) index]->setBounds (captionSpecs()[(size_t) index].bounds);
+        captions[(size_t) index]->setBounds (captionLayouts()[(size_t) index].bounds);
 
     for (int slot = 0; slot < numControls; ++slot)
-        controls[(size_t) slot]->setBounds (controlSpecs()[(size_t) slot].bounds);
+        controls[(size_t) slot]->setBounds (controlLayouts()[(size_t) slot].bounds);
 }
 
 MappableButton* MixerSection::getControl (int slot) const noexcept
