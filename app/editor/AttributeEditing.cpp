@@ -9,6 +9,8 @@
 #include "editor/ContentComponent.h"
 #include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
+#include "editor/SurfaceSlots.h"
+#include "mapping/SurfacePaging.h"
 #include "model/This.h"
 #include "upload/UploadMessages.h"
 
@@ -21,7 +23,14 @@ namespace
         return *instance;
     }
 
-    bool zoomDirectionActive() noexcept   { return iSelDireZoomLastime != 0; }
+    using SurfacePaging::zoomDirectionActive;
+
+    /** While no zoom/direction button is active both jog halves show the one jog wheel:
+        an edit through one half is an edit through the other as well. */
+    bool jogHalvesShared (int id) noexcept
+    {
+        return controlIsJog (id) && ! zoomDirectionActive();
+    }
 
     /** Adds an item with the next id (ids are positions + 1). */
     void addNext (juce::ComboBox& box, const juce::String& text)
@@ -29,9 +38,117 @@ namespace
         box.addItem (text, box.getNumItems() + 1);
     }
 
-    juce::String bytePair (const char* format, int position, int byte)
+    /** "<position>) 0x<byte>", the position right-aligned in two places. */
+    void addBytePair (juce::ComboBox& box, int position, int byte)
     {
-        return juce::String::formatted (format, position, byte);
+        addNext (box, juce::String::formatted ("%2d) 0x%02X", position, byte));
+    }
+
+    //==============================================================================
+    // What the selectors offer.
+
+    void addMessageTypes (juce::ComboBox& box, int id)
+    {
+        const int numTypes = controlIsTouch (id) ? 4 : 3;   // only the touch sensor may send nothing
+
+        for (int s = 0; s < numTypes; ++s)
+            addNext (box, juce::String (s + 1) + ") " + Defa::msgTypes[(size_t) s].data());
+    }
+
+    void addFirstBytes (juce::ComboBox& box, int kind)
+    {
+        if (kind == CtKind::knob)
+        {
+            addBytePair (box, 0, HuiKnV1[0]);
+        }
+        else if (kind == CtKind::fader)
+        {
+            for (int p = 0; p < (int) HuiFdknV1.size(); ++p)
+                addBytePair (box, p, HuiFdknV1[(size_t) p]);
+        }
+        else if (kind == CtKind::jogWheel && ! zoomDirectionActive())
+        {
+            addBytePair (box, 0, 13);
+        }
+        else
+        {
+            for (int p = 0; p < 30; ++p)
+                addBytePair (box, p, HuiBnV1 (p));
+        }
+    }
+
+    void addChannels (juce::ComboBox& box)
+    {
+        for (int channel = 1; channel <= 16; ++channel)
+            addNext (box, juce::String (channel));
+    }
+
+    void addSecondBytes (juce::ComboBox& box, int kind)
+    {
+        if (kind == CtKind::button)
+        {
+            // The buttons' list alone leaves the position unpadded.
+            for (int p = 0; p < (int) HuiBnV2.size(); ++p)
+                addNext (box, juce::String::formatted ("%d) 0x%02X", p, HuiBnV2[(size_t) p]));
+        }
+        else if (kind == CtKind::knob)
+        {
+            for (int p = 0; p < 8; ++p)
+                addBytePair (box, p, p);
+        }
+        else if (kind == CtKind::jogWheel)
+        {
+            if (zoomDirectionActive())
+                for (int p = 0; p < (int) HuiBnV2.size(); ++p)
+                    addBytePair (box, p, HuiBnV2[(size_t) p]);
+            else
+                addBytePair (box, 0, HuiJogV2[0]);
+        }
+        else
+        {
+            for (int p = 0; p < 9; ++p)
+                addBytePair (box, p, HuiFdknV2 (p));
+        }
+    }
+
+    void addFunctions (MapComboBox& box, CtMode m, int id)
+    {
+        const int k = cid2kind (id);
+        const int t = Defa::getMsgType (m, id);
+        const int count = Defa::nSelsInFunc2 (m, k);
+
+        for (int i = 0; i < count; ++i)
+        {
+            const auto name = Defa::getName3 (m, k, i, t);
+            addNext (box, m.isHui() ? juce::String::formatted ("%d) ", i) + name
+                                    : juce::String::formatted ("%-2d", i) + ") " + name);
+            box.getValues().add (Defa::getValue2 (m, k, i));
+        }
+    }
+
+    //==============================================================================
+    // Which choice shows a control's current mapping.
+
+    int positionOfFirstByte (int kind, int first)
+    {
+        switch (kind)
+        {
+            case CtKind::knob:      return Kn_V1ToIndx (first);
+            case CtKind::jogWheel:  return zoomDirectionActive() ? Btn_V1ToIndx (first) : Jog_V1ToIndx (first);
+            case CtKind::fader:     return Fdkn_V1ToIndx (first);
+            default:                return Btn_V1ToIndx (first);
+        }
+    }
+
+    int positionOfSecondByte (int kind, int second)
+    {
+        switch (kind)
+        {
+            case CtKind::knob:      return Kn_V2ToIndx (second);
+            case CtKind::jogWheel:  return zoomDirectionActive() ? Btn_V2ToIndx (second) : Jog_V2ToIndx (second);
+            case CtKind::fader:     return Fdkn_V2ToIndx (second);
+            default:                return Btn_V2ToIndx (second);
+        }
     }
 }
 
@@ -55,14 +172,18 @@ void ContentComponent::stabilize_controls()
     // Regenerates the current map from the working tables and rebinds the surface.
     mixer.setButtonTypes();
 
+    refreshAttributeBoxes();
+}
+
+void ContentComponent::refreshAttributeBoxes()
+{
     if (auto* selected = findSelectedControl())
-        if (inRange (selected->getControlId(), 1, 87))
-            updAttrBoxesWith (*selected);
+        updAttrBoxesWith (*selected);
 }
 
 void ContentComponent::updAttrBoxesWith (MappableButton& control)
 {
-    if (! inRange (control.getControlId(), 1, 87))
+    if (! ControlIds::mapped.contains (control.getControlId()))
         return;
 
     updWith (typeBox, control);
@@ -73,180 +194,114 @@ void ContentComponent::updAttrBoxesWith (MappableButton& control)
 
 void ContentComponent::updWith (MapComboBox& box, MappableButton& control)
 {
-    const auto m = model().getCurrentCtMode();
-    const int id = control.getControlId();
-    const int k = cid2kind (id);
-    const int t = Defa::getMsgType (m, id);
-    const bool z = zoomDirectionActive();
-    const bool userHui = m.isUdHui();
-
     box.clear (juce::dontSendNotification);
     box.getValues().clear();
 
-    // 1. The choices.
+    fillChoices (box, control.getControlId());
+    updEnabledState (box);
+
+    // A position the box does not hold shows none.
+    box.setSelectedItemIndex (currentChoice (box, control), juce::dontSendNotification);
+
+    control.updateText();
+}
+
+void ContentComponent::fillChoices (MapComboBox& box, int id)
+{
+    const auto m = model().getCurrentCtMode();
+
     if (&box == &typeBox)
     {
         if (m.isMack())
-        {
-            const int numTypes = controlIsTouch (id) ? 4 : 3;   // only the touch sensor may send nothing
-
-            for (int s = 0; s < numTypes; ++s)
-                addNext (box, juce::String (s + 1) + ") " + Defa::msgTypes[(size_t) s].data());
-        }
-        else if (k == CtKind::knob)
-        {
-            addNext (box, bytePair ("%2d) 0x%02X", 0, HuiKnV1[0]));
-        }
-        else if (k == CtKind::fader)
-        {
-            for (int p = 0; p < (int) HuiFdknV1.size(); ++p)
-                addNext (box, bytePair ("%2d) 0x%02X", p, HuiFdknV1[(size_t) p]));
-        }
-        else if (k == CtKind::jogWheel && ! z)
-        {
-            addNext (box, bytePair ("%2d) 0x%02X", 0, 13));
-        }
+            addMessageTypes (box, id);
         else
-        {
-            for (int p = 0; p < 30; ++p)
-                addNext (box, bytePair ("%2d) 0x%02X", p, HuiBnV1 (p)));
-        }
+            addFirstBytes (box, cid2kind (id));
     }
     else if (&box == &chanBox)
     {
         if (m.isMack())
-        {
-            for (int channel = 1; channel <= 16; ++channel)
-                addNext (box, juce::String (channel));
-        }
-        else if (k == CtKind::button)
-        {
-            for (int p = 0; p < (int) HuiBnV2.size(); ++p)
-                addNext (box, bytePair ("%d) 0x%02X", p, HuiBnV2[(size_t) p]));
-        }
-        else if (k == CtKind::knob)
-        {
-            for (int p = 0; p < 8; ++p)
-                addNext (box, bytePair ("%2d) 0x%02X", p, p));
-        }
-        else if (k == CtKind::jogWheel)
-        {
-            if (z)
-                for (int p = 0; p < (int) HuiBnV2.size(); ++p)
-                    addNext (box, bytePair ("%2d) 0x%02X", p, HuiBnV2[(size_t) p]));
-            else
-                addNext (box, bytePair ("%2d) 0x%02X", 0, HuiJogV2[0]));
-        }
+            addChannels (box);
         else
-        {
-            for (int p = 0; p < 9; ++p)
-                addNext (box, bytePair ("%2d) 0x%02X", p, HuiFdknV2 (p)));
-        }
+            addSecondBytes (box, cid2kind (id));
     }
     else if (&box == &funcBox)
     {
-        const int count = Defa::nSelsInFunc2 (m, k);
-
-        for (int i = 0; i < count; ++i)
-        {
-            const auto name = Defa::getName3 (m, k, i, t);
-            addNext (box, m.isHui() ? juce::String::formatted ("%d) ", i) + name
-                                    : juce::String::formatted ("%-2d", i) + ") " + name);
-            box.getValues().add (Defa::getValue2 (m, k, i));
-        }
+        addFunctions (box, m, id);
     }
     else if (&box == &triggerModeBox)
     {
         for (const auto& text : Defa::triggerModes)
             addNext (box, text.data());
     }
+}
 
-    // 2. Enabled state, and the trigger-mode selector shown only in test mode.
+void ContentComponent::updEnabledState (MapComboBox& box)
+{
+    const auto m = model().getCurrentCtMode();
+
     if (&box == &typeBox || &box == &chanBox)
         box.setEnabled (isUsdf (m));
     else if (&box == &funcBox)
         box.setEnabled (isFunBoxNeedToEna (m));
     else if (&box == &triggerModeBox)
     {
+        // Shown only in test mode.
         box.setVisible (bTest);
         if (box.caption != nullptr)
             box.caption->setVisible (bTest);
     }
+}
 
-    // 3. The control's current choice; a position the box does not hold shows none.
-    int shown = -1;
+int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
+{
+    const auto m = model().getCurrentCtMode();
+    const int id = control.getControlId();
+    const int k = cid2kind (id);
+    const bool userHui = m.isUdHui();
 
     if (&box == &typeBox)
     {
         if (m.isMack())
-            shown = Defa::selForMsgType (t);
-        else if (userHui)
-        {
-            const int first = control.getV1();
+            return Defa::selForMsgType (Defa::getMsgType (m, id));
 
-            switch (k)
-            {
-                case CtKind::knob:      shown = Kn_V1ToIndx (first); break;
-                case CtKind::jogWheel:  shown = z ? Btn_V1ToIndx (first) : Jog_V1ToIndx (first); break;
-                case CtKind::fader:     shown = Fdkn_V1ToIndx (first); break;
-                default:                shown = Btn_V1ToIndx (first); break;
-            }
-        }
+        return userHui ? positionOfFirstByte (k, control.getV1()) : -1;
     }
-    else if (&box == &chanBox)
+
+    if (&box == &chanBox)
     {
         if (m.isMack())
-            shown = Defa::getChan (m, id) - 1;
-        else if (userHui)
-        {
-            const int second = control.getV2();
+            return Defa::getChan (m, id) - 1;
 
-            switch (k)
-            {
-                case CtKind::knob:      shown = Kn_V2ToIndx (second); break;
-                case CtKind::jogWheel:  shown = z ? Btn_V2ToIndx (second) : Jog_V2ToIndx (second); break;
-                case CtKind::fader:     shown = Fdkn_V2ToIndx (second); break;
-                default:                shown = Btn_V2ToIndx (second); break;
-            }
-        }
+        return userHui ? positionOfSecondByte (k, control.getV2()) : -1;
     }
-    else if (&box == &funcBox)
+
+    if (&box == &funcBox)
     {
         if (userHui)
-            shown = Defa::V1V2ToFnIndx (k, control.getV1(), control.getV2());
+            return Defa::V1V2ToFnIndx (k, control.getV1(), control.getV2());
         else if (m.isHui())   // the fixed HUI map: its value is the function
-            shown = Defa::selForval2 (m, k, control.getIntValue());
+            return Defa::selForval2 (m, k, control.getIntValue());
         else
-            shown = Defa::getMsVal (id);
-    }
-    else if (&box == &triggerModeBox)
-    {
-        shown = Messages::getTriggerMode();
+            return Defa::getMsVal (id);
     }
 
-    box.setSelectedItemIndex (shown, juce::dontSendNotification);
+    if (&box == &triggerModeBox)
+        return Messages::getTriggerMode();
 
-    control.updateText();
+    return -1;
 }
 
 //==============================================================================
 MappableButton* ContentComponent::otherJogHalf()
 {
-    return mixer.getControl (iSelJogLRLastime == 0 ? 52 : 51);
+    return mixer.getControl (SurfaceSlots::oppositeJogHalf (iSelJogLRLastime));
 }
 
 void ContentComponent::attributeBoxChanged (MapComboBox& box)
 {
-    const auto m = model().getCurrentCtMode();
-
     if (&box == &triggerModeBox)
     {
-        // Travels in the start message of the next upload; needs no control.
-        const int n = triggerModeBox.getSelectedId();
-
-        if (n == 1 || n == 2)
-            Messages::setTriggerMode (n - 1);
-
+        triggerModeChosen();
         return;
     }
 
@@ -255,90 +310,114 @@ void ContentComponent::attributeBoxChanged (MapComboBox& box)
     if (ctl == nullptr)
         return;
 
-    const int id = ctl->getControlId();
+    if (&box == &typeBox)
+        typeChosen (*ctl);
+    else if (&box == &chanBox)
+        channelChosen (*ctl);
+    else if (&box == &funcBox)
+        functionChosen (*ctl);
+}
+
+void ContentComponent::triggerModeChosen()
+{
+    // Travels in the start message of the next upload; needs no control.
+    const int n = triggerModeBox.getSelectedId();
+
+    if (n == 1 || n == 2)
+        Messages::setTriggerMode (n - 1);
+}
+
+void ContentComponent::typeChosen (MappableButton& ctl)
+{
+    const auto m = model().getCurrentCtMode();
+    const int id = ctl.getControlId();
     const int k = cid2kind (id);
     const bool userHui = m.isUdHui();
+    const int s = typeBox.getSelectedId() - 1;
 
-    // While no zoom/direction button is active both jog halves show the one jog wheel:
-    // an edit through one half is an edit through the other as well.
-    const bool jogHalvesShared = controlIsJog (id) && ! zoomDirectionActive();
+    if (! juce::isPositiveAndBelow (s, userHui ? 30 : (int) Defa::typOfSele.size()))
+        return;
 
-    if (&box == &typeBox)
+    if (userHui)
     {
-        const int s = typeBox.getSelectedId() - 1;
+        const int first = IndexToV1 (k, s);
+        ctl.setV1 (m, k, first);
+        ctl.setVal (Defa::V1V2ToFnIndx (k, first, ctl.getV2()));
+    }
+    else
+    {
+        ctl.setMsgType (Defa::typOfSele[(size_t) s]);
+    }
 
-        if (! juce::isPositiveAndBelow (s, userHui ? 30 : (int) Defa::typOfSele.size()))
-            return;
+    updWith (funcBox, ctl);
 
-        if (userHui)
+    if (! userHui && jogHalvesShared (id))
+        if (auto* other = otherJogHalf())
+            other->setMsgType (Defa::typOfSele[(size_t) s]);
+}
+
+void ContentComponent::channelChosen (MappableButton& ctl)
+{
+    const auto m = model().getCurrentCtMode();
+    const int id = ctl.getControlId();
+    const int k = cid2kind (id);
+    const int s = chanBox.getSelectedId() - 1;
+
+    if (s < 0)
+        return;
+
+    // The function selector follows the half written last.
+    MappableButton* written = &ctl;
+
+    if (m.isUdHui())
+    {
+        const int second = IndexToV2 (k, s);
+        ctl.setV2 (m, k, second);
+        ctl.setVal (Defa::V1V2ToFnIndx (k, ctl.getV1(), second));
+    }
+    else
+    {
+        ctl.setChan (s + 1);
+
+        if (jogHalvesShared (id))
         {
-            const int first = IndexToV1 (k, s);
-            ctl->setV1 (m, k, first);
-            ctl->setVal (Defa::V1V2ToFnIndx (k, first, ctl->getV2()));
-        }
-        else
-        {
-            ctl->setMsgType (Defa::typOfSele[(size_t) s]);
-        }
-
-        updWith (funcBox, *ctl);
-
-        if (! userHui && jogHalvesShared)
             if (auto* other = otherJogHalf())
-                other->setMsgType (Defa::typOfSele[(size_t) s]);
+                written = other;
+
+            written->setChan (s + 1);
+        }
     }
-    else if (&box == &chanBox)
+
+    updWith (funcBox, *written);
+}
+
+void ContentComponent::functionChosen (MappableButton& ctl)
+{
+    const auto m = model().getCurrentCtMode();
+    const int id = ctl.getControlId();
+    const int k = cid2kind (id);
+    const int f = funcBox.getSelectedItemIndex();
+
+    if (f < 0)
+        return;
+
+    if (m.isUdHui())
     {
-        const int s = chanBox.getSelectedId() - 1;
-
-        if (s < 0)
-            return;
-
-        if (userHui)
-        {
-            const int second = IndexToV2 (k, s);
-            ctl->setV2 (m, k, second);
-            ctl->setVal (Defa::V1V2ToFnIndx (k, ctl->getV1(), second));
-        }
-        else
-        {
-            ctl->setChan (s + 1);
-
-            if (jogHalvesShared)
-            {
-                if (auto* other = otherJogHalf())
-                    ctl = other;
-
-                ctl->setChan (s + 1);
-            }
-        }
-
-        updWith (funcBox, *ctl);
+        const int first  = FnIndxToV1V2 (k, f, 1) & 0xff;
+        const int second = FnIndxToV1V2 (k, f, 2) & 0xff;
+        ctl.setV1 (m, k, first);
+        ctl.setV2 (m, k, second);
+        ctl.setVal (Defa::V1V2ToFnIndx (k, first, second));
+        updWith (typeBox, ctl);
+        updWith (chanBox, ctl);
+        return;
     }
-    else if (&box == &funcBox)
-    {
-        const int f = funcBox.getSelectedItemIndex();
 
-        if (f < 0)
-            return;
+    auto* written = &ctl;
 
-        if (! userHui && jogHalvesShared)
-            if (auto* other = otherJogHalf())
-                ctl = other;
+    if (jogHalvesShared (id))
+        if (auto* other = otherJogHalf())
+            written = other;
 
-        if (userHui)
-        {
-            const int first  = FnIndxToV1V2 (k, f, 1) & 0xff;
-            const int second = FnIndxToV1V2 (k, f, 2) & 0xff;
-            ctl->setV1 (m, k, first);
-            ctl->setV2 (m, k, second);
-            ctl->setVal (Defa::V1V2ToFnIndx (k, first, second));
-            updWith (typeBox, *ctl);
-            updWith (chanBox, *ctl);
-        }
-        else
-        {
-            ctl->setVal (f);
-        }
-    }
+    written->setVal (f);
 }

@@ -7,9 +7,8 @@
 #include "editor/DeviceSelectComponent.h"
 #include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
+#include "editor/SurfaceSlots.h"
 #include "model/This.h"
-
-bool bTest = false;
 
 namespace
 {
@@ -38,6 +37,24 @@ namespace
         caption.setJustificationType (juce::Justification::centred);
     }
 
+    void setUpSelector (ContentComponent& panel, juce::ComboBox& box)
+    {
+        panel.addAndMakeVisible (box);
+        box.addListener (&panel);
+    }
+
+    /** A selector and its caption that the panel shows only at times. */
+    void setUpHiddenSelector (ContentComponent& panel, juce::Label& caption, const juce::String& text, juce::ComboBox& box)
+    {
+        panel.addChildComponent (caption);
+        caption.setText (text, juce::dontSendNotification);
+        caption.setColour (juce::Label::textColourId, juce::Colours::black);
+        caption.setJustificationType (juce::Justification::centred);
+        panel.addChildComponent (box);
+        box.addListener (&panel);
+        box.setWantsKeyboardFocus (false);
+    }
+
     Stavik& model()
     {
         auto* instance = Stavik::getInstance();
@@ -55,58 +72,61 @@ ContentComponent::ContentComponent()
     tooltipWindow.setMillisecondsBeforeTipAppears (0);
 
     addAndMakeVisible (mixer);
-    const int numSurfaceChildren = mixer.getNumChildComponents();
 
     const auto mode = model().getCurrentCtMode();
+    setUpModelSelectors();
+    setUpAttributeSelectors (mode);
+    setUpCommandButtons();
+    listenToSurface();
 
-    const auto setUpSelector = [this] (juce::ComboBox& box)
-    {
-        addAndMakeVisible (box);
-        box.addListener (this);
-    };
+    updPtcl();
+    stabilize_controls();
 
+    // The panel's keys (R, S, T, U, F1) work from the moment the window opens: the
+    // window passes its keyboard focus on to the panel, and keys the panel leaves
+    // alone (Escape) travel back up to the window.
+    setWantsKeyboardFocus (true);
+    setSize (panelWidth, panelHeight);
+}
+
+void ContentComponent::setUpModelSelectors()
+{
     setUpCaption (*this, ptclLabel, "Control Protocol");
-    setUpSelector (ptclBox);
+    setUpSelector (*this, ptclBox);
 
     setUpCaption (*this, modeLabel, "Control Mode");
-    setUpSelector (modeBox);
+    setUpSelector (*this, modeBox);
 
     // The reference selector is kept in line with the model but never shown.
     setUpCaption (*this, refsLabel, "MCP References");
-    setUpSelector (refsBox);
+    setUpSelector (*this, refsBox);
     refsLabel.setVisible (false);
     refsBox.setVisible (false);
+}
 
+void ContentComponent::setUpAttributeSelectors (CtMode mode)
+{
     setUpCaption (*this, funcLabel, mode.choosesMessageNumbers() ? "Message Number" : "Function");
-    setUpSelector (funcBox);
+    setUpSelector (*this, funcBox);
     funcBox.setWantsKeyboardFocus (false);
     funcBox.setTextWhenNoChoicesAvailable ("(please select a control)");
 
     setUpCaption (*this, chanLabel, mode.isMack() ? "Channel" : "Value2");
-    setUpSelector (chanBox);
+    setUpSelector (*this, chanBox);
     chanBox.setWantsKeyboardFocus (false);
 
     setUpCaption (*this, typeLabel, mode.isMack() ? "Message Type" : "Value1");
-    setUpSelector (typeBox);
+    setUpSelector (*this, typeBox);
     typeBox.setWantsKeyboardFocus (false);
 
-    addChildComponent (directionLabel);
-    directionLabel.setText ("Direction", juce::dontSendNotification);
-    directionLabel.setColour (juce::Label::textColourId, juce::Colours::black);
-    directionLabel.setJustificationType (juce::Justification::centred);
-    addChildComponent (directionBox);
-    directionBox.addListener (this);
-    directionBox.setWantsKeyboardFocus (false);
-
-    addChildComponent (triggerModeLabel);
-    triggerModeLabel.setText ("Trigger Mode", juce::dontSendNotification);
-    triggerModeLabel.setColour (juce::Label::textColourId, juce::Colours::black);
-    triggerModeLabel.setJustificationType (juce::Justification::centred);
-    addChildComponent (triggerModeBox);
-    triggerModeBox.addListener (this);
-    triggerModeBox.setWantsKeyboardFocus (false);
+    // Direction and trigger mode start hidden.
+    setUpHiddenSelector (*this, directionLabel, "Direction", directionBox);
+    setUpHiddenSelector (*this, triggerModeLabel, "Trigger Mode", triggerModeBox);
     triggerModeBox.caption = &triggerModeLabel;
+}
 
+void ContentComponent::setUpCommandButtons()
+{
     const std::pair<CommandButton*, const char*> commands[] = {
         { &saveBtn, "Save File" }, { &loadBtn, "Load File" }, { &sendBtn, "Send Data" },
         { &firmwareBtn, "Firmware Upgrade" }, { &connectBtn, "Connect" },
@@ -121,20 +141,13 @@ ContentComponent::ContentComponent()
     for (auto* child : getChildren())
         if (auto* command = dynamic_cast<CommandButton*> (child))
             command->addListener (this);
+}
 
-    // The surface listens to its controls too, but leaves every click to the panel.
-    for (int i = 0; i < numSurfaceChildren; ++i)
-        if (auto* button = dynamic_cast<juce::Button*> (mixer.getChildComponent (i)))
+void ContentComponent::listenToSurface()
+{
+    for (auto* child : mixer.getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child))
             button->addListener (this);
-
-    updPtcl();
-    stabilize_controls();
-
-    // The panel's keys (R, S, T, U, F1) work from the moment the window opens: the
-    // window passes its keyboard focus on to the panel, and keys the panel leaves
-    // alone (Escape) travel back up to the window.
-    setWantsKeyboardFocus (true);
-    setSize (panelWidth, panelHeight);
 }
 
 ContentComponent::~ContentComponent()
@@ -319,19 +332,7 @@ void ContentComponent::buttonClicked (juce::Button* button)
 {
     if (button == &connectBtn)
     {
-        auto chooser = std::make_unique<DeviceSelectComponent> (model().getCurrentOutputDevice());
-
-        tarvo::ModalDialogOptions options;
-        options.title = "Select your device to connect";
-        options.content = chooser.get();
-        options.dialogOwnsContent = false;
-        options.centreAround = this;
-        options.escapeKeyCloses = true;
-        options.useNativeTitleBar = true;
-        options.resizable = false;
-
-        if (tarvo::dialogs().runModal (options) > 0)
-            model().setCurrentOutputDevice (chooser->getLastSelectedDevice());
+        chooseOutputDevice();
     }
     else if (button == &sendBtn)
     {
@@ -339,19 +340,11 @@ void ContentComponent::buttonClicked (juce::Button* button)
     }
     else if (button == &saveBtn)
     {
-        // The file is saved under the name the chooser returns; no extension is added.
-        if (const auto file = tarvo::dialogs().chooseFileToSave ("Save Mapping", juce::File(), "*.vexa", true))
-            model().saveCurrentMapping (*file);
+        saveMapping();
     }
     else if (button == &loadBtn)
     {
-        if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", juce::File(), "*.vexa"))
-        {
-            // A failed load leaves the model as it was; the panel resynchronises anyway.
-            model().openFile (*file);
-            modeBox.setSelectedItemIndex (model().getCurrentMap().getCtMode().getIndex(), juce::dontSendNotification);
-            stabilize_controls();
-        }
+        loadMapping();
     }
     else if (button == &firmwareBtn)
     {
@@ -361,10 +354,42 @@ void ContentComponent::buttonClicked (juce::Button* button)
     {
         clearToggleStates();
         setToggleStates (control);
+        refreshAttributeBoxes();
+    }
+}
 
-        if (auto* selected = findSelectedControl())
-            if (inRange (selected->getControlId(), 1, 87))
-                updAttrBoxesWith (*selected);
+void ContentComponent::chooseOutputDevice()
+{
+    auto chooser = std::make_unique<DeviceSelectComponent> (model().getCurrentOutputDevice());
+
+    tarvo::ModalDialogOptions options;
+    options.title = "Select your device to connect";
+    options.content = chooser.get();
+    options.dialogOwnsContent = false;
+    options.centreAround = this;
+    options.escapeKeyCloses = true;
+    options.useNativeTitleBar = true;
+    options.resizable = false;
+
+    if (tarvo::dialogs().runModal (options) > 0)
+        model().setCurrentOutputDevice (chooser->getLastSelectedDevice());
+}
+
+void ContentComponent::saveMapping()
+{
+    // The file is saved under the name the chooser returns; no extension is added.
+    if (const auto file = tarvo::dialogs().chooseFileToSave ("Save Mapping", juce::File(), "*.vexa", true))
+        model().saveCurrentMapping (*file);
+}
+
+void ContentComponent::loadMapping()
+{
+    if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", juce::File(), "*.vexa"))
+    {
+        // A failed load leaves the model as it was; the panel resynchronises anyway.
+        model().openFile (*file);
+        modeBox.setSelectedItemIndex (model().getCurrentMap().getCtMode().getIndex(), juce::dontSendNotification);
+        stabilize_controls();
     }
 }
 
@@ -390,7 +415,7 @@ void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
         stabilize_controls();
 
         if (auto* selected = findSelectedControl())
-            if (inRange (selected->getControlId(), 1, 87))
+            if (ControlIds::mapped.contains (selected->getControlId()))
                 updWith (funcBox, *selected);
     }
     else if (comboBox == &typeBox || comboBox == &chanBox || comboBox == &funcBox || comboBox == &triggerModeBox)

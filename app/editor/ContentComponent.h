@@ -57,7 +57,7 @@ public:
     MappableButton* findSelectedControl();
     /** Switches every control of the surface off, without notification. */
     void clearToggleStates();
-    /** Selects and pages for a clicked control; sets last_cid. */
+    /** Selects and pages for a clicked control (already lit); sets last_cid. */
     void setToggleStates (MappableButton* control);
     /** Sets the toggle state without notification; a control switched on takes the keyboard focus. */
     void setToggleState (MappableButton* control, bool on);
@@ -69,7 +69,8 @@ public:
     void stabilize_controls();
     /** Refills the attribute selectors for a control with an id in 1..87. */
     void updAttrBoxesWith (MappableButton& control);
-    /** Refills one attribute selector for a control. */
+    /** Refills one attribute selector for a control: its choices, its enabled state and
+        the choice that shows the control's current mapping. */
     void updWith (MapComboBox& box, MappableButton& control);
 
     //==============================================================================
@@ -109,13 +110,45 @@ public:
     bool isShowingAboutHint() const noexcept          { return showAboutHint; }
 
 private:
+    void setUpModelSelectors();
+    void setUpAttributeSelectors (CtMode mode);
+    void setUpCommandButtons();
+    /** The panel handles every click on the surface's controls. */
+    void listenToSurface();
+
     /** Steps 1 to 4 of the layout: selectors and their captions. */
     void updLayoutOfComboBoxes();
     /** Step 5 of the layout: the command buttons. */
     void updLayoutOfCommandBtns();
 
+    void chooseOutputDevice();
+    void saveMapping();
+    void loadMapping();
+
+    // Selection and paging, one step per kind of control clicked. Each returns the
+    // control that ends up selected.
+    MappableButton* selectAndPage (MappableButton& clicked);
+    MappableButton* selectChannelButton (MappableButton& button);
+    MappableButton* showLayer (int layer);
+    MappableButton* toggleKnobBank (MappableButton& bankButton);
+    MappableButton* selectKnobAreaControl (MappableButton& control);
+    MappableButton* toggleZoomDirection (MappableButton& button);
+    MappableButton* selectJogWheel (MappableButton& half);
+    MappableButton* selectJogPairHalf (MappableButton& half);
+
+    /** Refills the attribute selectors for the selected control, if any. */
+    void refreshAttributeBoxes();
+    void fillChoices (MapComboBox& box, int id);
+    void updEnabledState (MapComboBox& box);
+    /** Position of the choice that shows the control's current mapping; -1 for none. */
+    int currentChoice (MapComboBox& box, MappableButton& control);
+
     /** A choice in typeBox, chanBox, funcBox or triggerModeBox written back. */
     void attributeBoxChanged (MapComboBox& box);
+    void triggerModeChosen();
+    void typeChosen (MappableButton& ctl);
+    void channelChosen (MappableButton& ctl);
+    void functionChosen (MappableButton& ctl);
     /** The jog half opposite to the one last selected, while both show the plain jog wheel. */
     MappableButton* otherJogHalf();
 

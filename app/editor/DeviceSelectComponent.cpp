@@ -37,11 +37,6 @@ juce::String DeviceSelectComponent::getLastSelectedDevice() const
     return lastSelectedDevice;
 }
 
-void DeviceSelectComponent::paint (juce::Graphics&)
-{
-    // The dialog's background shows through.
-}
-
 void DeviceSelectComponent::resized()
 {
     deviceList.setBounds (8, getHeight() / 2 - 24, getWidth() - 16, 24);

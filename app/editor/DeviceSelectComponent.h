@@ -10,7 +10,8 @@
 
     Select ends the dialog with result 1 when the shown name is suitable; Cancel closes
     it (result 0). The caller reads getLastSelectedDevice() after a positive result. The
-    chooser never touches the application model itself. */
+    chooser never touches the application model itself, and paints nothing: the dialog's
+    background shows through. */
 class DeviceSelectComponent : public juce::Component,
                               public juce::Button::Listener,
                               public juce::ComboBox::Listener
@@ -24,7 +25,6 @@ public:
     /** The output name the list shows; empty when the list is empty. */
     juce::String getLastSelectedDevice() const;
 
-    void paint (juce::Graphics&) override;
     void resized() override;
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* comboBox) override;

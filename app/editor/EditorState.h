@@ -2,7 +2,7 @@
 
 // Process-wide state of the editor panel, beside the surface's paging state
 // (SurfacePaging.h). Plain variables touched only on the message thread; they start
-// at zero (false) and are never saved.
+// at zero (false) and are never saved. EditorState.cpp defines them.
 
 /** Control id of the selected control; 0 when none is selected. */
 extern int last_cid;
@@ -17,3 +17,10 @@ extern int iSelJogLRLastime;
 
 /** Test mode, toggled by the key T: while on, the trigger-mode selector is shown. */
 extern bool bTest;
+
+namespace EditorState
+{
+    /** The editor as it opens: nothing selected, test mode off and the surface on its
+        first page (SurfacePaging::reset()). */
+    void reset() noexcept;
+}

@@ -57,11 +57,6 @@ constexpr int HuiBnV1 (int p) noexcept     { return p; }
 /** Second bytes of the fader choices: the channels 0..8. */
 constexpr int HuiFdknV2 (int p) noexcept   { return p % 9; }
 
-namespace HuiChoicesDetail
-{
-    inline bool zoomDirectionActive() noexcept   { return iSelDireZoomLastime != 0; }
-}
-
 //==============================================================================
 // Byte -> position in the "Value1" (first byte) or "Value2" (second byte) selector.
 
@@ -106,7 +101,7 @@ struct IndexToV1Fn
         switch (kind)
         {
             case CtKind::knob:      return HuiKnV1[0];
-            case CtKind::jogWheel:  return HuiChoicesDetail::zoomDirectionActive() ? HuiBnV1 (p) : 13;
+            case CtKind::jogWheel:  return SurfacePaging::zoomDirectionActive() ? HuiBnV1 (p) : 13;
             case CtKind::fader:     return Defa::entryOr0 (HuiFdknV1, p);
             default:                return HuiBnV1 (p);
         }
@@ -122,7 +117,7 @@ struct IndexToV2Fn
         switch (kind)
         {
             case CtKind::knob:      return p;
-            case CtKind::jogWheel:  return HuiChoicesDetail::zoomDirectionActive() ? Defa::entryOr0 (HuiBnV2, p) : HuiJogV2[0];
+            case CtKind::jogWheel:  return SurfacePaging::zoomDirectionActive() ? Defa::entryOr0 (HuiBnV2, p) : HuiJogV2[0];
             case CtKind::fader:     return HuiFdknV2 (p);
             default:                return Defa::entryOr0 (HuiBnV2, p);
         }
@@ -140,7 +135,7 @@ struct FnIndxToV1V2Fn
             switch (kind)
             {
                 case CtKind::knob:      return Defa::pairAt (Defa::HuiKnVaPairs0, f);
-                case CtKind::jogWheel:  return HuiChoicesDetail::zoomDirectionActive() ? Defa::pairAt (Defa::HuiBnVaPairs0, f)
+                case CtKind::jogWheel:  return SurfacePaging::zoomDirectionActive() ? Defa::pairAt (Defa::HuiBnVaPairs0, f)
                                                                                        : Defa::pairAt (Defa::HuiJogVaPairs0, f);
                 case CtKind::fader:     return Defa::pairAt (Defa::HuiFdknVaPairs0, f);
                 default:                return Defa::pairAt (Defa::HuiBnVaPairs0, f);

@@ -69,16 +69,16 @@ namespace
         return { (int) x, y, w, h };
     }
 
-    struct CaptionSpec
+    struct CaptionLayout
     {
         const char* text;
         juce::Rectangle<int> bounds;
     };
 
     /** Captions by index. */
-    const std::array<CaptionSpec, MixerSection::numCaptions>& captionSpecs()
+    const std::array<CaptionLayout, MixerSection::numCaptions>& captionLayouts()
     {
-        static const std::array<CaptionSpec, MixerSection::numCaptions> specs {{
+        static const std::array<CaptionLayout, MixerSection::numCaptions> table {{
             { "tagKno1",    at (x_tagKno1, 28, 51, 15) },
             { "tagKno2",    at (x_tagKno2, 28, 51, 15) },
             { "tagKno3",    at (x_tagKno3, 28, 51, 15) },
@@ -102,7 +102,7 @@ namespace
             { "Jog",        at (x_tagJog, 381, 51, 15) },
             { "Enter",      at (x_tagScrub, 482, 51, 15) },
         }};
-        return specs;
+        return table;
     }
 
     /** The order in which the captions are made and added (and so their child order). */
@@ -110,7 +110,7 @@ namespace
         0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 16, 19, 20, 21
     };
 
-    struct ControlSpec
+    struct ControlLayout
     {
         const char* text;
         juce::Rectangle<int> bounds;
@@ -118,9 +118,9 @@ namespace
     };
 
     /** Controls by slot. */
-    const std::array<ControlSpec, MixerSection::numControls>& controlSpecs()
+    const std::array<ControlLayout, MixerSection::numControls>& controlLayouts()
     {
-        static const std::array<ControlSpec, MixerSection::numControls> specs {{
+        static const std::array<ControlLayout, MixerSection::numControls> table {{
             { "",       at (x_kno1, 42, 53, 32), true },           //  0 knob 1
             { "",       at (x_kno2, 42, 53, 32), true },           //  1 knob 2
             { "",       at (x_kno3, 42, 53, 32), true },           //  2 knob 3
@@ -176,7 +176,7 @@ namespace
             { "",       at (x_jogR, 395, 45, 59), true },          // 52 jog, right half
             { "",       at (x_jogD, 453, 90, 32), true },          // 53 below the jog wheel
         }};
-        return specs;
+        return table;
     }
 
     const juce::Colour boundOnColour (0xff6fbfff);
@@ -188,7 +188,7 @@ MixerSection::MixerSection()
     for (const int index : captionCreationOrder)
     {
         auto& caption = captions[(size_t) index];
-        caption = std::make_unique<juce::Label> ("new label", captionSpecs()[(size_t) index].text);
+        caption = std::make_unique<juce::Label> ("new label", captionLayouts()[(size_t) index].text);
         addAndMakeVisible (*caption);
         caption->setFont (juce::Font (15.0f, juce::Font::plain).withTypefaceStyle ("Regular"));
         caption->setJustificationType (juce::Justification::centred);
@@ -199,14 +199,13 @@ MixerSection::MixerSection()
 
     for (int slot = 0; slot < numControls; ++slot)
     {
-        const auto& spec = controlSpecs()[(size_t) slot];
+        const auto& layout = controlLayouts()[(size_t) slot];
         auto& control = controls[(size_t) slot];
         control = std::make_unique<MappableButton> (juce::String());
         addAndMakeVisible (*control);
-        control->setButtonText (spec.text);
-        control->addListener (this);
-        control->setInterceptsMouseClicks (spec.enabled, spec.enabled);
-        control->setEnabled (spec.enabled);
+        control->setButtonText (layout.text);
+        control->setInterceptsMouseClicks (layout.enabled, layout.enabled);
+        control->setEnabled (layout.enabled);
     }
 
     setButtonTypes();
@@ -223,23 +222,13 @@ MixerSection::~MixerSection()
         captions[(size_t) *it] = nullptr;
 }
 
-void MixerSection::paint (juce::Graphics&)
-{
-    // Transparent: the editor panel paints the surface's background behind the view.
-}
-
 void MixerSection::resized()
 {
     for (int index = 0; index < numCaptions; ++index)
-        captions[(size_t) index]->setBounds (captionSpecs()[(size_t) index].bounds);
+        captions[(size_t) index]->setBounds (captionLayouts()[(size_t) index].bounds);
 
     for (int slot = 0; slot < numControls; ++slot)
-        controls[(size_t) slot]->setBounds (controlSpecs()[(size_t) slot].bounds);
-}
-
-void MixerSection::buttonClicked (juce::Button*)
-{
-    // The editor panel listens to the same controls and handles every click.
+        controls[(size_t) slot]->setBounds (controlLayouts()[(size_t) slot].bounds);
 }
 
 MappableButton* MixerSection::getControl (int slot) const noexcept
@@ -272,49 +261,56 @@ void MixerSection::setButtonTypes()
     if (model == nullptr)
         return;
 
-    // 1. The Mackie-protocol working tables hold the user's edits: bring every entry of
-    //    the current map in line with them (and the HUI maps with their functions).
+    // The Mackie-protocol working tables hold the user's edits: bring every entry of the
+    // current map in line with them (and the HUI maps with their functions).
     Defa::regenerateMap (model->getCurrentMap());
 
-    // 2. On-screen buttons that page the surface or lock it carry ids without a mapping.
-    for (int p = 0; p < 5; ++p)
-        controls[(size_t) (8 + p)]->setControlId (100 + p);
+    giveUnmappedIds();
+    bindMappedControls();
+}
 
-    controls[15]->setControlId (105);
-    controls[20]->setControlId (106);
-    controls[47]->setControlId (108);
-    controls[49]->setControlId (109);
-    controls[48]->setControlId (110);
-    controls[50]->setControlId (111);
+void MixerSection::giveUnmappedIds()
+{
+    using namespace SurfaceSlots;
 
-    // 3. The mapped controls, in the order the device numbers them.
-    const int bank = bState5to8 ? 1 : 0;
+    for (int layer = 0; layer < numLayers; ++layer)
+        controls[(size_t) (firstLayer + layer)]->setControlId (ControlIds::layers.first + layer);
 
-    for (int p = 0; p < 8; ++p)                                  // channel buttons of the layer
-        bind (23 + p, iSelLayerLastime * 8 + 1 + p, CtKind::button);
+    controls[bank]->setControlId (ControlIds::bank);
+    controls[lock]->setControlId (ControlIds::lock);
 
-    const int transportSlots[] = { 16, 17, 18, 19, 31, 32, 45, 33, 34, 35, 36, 37, 38 };
-    for (int i = 0; i < (int) std::size (transportSlots); ++i)   // ids 41..53
-        bind (transportSlots[i], 41 + i, CtKind::button, transportSlots[i] == 45 ? 16 : -1);
+    for (int z = 0; z < 4; ++z)
+        controls[(size_t) zoomDirection[z]]->setControlId (ControlIds::zoomDirections.first + z);
+}
 
-    for (int i = 0; i < 6; ++i)                                  // right column, ids 55..60
-        bind (39 + i, 55 + i, CtKind::button);
+void MixerSection::bindMappedControls()
+{
+    using namespace SurfaceSlots;
 
-    bind (14, 62, CtKind::button, 14);
-    for (int p = 0; p < 4; ++p)                                  // buttons below the knobs: 63..66 or 72..75
-        bind (4 + p, 63 + p + 9 * bank, CtKind::button, 4 + p);
-    bind (53, 67, CtKind::button);
+    // In the order the device numbers the controls. The captions of the knobs, of the
+    // buttons below them and of the main knob and its button carry the index of their slot.
+    for (int p = 0; p < channelsPerLayer; ++p)
+        bind (firstChannel + p, ControlIds::channelButton (iSelLayerLastime, p), CtKind::button);
+
+    for (int i = 0; i < (int) std::size (transport); ++i)
+        bind (transport[i], ControlIds::transport.first + i, CtKind::button, transport[i] == record ? 16 : -1);
+
+    for (int i = 0; i < ControlIds::rightColumn.size(); ++i)
+        bind (firstRightColumn + i, ControlIds::rightColumn.first + i, CtKind::button);
+
+    bind (belowMainKnob, ControlIds::belowMainKnob, CtKind::button, belowMainKnob);
+    for (int p = 0; p < knobsPerBank; ++p)
+        bind (firstBelowKnob + p, ControlIds::belowKnobsOfBank (bState5to8).first + p, CtKind::button, firstBelowKnob + p);
+    bind (belowJog, ControlIds::belowJog, CtKind::button);
 
     // The jog halves show the plain jog wheel, or one of the two zoom/direction pairs.
-    static constexpr int jogBase[] = { 85, 68, 70 };
-    const int zoom = juce::isPositiveAndNotGreaterThan (iSelDireZoomLastime, 4) ? iSelDireZoomLastime : 0;
-    for (int h = 0; h < 2; ++h)
-        bind (51 + h, jogBase[(zoom + 1) / 2] + (zoom != 0 ? h : 0), CtKind::jogWheel);
+    for (int half = 0; half < 2; ++half)
+        bind (jogHalf (half), ControlIds::jogHalf (iSelDireZoomLastime, half), CtKind::jogWheel);
 
-    bind (13, 76, CtKind::knob, 13);
-    for (int p = 0; p < 4; ++p)                                  // knobs: 77..80 or 81..84
-        bind (p, 77 + p + 4 * bank, CtKind::knob, p);
+    bind (mainKnob, ControlIds::mainKnob, CtKind::knob, mainKnob);
+    for (int p = 0; p < knobsPerBank; ++p)
+        bind (firstKnob + p, ControlIds::knobsOfBank (bState5to8).first + p, CtKind::knob, firstKnob + p);
 
-    bind (22, 86, CtKind::button);
-    bind (21, 87, CtKind::fader);
+    bind (faderTouch, ControlIds::faderTouch, CtKind::button);
+    bind (fader, ControlIds::fader, CtKind::fader);
 }

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "editor/MappableButton.h"
+#include "editor/SurfaceSlots.h"
 
 /** Horizontal positions on the surface come from these single-precision constants,
     worked out once at start-up from the device's panel drawing and cut to whole pixels
@@ -29,20 +30,18 @@ namespace SurfaceLayout
     setButtonTypes() binds every control to its control id, kind and the control entry
     of the current map, following the paging state of the surface (layer of the channel
     buttons, knob bank, zoom/direction of the jog wheel). The editor panel listens to the
-    controls and handles every click; the view itself keeps no state. */
-class MixerSection : public juce::Component,
-                     public juce::Button::Listener
+    controls and handles every click; the view itself keeps no state and paints nothing
+    (the panel paints the device's body behind it). SurfaceSlots.h names the slots. */
+class MixerSection : public juce::Component
 {
 public:
-    static constexpr int numControls = 54;
+    static constexpr int numControls = SurfaceSlots::numSlots;
     static constexpr int numCaptions = 22;
 
     MixerSection();
     ~MixerSection() override;
 
-    void paint (juce::Graphics& g) override;
     void resized() override;
-    void buttonClicked (juce::Button*) override;
 
     /** Regenerates the current map from the working tables, then binds every control. */
     void setButtonTypes();
@@ -53,6 +52,10 @@ public:
     juce::Label* getCaption (int index) const noexcept;
 
 private:
+    /** The surface's own buttons (layers, bank, lock, zoom/direction) carry ids without a mapping. */
+    void giveUnmappedIds();
+    /** Binds every mapped control to the id its slot shows on the current page. */
+    void bindMappedControls();
     void bind (int slot, int id, CtKind kind, int captionIndex = -1);
 
     std::array<std::unique_ptr<MappableButton>, numControls> controls;

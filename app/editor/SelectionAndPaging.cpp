@@ -5,30 +5,38 @@
 
 #include "editor/ContentComponent.h"
 #include "editor/EditorState.h"
+#include "editor/SurfaceSlots.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
-int last_cid = 0;
-int iSel1of8Lastime = 0;
-int iSelKnoLastime = 0;
-int iSelJogLRLastime = 0;
-
 namespace
 {
-    // Slots of the surface (creation order of its controls).
-    constexpr int firstKnobSlot     = 0;    // knobs 0..3, the buttons below them 4..7
-    constexpr int firstLayerSlot    = 8;    // layer buttons, ids 100..104
-    constexpr int bankSlot          = 15;   // "(5-8)", id 105
-    constexpr int firstChannelSlot  = 23;   // channel buttons 23..30
-    constexpr int leftJogSlot       = 51;
-    constexpr int rightJogSlot      = 52;
-
-    /** Zoom/direction buttons by iSelDireZoomLastime - 1: ids 108, 109, 110, 111. */
-    constexpr int zoomDirectionSlots[] = { 47, 49, 48, 50 };
-
     juce::ValueTree entryOfCurrentMap (int id)
     {
         return Stavik::getInstance()->getCurrentMap().getControlById (id);
+    }
+
+    void light (MappableButton* control, bool on = true)
+    {
+        control->setToggleState (on, juce::dontSendNotification);
+    }
+
+    /** The four knobs and the buttons below them, in either bank. */
+    bool isKnobAreaControl (int id) noexcept
+    {
+        return ControlIds::knobsBank1.contains (id) || ControlIds::knobsBank2.contains (id)
+            || ControlIds::belowKnobsBank1.contains (id) || ControlIds::belowKnobsBank2.contains (id);
+    }
+
+    /** Column of a knob-area control: 0..3 the knobs, 4..7 the buttons below them. */
+    int knobAreaColumn (int id) noexcept
+    {
+        using namespace ControlIds;
+
+        if (knobsBank1.contains (id))       return knobsBank1.offsetOf (id);
+        if (knobsBank2.contains (id))       return knobsBank2.offsetOf (id);
+        if (belowKnobsBank1.contains (id))  return SurfaceSlots::knobsPerBank + belowKnobsBank1.offsetOf (id);
+        return SurfaceSlots::knobsPerBank + belowKnobsBank2.offsetOf (id);
     }
 }
 
@@ -67,103 +75,124 @@ void ContentComponent::setToggleStates (MappableButton* control)
     if (control == nullptr)
         return;
 
-    const auto slot = [this] (int index) { return mixer.getControl (index); };
+    light (control);
+    last_cid = selectAndPage (*control)->getControlId();
+}
 
-    control->setToggleState (true, juce::dontSendNotification);
-    MappableButton* selected = control;
-    const int n = control->getControlId();
+MappableButton* ContentComponent::selectAndPage (MappableButton& clicked)
+{
+    const int id = clicked.getControlId();
 
-    if (inRange (n, 1, 40))
+    if (ControlIds::channelButtons.contains (id))  return selectChannelButton (clicked);
+    if (ControlIds::layers.contains (id))          return showLayer (ControlIds::layers.offsetOf (id));
+    if (id == ControlIds::bank)                    return toggleKnobBank (clicked);
+    if (isKnobAreaControl (id))                    return selectKnobAreaControl (clicked);
+    if (ControlIds::zoomDirections.contains (id))  return toggleZoomDirection (clicked);
+    if (id == ControlIds::jogWheel)                return selectJogWheel (clicked);
+    if (ControlIds::jogPairs.contains (id))        return selectJogPairHalf (clicked);
+
+    setToggleState (&clicked, true);
+    return &clicked;
+}
+
+//==============================================================================
+MappableButton* ContentComponent::selectChannelButton (MappableButton& button)
+{
+    // A channel button of the current layer; the layer's button lights with it.
+    iSel1of8Lastime = button.getControlId() - ControlIds::channelButton (iSelLayerLastime, 0);
+    light (mixer.getControl (SurfaceSlots::firstLayer + iSelLayerLastime));
+    setToggleState (&button, true);
+    return &button;
+}
+
+MappableButton* ContentComponent::showLayer (int layer)
+{
+    // The channel buttons show the layer, and the button at the same position is selected.
+    iSelLayerLastime = layer;
+
+    for (int p = 0; p < SurfaceSlots::channelsPerLayer; ++p)
+        mixer.getControl (SurfaceSlots::firstChannel + p)->setMapping (entryOfCurrentMap (ControlIds::channelButton (layer, p)));
+
+    auto* selected = mixer.getControl (SurfaceSlots::firstChannel + iSel1of8Lastime);
+    setToggleState (selected, true);
+    return selected;
+}
+
+MappableButton* ContentComponent::toggleKnobBank (MappableButton& bankButton)
+{
+    // Knobs 5-8 and the buttons below them, or back; the control in the column last
+    // selected is selected.
+    bState5to8 = ! bState5to8;
+    light (&bankButton, bState5to8);
+
+    const auto knobs = ControlIds::knobsOfBank (bState5to8);
+    const auto below = ControlIds::belowKnobsOfBank (bState5to8);
+
+    for (int p = 0; p < SurfaceSlots::knobsPerBank; ++p)
     {
-        // A channel button of the current layer; the layer's button lights with it.
-        iSel1of8Lastime = n - iSelLayerLastime * 8 - 1;
-        slot (firstLayerSlot + iSelLayerLastime)->setToggleState (true, juce::dontSendNotification);
-        setToggleState (selected, true);
+        mixer.getControl (SurfaceSlots::firstKnob + p)->setMapping (entryOfCurrentMap (knobs.first + p));
+        mixer.getControl (SurfaceSlots::firstBelowKnob + p)->setMapping (entryOfCurrentMap (below.first + p));
     }
-    else if (inRange (n, 100, 104))
+
+    auto* selected = mixer.getControl (SurfaceSlots::firstKnob + iSelKnoLastime);
+    setToggleState (selected, true);
+    return selected;
+}
+
+MappableButton* ContentComponent::selectKnobAreaControl (MappableButton& control)
+{
+    // The bank button stays lit while bank 5-8 shows.
+    iSelKnoLastime = knobAreaColumn (control.getControlId());
+    light (mixer.getControl (SurfaceSlots::bank), bState5to8);
+    return &control;
+}
+
+MappableButton* ContentComponent::toggleZoomDirection (MappableButton& button)
+{
+    // A zoom/direction button switches its pair onto the jog halves; pressed again, it
+    // switches off and the halves show the plain jog wheel.
+    const int pressed = ControlIds::zoomDirections.offsetOf (button.getControlId()) + 1;
+
+    if (pressed != iSelDireZoomLastime)
     {
-        // A layer: the channel buttons show it, and the button at the same position is selected.
-        iSelLayerLastime = n - 100;
-
-        for (int p = 0; p < 8; ++p)
-            slot (firstChannelSlot + p)->setMapping (entryOfCurrentMap (p + iSelLayerLastime * 8 + 1));
-
-        selected = slot (firstChannelSlot + iSel1of8Lastime);
-        setToggleState (selected, true);
-    }
-    else if (n == 105)
-    {
-        // The bank toggle: knobs 5-8 and the buttons 72..75 below them, or back.
-        bState5to8 = ! bState5to8;
-        control->setToggleState (bState5to8, juce::dontSendNotification);
-        const int b = bState5to8 ? 1 : 0;
-
-        for (int p = 0; p < 4; ++p)
-        {
-            slot (firstKnobSlot + p)->setMapping (entryOfCurrentMap (p + 4 * b + 77));
-            slot (firstKnobSlot + 4 + p)->setMapping (entryOfCurrentMap (p + 9 * b + 63));
-        }
-
-        selected = slot (firstKnobSlot + iSelKnoLastime);
-        setToggleState (selected, true);
-    }
-    else if (inRange (n, 77, 84) || inRange (n, 63, 66) || inRange (n, 72, 75))
-    {
-        if (inRange (n, 77, 80))       iSelKnoLastime = n - 77;
-        else if (inRange (n, 81, 84))  iSelKnoLastime = n - 81;
-        else if (inRange (n, 63, 66))  iSelKnoLastime = n - 59;
-        else                           iSelKnoLastime = n - 68;
-
-        slot (bankSlot)->setToggleState (bState5to8, juce::dontSendNotification);
-    }
-    else if (inRange (n, 108, 111))
-    {
-        // A zoom/direction button switches its pair onto the jog halves; pressed again,
-        // it switches off and the halves show the plain jog wheel.
-        const int k = n - 107;
-
-        if (k != iSelDireZoomLastime)
-        {
-            iSelDireZoomLastime = k;
-        }
-        else
-        {
-            iSelDireZoomLastime = 0;
-            control->setToggleState (false, juce::dontSendNotification);
-        }
-
-        for (int h = 0; h < 2; ++h)
-        {
-            const int id = iSelDireZoomLastime == 0 ? 85
-                                                    : (iSelDireZoomLastime / 3 > 0 ? 70 : 68) + h;
-            slot (leftJogSlot + h)->setMapping (entryOfCurrentMap (id));
-        }
-
-        selected = slot (iSelJogLRLastime == 0 ? leftJogSlot : rightJogSlot);
-
-        // Both halves show the one jog wheel then: both light.
-        if (iSelDireZoomLastime == 0)
-            slot (iSelJogLRLastime == 0 ? rightJogSlot : leftJogSlot)->setToggleState (true, juce::dontSendNotification);
-
-        setToggleState (selected, true);
-    }
-    else if (n == 85)
-    {
-        slot (leftJogSlot)->setToggleState (true, juce::dontSendNotification);
-        slot (rightJogSlot)->setToggleState (true, juce::dontSendNotification);
-    }
-    else if (inRange (n, 68, 71))
-    {
-        iSelJogLRLastime = inRange (n, 68, 69) ? n - 68 : n - 70;
-
-        // The halves show a zoom/direction pair only while its button is active; keep it lit.
-        if (inRange (iSelDireZoomLastime, 1, 4))
-            slot (zoomDirectionSlots[iSelDireZoomLastime - 1])->setToggleState (true, juce::dontSendNotification);
+        iSelDireZoomLastime = pressed;
     }
     else
     {
-        setToggleState (selected, true);
+        iSelDireZoomLastime = 0;
+        light (&button, false);
     }
 
-    last_cid = selected->getControlId();
+    for (int half = 0; half < 2; ++half)
+        mixer.getControl (SurfaceSlots::jogHalf (half))->setMapping (entryOfCurrentMap (ControlIds::jogHalf (iSelDireZoomLastime, half)));
+
+    auto* selected = mixer.getControl (SurfaceSlots::jogHalf (iSelJogLRLastime));
+
+    // Both halves show the one jog wheel then: both light.
+    if (iSelDireZoomLastime == 0)
+        light (mixer.getControl (SurfaceSlots::oppositeJogHalf (iSelJogLRLastime)));
+
+    setToggleState (selected, true);
+    return selected;
+}
+
+MappableButton* ContentComponent::selectJogWheel (MappableButton& half)
+{
+    // Both halves show the jog wheel: both light.
+    light (mixer.getControl (SurfaceSlots::leftJog));
+    light (mixer.getControl (SurfaceSlots::rightJog));
+    return &half;
+}
+
+MappableButton* ContentComponent::selectJogPairHalf (MappableButton& half)
+{
+    const int id = half.getControlId();
+    iSelJogLRLastime = ControlIds::jogPairOf12.contains (id) ? ControlIds::jogPairOf12.offsetOf (id)
+                                                             : ControlIds::jogPairOf34.offsetOf (id);
+
+    // The halves show a zoom/direction pair only while its button is active; keep it lit.
+    if (inRange (iSelDireZoomLastime, 1, 4))
+        light (mixer.getControl (SurfaceSlots::zoomDirection[iSelDireZoomLastime - 1]));
+
+    return &half;
 }

@@ -11,3 +11,12 @@ extern bool bState5to8;
 /** Active zoom/direction button: 0 none, 1..4 the buttons with ids 108..111. While one
     is active the jog halves show the pairs 68/69 or 70/71 instead of the jog wheel 85. */
 extern int iSelDireZoomLastime;
+
+namespace SurfacePaging
+{
+    /** Back to the surface as it opens: layer 1, knobs 1-4, no zoom/direction button. */
+    void reset() noexcept;
+
+    /** Whether the jog halves show a zoom/direction pair rather than the jog wheel. */
+    inline bool zoomDirectionActive() noexcept   { return iSelDireZoomLastime != 0; }
+}

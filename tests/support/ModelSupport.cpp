@@ -1,6 +1,5 @@
 #include "ModelSupport.h"
 #include "editor/EditorState.h"
-#include "mapping/SurfacePaging.h"
 #include "upload/UploadMessages.h"
 
 namespace vexa::test
@@ -18,16 +17,8 @@ ScopedSettingsFolder::~ScopedSettingsFolder()
 
 void resetProcessState()
 {
-    iSelLayerLastime = 0;
-    bState5to8 = false;
-    iSelDireZoomLastime = 0;
+    EditorState::reset();   // the selection, test mode and the surface's paging
     g_LastPtcl4Usdf = 0;
-
-    last_cid = 0;
-    iSel1of8Lastime = 0;
-    iSelKnoLastime = 0;
-    iSelJogLRLastime = 0;
-    bTest = false;
     Messages::setTriggerMode (0);
 }
 

@@ -87,11 +87,11 @@ TEST_F (EditUpload, MessageEditsOfTheMackieProtocolModesSurviveResynchronisation
         SCOPED_TRACE (CtMode (c.mode).getSlug().toStdString());
         useMode (c.mode);
 
-        auto& channelButton5 = slot (27);   // id 5
+        auto& channelButton5 = slot (SurfaceSlots::firstChannel + 4);   // id 5
         channelButton5.setMsgType (11);
         channelButton5.setChan (3);
         channelButton5.setVal (20);
-        slot (1).setChan (5);                // knob 78, controller 17
+        slot (SurfaceSlots::firstKnob + 1).setChan (5);   // knob 78, controller 17
 
         surface->setButtonTypes();
         const auto received = upload();
@@ -107,19 +107,19 @@ TEST_F (EditUpload, HuiFunctionEditsOfUserDefineHuiSurviveResynchronisation)
     const CtMode hui (CtMode::usrdefHui);
 
     // A button picks "Flip" (12, 67), as the function selector writes it.
-    auto& channelButton1 = slot (23);
+    auto& channelButton1 = slot (SurfaceSlots::firstChannel);
     channelButton1.setV1 (hui, CtKind (CtKind::button), 12);
     channelButton1.setV2 (hui, CtKind (CtKind::button), 67);
     channelButton1.setVal (76);
 
     // The fader picks "Pan.4" (64, 3).
-    auto& fader = slot (21);
+    auto& fader = slot (SurfaceSlots::fader);
     fader.setV1 (hui, CtKind (CtKind::fader), 64);
     fader.setV2 (hui, CtKind (CtKind::fader), 3);
     fader.setVal (12);
 
     // A knob picks "Pan.6".
-    auto& knob1 = slot (0);
+    auto& knob1 = slot (SurfaceSlots::firstKnob);
     knob1.setV2 (hui, CtKind (CtKind::knob), 5);
     knob1.setVal (5);
 
@@ -138,7 +138,7 @@ TEST_F (EditUpload, ZoomedJogHalfEditReachesBothHuiModes)
 {
     iSelDireZoomLastime = 1;
     useMode (CtMode::usrdefHui);
-    auto& leftHalf = slot (51);
+    auto& leftHalf = slot (SurfaceSlots::leftJog);
     ASSERT_EQ (leftHalf.getControlId(), 68);
 
     const CtMode hui (CtMode::usrdefHui);
@@ -151,14 +151,14 @@ TEST_F (EditUpload, ZoomedJogHalfEditReachesBothHuiModes)
 
     // Pro Tools keeps the factory pair in its map, but the device gets the edited one.
     useMode (CtMode::proTools);
-    EXPECT_EQ (slot (51).getButtonText(), "Up");
+    EXPECT_EQ (slot (SurfaceSlots::leftJog).getButtonText(), "Up");
     EXPECT_EQ (hex (upload().descriptorOf (68)), "0B B0 0F 0C 2F 43");
 }
 
 TEST_F (EditUpload, TheModelsOwnUploadCarriesAnEdit)
 {
     useMode (CtMode::usrdefMcp);
-    slot (31).setChan (9);   // id 45, note 16
+    slot (SurfaceSlots::transport[4]).setChan (9);   // id 45, note 16
     surface->setButtonTypes();
 
     const auto result = model->sendCurrMappings();

@@ -5,6 +5,7 @@
 #include "mapping/Arrays.h"
 #include "editor/ContentComponent.h"
 #include "editor/EditorState.h"
+#include "editor/SurfaceSlots.h"
 #include "ModelSupport.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedDevice.h"
@@ -22,11 +23,15 @@ namespace vexa::test
 class EditorPanel : public ::testing::Test
 {
 public:
-    // Slots of the surface's controls, as the device's panel drawing numbers them.
-    static constexpr int knob1Slot = 0, knob2Slot = 1, below1Slot = 4;
-    static constexpr int layer1Slot = 8, bankSlot = 15, faderSlot = 21, touchSlot = 22;
-    static constexpr int channel1Slot = 23, leftJogSlot = 51, rightJogSlot = 52;
-    static constexpr int zoom1Slot = 47, zoom3Slot = 48, zoom2Slot = 49, zoom4Slot = 50;
+    // Slots of the surface's controls, by the names the panel uses.
+    static constexpr int knob1Slot = SurfaceSlots::firstKnob, knob2Slot = knob1Slot + 1;
+    static constexpr int below1Slot = SurfaceSlots::firstBelowKnob, layer1Slot = SurfaceSlots::firstLayer;
+    static constexpr int bankSlot = SurfaceSlots::bank, lockSlot = SurfaceSlots::lock;
+    static constexpr int faderSlot = SurfaceSlots::fader, touchSlot = SurfaceSlots::faderTouch;
+    static constexpr int channel1Slot = SurfaceSlots::firstChannel;
+    static constexpr int leftJogSlot = SurfaceSlots::leftJog, rightJogSlot = SurfaceSlots::rightJog;
+    static constexpr int zoom1Slot = SurfaceSlots::zoomDirection[0], zoom2Slot = SurfaceSlots::zoomDirection[1];
+    static constexpr int zoom3Slot = SurfaceSlots::zoomDirection[2], zoom4Slot = SurfaceSlots::zoomDirection[3];
 
     static constexpr const char* devicePort = "DorrenZuza";
 

@@ -135,6 +135,50 @@ TEST (MixerSection, BindsEverySlotAtStart)
     }
 }
 
+TEST (MixerSection, NamedSlotsHoldTheControlsTheirNamesSay)
+{
+    // The panel's selection and paging address the surface by these names.
+    const struct { int slot, id; const char* name; } cases[] = {
+        { SurfaceSlots::firstKnob,            77, "knob 1" },
+        { SurfaceSlots::firstKnob + 3,        80, "knob 4" },
+        { SurfaceSlots::firstBelowKnob,       63, "button below knob 1" },
+        { SurfaceSlots::firstBelowKnob + 3,   66, "button below knob 4" },
+        { SurfaceSlots::firstLayer,          100, "layer 1" },
+        { SurfaceSlots::firstLayer + 4,      104, "layer 5" },
+        { SurfaceSlots::mainKnob,             76, "main knob" },
+        { SurfaceSlots::belowMainKnob,        62, "button below the main knob" },
+        { SurfaceSlots::bank,                105, "bank" },
+        { SurfaceSlots::lock,                106, "lock" },
+        { SurfaceSlots::fader,                87, "fader" },
+        { SurfaceSlots::faderTouch,           86, "fader touch" },
+        { SurfaceSlots::firstChannel,          1, "channel button 1" },
+        { SurfaceSlots::firstChannel + 7,      8, "channel button 8" },
+        { SurfaceSlots::firstRightColumn,     55, "right column, top" },
+        { SurfaceSlots::record,               47, "record" },
+        { SurfaceSlots::master,                0, "master" },
+        { SurfaceSlots::zoomDirection[0],    108, "zoom/direction 1" },
+        { SurfaceSlots::zoomDirection[1],    109, "zoom/direction 2" },
+        { SurfaceSlots::zoomDirection[2],    110, "zoom/direction 3" },
+        { SurfaceSlots::zoomDirection[3],    111, "zoom/direction 4" },
+        { SurfaceSlots::leftJog,              85, "left jog half" },
+        { SurfaceSlots::rightJog,             85, "right jog half" },
+        { SurfaceSlots::belowJog,             67, "below the jog wheel" },
+    };
+
+    vexa::test::FreshModel model;
+    MixerSection surface;
+
+    for (const auto& c : cases)
+        EXPECT_EQ (surface.getControl (c.slot)->getControlId(), c.id) << c.name;
+
+    // The transport slots, in id order, show 41..53.
+    for (int i = 0; i < (int) std::size (SurfaceSlots::transport); ++i)
+        EXPECT_EQ (surface.getControl (SurfaceSlots::transport[i])->getControlId(), 41 + i) << "transport " << i;
+
+    EXPECT_EQ (SurfaceSlots::oppositeJogHalf (0), SurfaceSlots::rightJog);
+    EXPECT_EQ (SurfaceSlots::oppositeJogHalf (1), SurfaceSlots::leftJog);
+}
+
 TEST (MixerSection, PagingDecidesWhatThePagedControlsShow)
 {
     struct Case

@@ -158,9 +158,32 @@ TEST_F (EditorPanel, OtherControlsSelectThemselvesAndDisabledOnesCannotBeClicked
     }
 
     // The lock button is a control without a mapping: selected, but the selectors stay.
-    slot (20).setEnabled (true);
-    clickSlot (20);
+    slot (lockSlot).setEnabled (true);
+    clickSlot (lockSlot);
     EXPECT_EQ (last_cid, 106);
     EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 0);   // still the fader's: pitch bend number 0
     EXPECT_EQ (panel->getTypeBox().getText(), "3) PitchBend");
+}
+
+TEST (EditorState, ResetReturnsSelectionTestModeAndPagingToTheirStart)
+{
+    last_cid = 27;
+    iSel1of8Lastime = 2;
+    iSelKnoLastime = 7;
+    iSelJogLRLastime = 1;
+    bTest = true;
+    iSelLayerLastime = 3;
+    bState5to8 = true;
+    iSelDireZoomLastime = 4;
+
+    EditorState::reset();
+
+    EXPECT_EQ (last_cid, 0);
+    EXPECT_EQ (iSel1of8Lastime, 0);
+    EXPECT_EQ (iSelKnoLastime, 0);
+    EXPECT_EQ (iSelJogLRLastime, 0);
+    EXPECT_FALSE (bTest);
+    EXPECT_EQ (iSelLayerLastime, 0);
+    EXPECT_FALSE (bState5to8);
+    EXPECT_EQ (iSelDireZoomLastime, 0);
 }
