@@ -314,6 +314,11 @@ void restoreHuiTables() noexcept
         HuiBnPairs[k] = pairAt (HuiBnVaPairs0, HuiBtnMappIndex[k]);
     }
 
+    // The spare last pair belongs to no control; it goes back to its start value too, so
+    // that a restore leaves nothing of earlier edits behind.
+    for (std::size_t k = HuiBtnMappIndex.size(); k < HuiBnPairs.size(); ++k)
+        HuiBnPairs[k] = {};
+
     for (std::size_t l = 0; l < 9; ++l)
         HuiFdknPairs[l] = pairAt (HuiFdknVaPairs0, HuiFadMappIndex[l]);
 
