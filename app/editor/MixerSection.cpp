@@ -274,7 +274,7 @@ void MixerSection::setButtonTypes()
 
     // 1. The Mackie-protocol working tables hold the user's edits: bring every entry of
     //    the current map in line with them (and the HUI maps with their functions).
-    Defa::regenerateMap (model->getCurrentMap());
+    model->regenerateCurrentMap();
 
     // 2. On-screen buttons that page the surface or lock it carry ids without a mapping.
     for (int p = 0; p < 5; ++p)
