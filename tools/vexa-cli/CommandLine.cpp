@@ -53,7 +53,9 @@ int run (int argc, char** argv)
     CLI::App parser ("The Dorren Zave Vexa editor's mapping and upgrade code, from a terminal.", "vexa-cli");
     parser.set_help_flag ("-h,--help", "show this text and exit");   // before the subcommands, which take it over
     parser.set_version_flag ("--version", std::string ("vexa-cli ") + vexa::versionText, "show the program's version");
-    parser.require_subcommand (1);
+    // At most one subcommand; none is checked after the parse, so that an unknown
+    // option is reported as such rather than as a missing subcommand.
+    parser.require_subcommand (0, 1);
     parser.failure_message (describeFailure);
 
     const Subcommand subcommands[] = {
@@ -84,7 +86,8 @@ int run (int argc, char** argv)
         if (subcommand.parser->parsed())
             return subcommand.run();
 
-    return badCommandLine;   // require_subcommand makes this unreachable
+    std::cerr << "vexa-cli: name a command\n\n" << parser.help();
+    return badCommandLine;
 }
 
 } // namespace vexa::cli
