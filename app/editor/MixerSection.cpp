@@ -263,7 +263,7 @@ void MixerSection::setButtonTypes()
 
     // The Mackie-protocol working tables hold the user's edits: bring every entry of the
     // current map in line with them (and the HUI maps with their functions).
-    Defa::regenerateMap (model->getCurrentMap());
+    model->regenerateCurrentMap();
 
     giveUnmappedIds();
     bindMappedControls();

@@ -35,10 +35,8 @@ public:
     using Pause = std::function<void (int milliseconds)>;
 
     /** Writes the whole upload stream of a map to an opened output, in the device's
-        order and with its pauses (none when pause is empty). */
+        order and with its pauses (none when pause is empty): MappingStream::write. */
     static void sendMappingStream (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause);
-    /** Hands a packet of messages to the output in one block. */
-    static void sendMidiBuffer (tarvo::MidiOutputPort& output, const juce::MidiBuffer& buffer);
 
     tarvo::Settings settings;
     juce::String currentOutputDevice;

@@ -211,6 +211,11 @@ juce::Result Stavik::openFile (const juce::File& file)
     return juce::Result::ok();
 }
 
+void Stavik::regenerateCurrentMap()
+{
+    Defa::regenerateMap (getCurrentMap());
+}
+
 juce::Result Stavik::saveCurrentMapping (const juce::File& file)
 {
     const auto xml = impl->currentMap.createXml();

@@ -50,6 +50,12 @@ public:
         user-defined map also goes into that mode's working tables. A file that is not a
         map of one of the modes changes nothing. */
     juce::Result openFile (const juce::File& file);
+    /** Brings every control of the current map in line with its mode's factory
+        functions and working tables, which hold the user's edits. The editor's panel
+        does it whenever it resynchronises, so after openFile this gives the map that
+        the editor shows and uploads. */
+    void regenerateCurrentMap();
+
     /** Writes the current map as a mapping file; a failed write leaves an existing file as it was. */
     juce::Result saveCurrentMapping (const juce::File& file);
 

@@ -1,5 +1,5 @@
 #include "model/StavikImpl.h"
-#include "upload/UploadMessages.h"
+#include "upload/MappingStream.h"
 
 juce::Result Stavik::sendCurrMappings()
 {
@@ -35,38 +35,5 @@ juce::Result Stavik::Impl::sendCurrMappings()
 
 void Stavik::Impl::sendMappingStream (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause)
 {
-    const auto wait = [&pause] (int milliseconds)
-    {
-        if (pause)
-            pause (milliseconds);
-    };
-
-    output.sendMessageNow (tarvo::makeWakeMessage());
-    output.sendMessageNow (Messages::makeStart (tarvo::Product::dorrenZuza, map.getCtMode()));
-    wait (2);
-
-    // Every control in id order, its six bytes in three packets of two; the device
-    // needs a millisecond after each packet to store it.
-    for (int id = 1; id <= CtMap::numControls; ++id)
-    {
-        const auto descriptor = Messages::descriptorFor (map, id);
-
-        for (size_t packet = 0; packet < descriptor.size(); packet += 2)
-        {
-            juce::MidiBuffer buffer;
-            buffer.addEvent (tarvo::makeNibbleMessage (descriptor[packet]), 0);
-            buffer.addEvent (tarvo::makeNibbleMessage (descriptor[packet + 1]), 0);
-            sendMidiBuffer (output, buffer);
-            wait (1);
-        }
-    }
-
-    output.sendMessageNow (tarvo::makeWakeMessage());
-    output.sendMessageNow (Messages::makeEnd());
-    wait (1);
-}
-
-void Stavik::Impl::sendMidiBuffer (tarvo::MidiOutputPort& output, const juce::MidiBuffer& buffer)
-{
-    tarvo::sendMidiBuffer (output, buffer);
+    MappingStream::write (output, map, pause);
 }

@@ -1,5 +1,5 @@
 // vexa-cli: the editor's mapping and upgrade code, driven from a terminal.
-#include "CliCommands.h"
+#include "CommandLine.h"
 
 int main (int argc, char** argv)
 {
@@ -9,9 +9,5 @@ int main (int argc, char** argv)
     // the editor's settings are not the tool's to change.
     tarvo::Settings::setSavingDisabled (true);
 
-    juce::StringArray arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.add (juce::String::fromUTF8 (argv[i]));
-
-    return vexa::cli::run (arguments);
+    return vexa::cli::run (argc, argv);
 }

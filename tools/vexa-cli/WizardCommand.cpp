@@ -1,7 +1,7 @@
 // vexa-cli wizard: the editor's firmware upgrade wizard in its own window, on the
 // system's MIDI ports or on a simulated Dorren Zave.
 
-#include "CliCommands.h"
+#include "Subcommand.h"
 
 #include <tarvo_firmware/tarvo_firmware.h>
 
@@ -14,77 +14,71 @@ namespace vexa::cli
 
 namespace
 {
-    const char* const wizardUsage =
-        "Usage: vexa-cli wizard [--offline] [--server URL] [--simulate]\n"
-        "\n"
-        "Opens the firmware upgrade wizard as the editor's \"Firmware Upgrade\" command does\n"
-        "(for the Dorren Zave, after the warning about hubs).\n"
-        "  --offline      start with \"Load File\" instead of the maker's catalogue\n"
-        "  --server URL   fetch catalogues and firmware from this server instead of the\n"
-        "                 maker's (for example tests/support/firmware_server.py)\n"
-        "  --simulate     a simulated Dorren Zave on virtual MIDI ports instead of the\n"
-        "                 system's MIDI ports\n";
-}
-
-int runWizard (const juce::StringArray& arguments)
-{
-    bool offline = false, simulate = false;
-    juce::String server;
-
-    for (int i = 0; i < arguments.size(); ++i)
+    struct WizardOptions
     {
-        const auto& arg = arguments[i];
+        bool offline = false, simulate = false;
+        std::string server;
+    };
 
-        if (arg == "--help" || arg == "-h")
-        {
-            std::cout << wizardUsage;
-            return 0;
-        }
-
-        if (arg == "--offline")       offline = true;
-        else if (arg == "--simulate") simulate = true;
-        else if (arg == "--server" && i + 1 < arguments.size()) server = arguments[++i];
-        else
-        {
-            std::cerr << "vexa-cli wizard: unexpected argument '" << arg << "'\n" << wizardUsage;
-            return 2;
-        }
-    }
-
-    // The framework keeps a window program running through the harmless X errors that
-    // some servers report (Xvfb has no window manager to answer every request), but only
-    // in what it takes for a standalone application; this command is one from here on.
-    // The function is never called: there is no application object.
-    juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
-
-    std::optional<tarvo::FirmwareServerAddress::ScopedOverride> serverAddress;
-    if (server.isNotEmpty())
-        serverAddress.emplace (server);
-
-    std::unique_ptr<tarvo::VirtualMidiBackend> midi;
-    std::unique_ptr<tarvo::ScopedMidiBackend> scopedMidi;
-    std::unique_ptr<vexa::sim::SimulatedDevice> device;
-
-    if (simulate)
+    void reportSimulatedDevice (const vexa::sim::SimulatedDevice& device)
     {
-        midi = std::make_unique<tarvo::VirtualMidiBackend>();
-        scopedMidi = std::make_unique<tarvo::ScopedMidiBackend> (*midi);
-        device = std::make_unique<vexa::sim::SimulatedDevice> (*midi);
-    }
-
-    tarvo::FirmwareUpgrade::runWizardDialogModal (tarvo::Product::dorrenZuza, nullptr, true, ! offline, false);
-
-    if (device != nullptr)
-    {
-        std::cout << "The simulated device received " << device->getNumUpgradeRequests() << " upgrade request(s), left its boot loader "
-                  << device->getNumResets() << " time(s) and kept an image of " << (juce::int64) device->receivedImage().size()
+        std::cout << "The simulated device received " << device.getNumUpgradeRequests() << " upgrade request(s), left its boot loader "
+                  << device.getNumResets() << " time(s) and kept an image of " << (juce::int64) device.receivedImage().size()
                   << " bytes.\n";
 
-        for (const auto& error : device->protocolErrors())
+        for (const auto& error : device.protocolErrors())
             std::cerr << "protocol error: " << error << "\n";
     }
 
-    return 0;
+    int openWizard (const WizardOptions& options)
+    {
+        // The framework keeps a window program running through the harmless X errors that
+        // some servers report (Xvfb has no window manager to answer every request), but only
+        // in what it takes for a standalone application; this command is one from here on.
+        // The function is never called: there is no application object.
+        juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+
+        std::optional<tarvo::FirmwareServerAddress::ScopedOverride> serverAddress;
+        if (! options.server.empty())
+            serverAddress.emplace (juce::String::fromUTF8 (options.server.c_str()));
+
+        std::unique_ptr<tarvo::VirtualMidiBackend> midi;
+        std::unique_ptr<tarvo::ScopedMidiBackend> scopedMidi;
+        std::unique_ptr<vexa::sim::SimulatedDevice> device;
+
+        if (options.simulate)
+        {
+            midi = std::make_unique<tarvo::VirtualMidiBackend>();
+            scopedMidi = std::make_unique<tarvo::ScopedMidiBackend> (*midi);
+            device = std::make_unique<vexa::sim::SimulatedDevice> (*midi);
+        }
+
+        tarvo::FirmwareUpgrade::runWizardDialogModal (tarvo::Product::dorrenZuza, nullptr, true, ! options.offline, false);
+
+        if (device != nullptr)
+            reportSimulatedDevice (*device);
+
+        return success;
+    }
+}
+
+Subcommand addWizardCommand (CLI::App& parser)
+{
+    auto options = std::make_shared<WizardOptions>();
+    auto* command = parser.add_subcommand ("wizard", "open the firmware upgrade wizard in a window");
+    command->footer ("Opens the firmware upgrade wizard as the editor's \"Firmware Upgrade\" command does\n"
+                     "(for the Dorren Zave, after the warning about hubs).");
+
+    command->add_flag ("--offline", options->offline, "start with \"Load File\" instead of the maker's catalogue");
+    command->add_option ("--server", options->server,
+                         "fetch catalogues and firmware from this server instead of the\n"
+                         "maker's (for example tests/support/firmware_server.py)")
+        ->type_name ("URL");
+    command->add_flag ("--simulate", options->simulate,
+                       "a simulated Dorren Zave on virtual MIDI ports instead of the\n"
+                       "system's MIDI ports");
+
+    return { command, [options] { return openWizard (*options); } };
 }
 
 } // namespace vexa::cli

@@ -2,62 +2,18 @@
 // they write are decoded by the simulated device's decoder.
 #include <gtest/gtest.h>
 
+#include "CliRun.h"
 #include "mapping/Arrays.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
 
 using vexa::test::FreshModel;
+using vexa::test::runCli;
 using vexa::test::SimulatedMappingDecoder;
 using vexa::test::TemporaryFolder;
 
 namespace
 {
-    struct CliRun
-    {
-        int exitCode = -1;
-        juce::String out, err;
-        juce::MemoryBlock outBytes;
-    };
-
-    juce::String quoted (const juce::String& text)
-    {
-        return "'" + text.replace ("'", "'\\''") + "'";
-    }
-
-    /** Runs vexa-cli in the folder, with the folder's "home" as its home directory, so
-        that anything it wrote into the user's settings would show up there. */
-    CliRun runCli (const TemporaryFolder& folder, const juce::StringArray& arguments)
-    {
-        const auto home = folder.file ("home");
-        home.createDirectory();
-
-        auto command = "cd " + quoted (folder.get().getFullPathName())
-                     + " && HOME=" + quoted (home.getFullPathName()) + " " + quoted (VEXA_CLI_PATH);
-
-        for (const auto& argument : arguments)
-            command << " " << quoted (argument);
-
-        command << " >stdout.bin 2>stderr.txt";
-
-        juce::ChildProcess process;
-        CliRun run;
-
-        if (! process.start (juce::StringArray { "/bin/sh", "-c", command }, 0))
-        {
-            ADD_FAILURE() << "could not start " << VEXA_CLI_PATH;
-            return run;
-        }
-
-        EXPECT_TRUE (process.waitForProcessToFinish (60000));
-        run.exitCode = (int) process.getExitCode();
-        folder.file ("stdout.bin").loadFileAsData (run.outBytes);
-        const auto* text = static_cast<const char*> (run.outBytes.getData());
-        if (juce::CharPointer_UTF8::isValidString (text, (int) run.outBytes.getSize()))   // streams are binary
-            run.out = juce::String::fromUTF8 (text, (int) run.outBytes.getSize());
-        run.err = folder.file ("stderr.txt").loadFileAsString();
-        return run;
-    }
-
     /** Saves the current map of a fresh model in a mode, after an edit, as the editor's
         "Save File" writes it. */
     juce::File saveMapping (const TemporaryFolder& folder, CtMode mode, const std::function<void (const CtMap&)>& edit)

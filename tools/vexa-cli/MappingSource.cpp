@@ -1,0 +1,34 @@
+#include "MappingSource.h"
+
+#include "upload/UploadMessages.h"
+
+#include <iostream>
+
+namespace vexa::cli
+{
+
+void MappingSource::addOptionsTo (CLI::App& subcommand)
+{
+    subcommand.add_option ("FILE.vexa", file, "the mapping file, as the editor's \"Save File\" writes it")
+        ->required()->type_name ("");
+    subcommand.add_flag ("--toggle", toggle, "trigger mode \"Toggle\" (the default is \"Trigger\")");
+}
+
+Stavik* loadMapping (const MappingSource& source)
+{
+    auto* model = Stavik::getInstance();
+    const auto loaded = model->openFile (fileFromArgument (source.file));
+
+    if (loaded.failed())
+    {
+        std::cerr << loaded.getErrorMessage() << "\n";
+        return nullptr;
+    }
+
+    // The editor's panel regenerates the map as it resynchronises after loading.
+    model->regenerateCurrentMap();
+    Messages::setTriggerMode (source.toggle ? 1 : 0);
+    return model;
+}
+
+} // namespace vexa::cli
