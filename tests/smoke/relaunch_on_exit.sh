@@ -13,6 +13,7 @@ source "$here/xvfb_lib.sh"
 
 start_session
 
+show_logs() { tail -n +1 "$home_dir"/app-*.log; }
 windows() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | wc -l; }
 
 launch_keeping_machine_settings "$home_dir/app-0.log" "$app"
@@ -22,15 +23,18 @@ for round in $(seq 1 "$rounds"); do
     leaving_pid=$app_pid
     delay_ms=$(( (round - 1) % 11 ))
 
+    # The key goes down on the editor's window and up wherever the focus is then: an
+    # up sent to the window that Escape just closed fails, and the key would stay down
+    # and repeat into the next editor.
     xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --window "$window" Escape 2>/dev/null || true
+    xdotool keydown --window "$window" Escape 2>/dev/null || true
+    xdotool keyup Escape 2>/dev/null || true
     sleep "0.$(printf '%03d' "$delay_ms")"
     launch_keeping_machine_settings "$home_dir/app-$round.log" "$app"
 
-    # The leaving one goes (the key may need a second try while its window takes focus).
+    # The leaving one goes.
     for _ in $(seq 1 100); do
         kill -0 "$leaving_pid" 2>/dev/null || break
-        if [ "$_" -eq 50 ]; then xdotool key --window "$window" Escape 2>/dev/null || true; fi
         sleep 0.1
     done
     if kill -0 "$leaving_pid" 2>/dev/null; then echo "round $round: Escape did not end the editor"; exit 1; fi
@@ -45,13 +49,15 @@ for round in $(seq 1 "$rounds"); do
         sleep 0.1
     done
     if ! kill -0 "$app_pid" 2>/dev/null; then
+        set +e; wait "$app_pid"; status=$?; set -e
+        echo "the new launch's status: $status"
         echo "round $round (launch ${delay_ms} ms after Escape): the new launch exited, no editor is left"
-        cat "$home_dir/app-$round.log"
+        show_logs
         exit 1
     fi
-    [ -n "$window" ] || { echo "round $round: expected one window, found $(windows)"; exit 1; }
+    [ -n "$window" ] || { echo "round $round: expected one window, found $(windows)"; show_logs; exit 1; }
     sleep 0.2
-    [ "$(windows)" -eq 1 ] || { echo "round $round: expected one window, found $(windows)"; exit 1; }
+    [ "$(windows)" -eq 1 ] || { echo "round $round: expected one window, found $(windows)"; show_logs; exit 1; }
     echo "round $round: launch ${delay_ms} ms after Escape left one editor"
 done
 

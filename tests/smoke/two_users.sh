@@ -24,10 +24,7 @@ chown "$other_uid:$other_uid" "$other_home"
 other_pid=""
 trap 'stop_program; [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; stop_xvfb; rm -rf "$home_dir" "$other_home"' EXIT
 
-as_other() {
-    setpriv --reuid=$other_uid --regid=$other_uid --clear-groups \
-        env -u XDG_RUNTIME_DIR HOME="$other_home" "$@"
-}
+as_other=(setpriv --reuid=$other_uid --regid=$other_uid --clear-groups env -u XDG_RUNTIME_DIR HOME="$other_home")
 
 shared_lock="/var/tmp/juceAppLock_Dorren Zave Vexa"
 [ -e "$shared_lock" ] || { touch "$shared_lock" && chmod 600 "$shared_lock"; } || true
@@ -44,13 +41,13 @@ wait_for_windows() {
 launch_keeping_machine_settings "$home_dir/root1.log" "$app"
 wait_for_windows 1 || { echo "root's editor did not come up"; cat "$home_dir/root1.log"; exit 1; }
 
-as_other "$app" >"$home_dir/other1.log" 2>&1 &
+"${as_other[@]}" "$app" >"$home_dir/other1.log" 2>&1 &
 other_pid=$!
 wait_for_windows 2 || { echo "user $other_uid's editor did not come up beside root's: $(windows) windows"; cat "$home_dir/other1.log"; exit 1; }
 
 for who in other root; do
-    if [ "$who" = other ]; then runner=as_other; else runner=env; fi
-    timeout 20 $runner "$app" >"$home_dir/$who-2.log" 2>&1 \
+    if [ "$who" = other ]; then runner=("${as_other[@]}"); else runner=(env); fi
+    timeout 20 "${runner[@]}" "$app" >"$home_dir/$who-2.log" 2>&1 \
         || { echo "the second launch of $who did not exit cleanly"; cat "$home_dir/$who-2.log"; exit 1; }
     sleep 0.5
     [ "$(windows)" -eq 2 ] || { echo "after the second launch of $who: expected two windows, found $(windows)"; exit 1; }
