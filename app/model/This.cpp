@@ -27,36 +27,6 @@ namespace
         return false;
     }
 
-    /** Writes the bytes to a temporary file beside the target and swaps it in only once
-        all of them are on disk, so that a failed save leaves an existing file as it was.
-
-        The framework's own XmlElement::writeTo (File) does the swap, but takes a short
-        write for success: a disk that fills up during the write accepts the first part
-        without an error, and the truncated file would replace the user's. Nor does it
-        refuse a target that is a directory: an empty one would be replaced by the file. */
-    bool replaceFileWhole (const juce::File& target, const void* data, size_t size)
-    {
-        if (target.isDirectory())
-            return false;
-
-        const juce::TemporaryFile temporary (target);   // deleted again when it goes
-
-        {
-            juce::FileOutputStream out (temporary.getFile());
-
-            if (! out.openedOk() || ! out.write (data, size))
-                return false;
-
-            out.flush();   // and waits for the disk
-
-            if (out.getStatus().failed())
-                return false;
-        }
-
-        return temporary.getFile().getSize() == (juce::int64) size
-            && temporary.overwriteTargetFileWithTemporary();
-    }
-
     /** User Define MCP: the file's message of every control becomes its row of nd. */
     void loadUserDefinedMcpRows (const CtMap& map)
     {
@@ -232,7 +202,9 @@ juce::Result Stavik::saveCurrentMapping (const juce::File& file)
     juce::MemoryOutputStream text;
     xml->writeTo (text, format);
 
-    if (! replaceFileWhole (file, text.getData(), text.getDataSize()))
+    // Written beside the file and read back before it replaces the user's: a disk that
+    // fills up during the write would otherwise cost the user the file.
+    if (! tarvo::WholeFiles::replaceFileWhole (file, text.getData(), text.getDataSize()))
         return juce::Result::fail ("Failed to write mapping file");
 
     return juce::Result::ok();

@@ -4,22 +4,41 @@
 
 #include "editor/ContentComponent.h"
 #include "model/This.h"
+#include "shell/LaunchHandover.h"
 
 const juce::String MainApp::getApplicationName()    { return vexa::applicationName; }
 const juce::String MainApp::getApplicationVersion() { return vexa::versionText; }
-bool MainApp::moreThanOneInstanceAllowed()          { return false; }
 
-void MainApp::initialise (const juce::String&)
+// The framework's check would use its lock in the shared /var/tmp, which another user's
+// lock file defeats; initialise() does the check with the user's own lock instead.
+bool MainApp::moreThanOneInstanceAllowed()          { return true; }
+
+void MainApp::initialise (const juce::String& commandLine)
 {
-    // The framework has already refused a second instance before calling us (its check
-    // may run only once per process), so reaching this point means we are the first.
+    const auto runEditor = LaunchHandover().shouldRunEditor (instanceLock, [&commandLine]
+    {
+        return RunningInstanceListener::notifyRunningInstance (commandLine);
+    });
+
+    if (! runEditor)
+    {
+        // Refused launch: no model, no window, no settings; the running editor has the
+        // command line.
+        setApplicationReturnValue (0);
+        quit();
+        return;
+    }
+
     started = true;
+
+    // Listening first: a launch that finds the lock taken keeps trying until it gets through.
+    instanceListener = std::make_unique<RunningInstanceListener> ([this] (const juce::String& launchCommandLine)
+    {
+        anotherInstanceStarted (launchCommandLine);
+    });
+
     initializeApplication();
     mainWindow = std::make_unique<MainWindow> (getApplicationName() + " " + getApplicationVersion());
-    instanceListener = std::make_unique<RunningInstanceListener> ([this] (const juce::String& commandLine)
-    {
-        anotherInstanceStarted (commandLine);
-    });
 }
 
 void MainApp::initializeApplication()
@@ -31,21 +50,28 @@ void MainApp::initializeApplication()
 void MainApp::shutdown()
 {
     if (! started)
-    {
-        // Refused launch: no model, no window, no settings; just wake the running instance.
-        RunningInstanceListener::notifyRunningInstance (getCommandLineParameters());
         return;
-    }
 
-    instanceListener = nullptr;
+    // A launch that comes while this one tears down gets the lock and runs the editor,
+    // instead of handing over to one that is leaving.
+    letTheNextLaunchIn();
+
     mainWindow = nullptr;
 
-    // The model outlives the window; deleting it writes the settings file.
+    // The model outlives the window; deleting it writes the settings file (whole, and
+    // swapped in at once, so a new editor reading it meanwhile sees the old one or the new).
     Stavik::deleteInstance();
+}
+
+void MainApp::letTheNextLaunchIn()
+{
+    instanceListener = nullptr;
+    instanceLock.release();
 }
 
 void MainApp::systemRequestedQuit()
 {
+    letTheNextLaunchIn();
     quit();
 }
 
@@ -89,6 +115,10 @@ bool MainApp::MainWindow::keyPressed (const juce::KeyPress& key)
 {
     if (key.getKeyCode() == juce::KeyPress::escapeKey)
     {
+        // Let go of the lock at once: a launch that comes now must not hand over to us.
+        if (auto* app = dynamic_cast<MainApp*> (juce::JUCEApplication::getInstance()))
+            app->letTheNextLaunchIn();
+
         juce::JUCEApplication::quit();
         return true;
     }

@@ -3,9 +3,11 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "shell/RunningInstance.h"
+#include "shell/SingleInstanceLock.h"
 
 /** The application object: creates the model, then the one main window; tears them
-    down in the opposite order. Only one instance runs at a time. */
+    down in the opposite order. Only one instance runs per user at a time: the
+    program keeps its own lock for that (see SingleInstanceLock), not the framework's. */
 class MainApp : public juce::JUCEApplication
 {
 public:
@@ -57,6 +59,10 @@ public:
 
 private:
     std::unique_ptr<MainWindow> mainWindow;
+    /** Lets the next launch run the editor: no more listening, no more lock. */
+    void letTheNextLaunchIn();
+
+    SingleInstanceLock instanceLock;
     std::unique_ptr<RunningInstanceListener> instanceListener;
     bool started = false; // false for a launch refused because another instance runs
 };

@@ -1,8 +1,10 @@
 #include "shell/RunningInstance.h"
+#include "shell/SingleInstanceLock.h"
 
 juce::String RunningInstanceListener::defaultPipeName()
 {
-    return "DorrenZaveVexa-" + juce::SystemStats::getLogonName();
+    // An absolute name: the framework makes the pipe's two FIFOs there and not in /tmp.
+    return SingleInstanceLock::perUserFolder().getChildFile ("DorrenZaveVexa.pipe").getFullPathName();
 }
 
 RunningInstanceListener::RunningInstanceListener (std::function<void (const juce::String&)> onAnotherLaunch,

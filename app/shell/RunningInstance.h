@@ -4,8 +4,8 @@
 
 /** Lets a refused second launch reach the instance that already runs.
 
-    The framework detects the running instance with a lock, but on Linux it has no way
-    to tell that instance about the new launch. The running instance therefore listens
+    The running instance holds a lock (SingleInstanceLock), which tells a launch that it
+    runs but gives no way to tell it about the new launch. The running instance therefore listens
     on a named pipe of its own, and a refused launch sends its command line there.
 */
 class RunningInstanceListener final : private juce::InterprocessConnection
@@ -19,7 +19,8 @@ public:
     /** From a refused launch: hands the command line to the running instance. */
     static bool notifyRunningInstance (const juce::String& commandLine, const juce::String& pipeName = defaultPipeName());
 
-    /** One pipe per user, so that two users' editors don't see each other. */
+    /** One pipe per user, in the user's own folder beside the lock, so that two users'
+        editors don't see each other. */
     static juce::String defaultPipeName();
 
 private:

@@ -29,5 +29,6 @@
 #include "product/Product.h"
 #include "transport/MidiWire.h"
 #include "catalogue/FirmwareCatalogue.h"
+#include "files/WholeFiles.h"
 #include "settings/Settings.h"
 #include "xml/UntrustedXml.h"

@@ -18,20 +18,108 @@ namespace
     std::atomic<bool> savingDisabled { false };
 }
 
-Settings::Settings() : properties (std::make_unique<juce::ApplicationProperties>())
+Settings::Settings() : options (storageOptions())
 {
-    properties->setStorageParameters (storageOptions());
 }
 
 Settings::~Settings()
 {
-    // Closing the files writes whatever changed since they were opened.
-    properties = nullptr;
+    // Whatever changed since the files were opened is written now; a file that cannot
+    // be written whole keeps what it had, and the program goes on without it.
+    saveIfNeeded();
+    userFile = nullptr;
+    commonFile = nullptr;
+}
+
+void Settings::openFiles()
+{
+    if (commonFile != nullptr)
+        return;
+
+    // The framework's files never write by themselves (not from their timer, not when
+    // they go): save() below does it.
+    auto frameworkOptions = options;
+    frameworkOptions.doNotSave = true;
+    frameworkOptions.millisecondsBeforeSaving = -1;
+
+    frameworkOptions.commonToAllUsers = true;
+    commonFile = std::make_unique<juce::PropertiesFile> (frameworkOptions);
+
+    frameworkOptions.commonToAllUsers = false;
+    userFile = std::make_unique<juce::PropertiesFile> (frameworkOptions);
+    userFile->setFallbackPropertySet (commonFile.get());
 }
 
 juce::PropertiesFile* Settings::getCommonSettings (bool returnUserPropertiesIfReadOnly)
 {
-    return properties->getCommonSettings (returnUserPropertiesIfReadOnly);
+    openFiles();
+
+    if (returnUserPropertiesIfReadOnly)
+    {
+        // As the framework does: whether the all-users file can be written is found out
+        // by writing it once.
+        if (commonFileIsReadOnly == 0)
+            commonFileIsReadOnly = save (*commonFile) ? -1 : 1;
+
+        if (commonFileIsReadOnly > 0)
+            return userFile.get();
+    }
+
+    return commonFile.get();
+}
+
+bool Settings::saveIfNeeded()
+{
+    bool ok = true;
+
+    for (auto* file : { userFile.get(), commonFile.get() })
+        if (file != nullptr && file->needsToBeSaved())
+            ok = save (*file) && ok;
+
+    return ok;
+}
+
+juce::MemoryBlock Settings::compressedFileContent (const juce::PropertiesFile& file)
+{
+    // What PropertiesFile::saveAsBinary writes for storeAsCompressedBinary: the magic
+    // number, then the zlib stream (level 9) of the count and the key/value pairs.
+    constexpr int magicNumberCompressed = (int) juce::ByteOrder::makeInt ('C', 'P', 'R', 'P');
+
+    const juce::ScopedLock sl (file.getLock());
+    const auto& properties = const_cast<juce::PropertiesFile&> (file).getAllProperties();
+
+    juce::MemoryOutputStream out;
+    out.writeInt (magicNumberCompressed);
+
+    {
+        juce::GZIPCompressorOutputStream zipped (out, 9);
+        zipped.writeInt (properties.size());
+
+        for (int i = 0; i < properties.size(); ++i)
+        {
+            zipped.writeString (properties.getAllKeys()[i]);
+            zipped.writeString (properties.getAllValues()[i]);
+        }
+    }
+
+    return out.getMemoryBlock();
+}
+
+bool Settings::save (juce::PropertiesFile& file)
+{
+    const auto target = file.getFile();
+
+    if (options.doNotSave || target == juce::File() || target.isDirectory()
+         || ! target.getParentDirectory().createDirectory())
+        return false;
+
+    const auto content = compressedFileContent (file);
+
+    if (! WholeFiles::replaceFileWhole (target, content.getData(), content.getSize()))
+        return false;
+
+    file.setNeedsToBeSaved (false);
+    return true;
 }
 
 juce::PropertiesFile::Options Settings::storageOptions()

@@ -9,7 +9,13 @@ namespace tarvo
     support location; it is written in the framework's compressed binary format.
 
     The store knows nothing of what it holds: the application model hands it its text.
-    Pending changes are written when the store is destroyed. */
+    Pending changes are written when the store is destroyed.
+
+    The framework writes its properties files itself, but takes a short write for
+    success: on a nearly full disk it swapped a cut file in over the user's good one. So
+    the framework's files here never write themselves; the store writes them, in exactly
+    the framework's format, beside the old file, reads them back and only then swaps them
+    in. A file that cannot be written whole stays as it was. */
 class Settings
 {
 public:
@@ -20,7 +26,12 @@ public:
         The first call opens both files and tries writing the all-users one to find out. */
     juce::PropertiesFile* getCommonSettings (bool returnUserPropertiesIfReadOnly = true);
 
-    juce::ApplicationProperties& getProperties() noexcept   { return *properties; }
+    /** Writes the changes of both files now. False when one could not be written whole,
+        which leaves that file on disk as it was (and its changes pending). */
+    bool saveIfNeeded();
+
+    /** The bytes the framework writes for these properties in its compressed format. */
+    static juce::MemoryBlock compressedFileContent (const juce::PropertiesFile& file);
 
     /** The storage options the store is configured with. */
     static juce::PropertiesFile::Options storageOptions();
@@ -39,7 +50,12 @@ public:
     static bool isSavingDisabled();
 
 private:
-    std::unique_ptr<juce::ApplicationProperties> properties;
+    void openFiles();
+    bool save (juce::PropertiesFile& file);
+
+    const juce::PropertiesFile::Options options;
+    std::unique_ptr<juce::PropertiesFile> commonFile, userFile;
+    int commonFileIsReadOnly = 0;   // 0 until the first write tells
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Settings)
 };

@@ -470,15 +470,11 @@ std::unique_ptr<juce::XmlElement> UntrustedXml::parse (const juce::MemoryBlock& 
 
 std::unique_ptr<juce::XmlElement> UntrustedXml::parseFile (const juce::File& file)
 {
-    juce::FileInputStream in (file);
-
-    if (! in.openedOk())
-        return {};
-
     juce::MemoryBlock data;
 
-    // One byte more than allowed tells a file that is too large, without reading it all.
-    if (in.readIntoMemoryBlock (data, (ssize_t) maxDocumentBytes + 1) > maxDocumentBytes)
+    // Only a regular file is read: a named pipe or a device would hold the reader up for
+    // ever. One byte more than allowed tells a file that is too large, without reading it all.
+    if (! WholeFiles::readRegularFile (file, data, maxDocumentBytes) || data.getSize() > maxDocumentBytes)
         return {};
 
     return parse (data);

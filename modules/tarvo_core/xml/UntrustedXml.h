@@ -50,7 +50,8 @@ struct UntrustedXml
     static std::unique_ptr<juce::XmlElement> parse (const juce::MemoryBlock& data);
 
     /** Reads at most maxDocumentBytes + 1 bytes of the file and parses them; a larger file
-        is refused unread. Null when the file cannot be read. */
+        is refused unread. Null when the file cannot be read or is no regular file (a
+        named pipe, a device, a directory or a socket is refused without waiting). */
     static std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file);
 };
 

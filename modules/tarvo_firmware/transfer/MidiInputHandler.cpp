@@ -58,7 +58,9 @@ void Handler::openProgram (const juce::File& file)
 
     juce::MemoryBlock data;
 
-    if (! file.loadFileAsData (data))
+    // Only a regular file: a named pipe or a device picked by mistake would block the
+    // wizard for ever. Anything else reads as an empty image, which the wizard refuses.
+    if (! tarvo::WholeFiles::readRegularFile (file, data, (size_t) firmwareSizeLimit))
         return;
 
     // One zero byte follows the image in memory.

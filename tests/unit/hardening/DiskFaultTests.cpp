@@ -268,3 +268,125 @@ TEST_F (DiskFaults, SavingOntoAFullDiskKeepsTheExistingFile)
     }
 }
 #endif
+
+//==============================================================================
+// The settings file: written by the store, not by the framework's properties file, which
+// swapped a cut file in over the user's whole one when the disk filled up.
+namespace
+{
+    /** Text that does not compress: settings files of a given size on disk. */
+    juce::String incompressibleText (int characters, int seed)
+    {
+        juce::Random random (seed);
+        juce::String text;
+        text.preallocateBytes ((size_t) characters);
+
+        for (int i = 0; i < characters; ++i)
+            text << juce::String::charToString ((juce::juce_wchar) ('!' + random.nextInt (90)));
+
+        return text;
+    }
+
+    /** Points the settings store at the folder while it lives. */
+    struct SettingsIn
+    {
+        explicit SettingsIn (const juce::File& folder) : previous (tarvo::Settings::getFolderOverride())
+        {
+            tarvo::Settings::setFolderOverride (folder);
+        }
+
+        ~SettingsIn() { tarvo::Settings::setFolderOverride (previous); }
+
+        juce::File previous;
+    };
+
+    /** What the framework reads from a settings file. */
+    juce::StringPairArray propertiesIn (const juce::File& file)
+    {
+        auto options = tarvo::Settings::storageOptions();
+        options.doNotSave = true;
+        options.folderName = file.getParentDirectory().getFullPathName();
+        return juce::PropertiesFile (options).getAllProperties();
+    }
+}
+
+TEST (SettingsStore, WritesTheFrameworksCompressedFormatByteForByte)
+{
+    vexa::test::TemporaryFolder folder;
+    const auto ours = folder.file ("ours");
+    const auto framework = folder.file ("framework");
+    const juce::StringPairArray values = [] { juce::StringPairArray v; v.set ("modes", "<MODES/>"); v.set ("ünï", incompressibleText (3000, 1)); return v; }();
+
+    {
+        SettingsIn in (ours);
+        tarvo::Settings settings;
+        settings.getCommonSettings()->getAllProperties().addArray (values);
+        settings.getCommonSettings()->setNeedsToBeSaved (true);
+    }
+
+    {
+        auto options = tarvo::Settings::storageOptions();
+        options.folderName = framework.getFullPathName();
+        juce::PropertiesFile file (options);
+        file.getAllProperties().addArray (values);
+        ASSERT_TRUE (file.save());
+    }
+
+    EXPECT_TRUE (contentOf (ours.getChildFile ("DRN.conf")) == contentOf (framework.getChildFile ("DRN.conf")));
+    EXPECT_EQ (propertiesIn (ours.getChildFile ("DRN.conf")), values);
+}
+
+#if JUCE_LINUX
+TEST (SettingsStore, ANearlyFullDiskKeepsTheSettingsFileAsItWas)
+{
+    ScopedTestMounts mounts;
+    if (! mounts.isAvailable())
+        GTEST_SKIP() << mounts.whyNot();
+
+    vexa::test::TemporaryFolder folder;
+    const struct { const char* name; size_t bytesLeft; } cases[] = { { "no room", 0 }, { "room for 4 KiB", 4096 }, { "room for 8 KiB", 8192 } };
+
+    for (const auto& [name, bytesLeft] : cases)
+    {
+        SCOPED_TRACE (name);
+
+        const auto disk = folder.file (juce::String ("disk-") + juce::String ((int) bytesLeft));
+        ASSERT_TRUE (disk.createDirectory());
+        VEXA_MOUNT_OR_SKIP (mounts, mounts.mountSmallDisk (disk, 128));
+        const SettingsIn in (disk);
+        const auto file = disk.getChildFile ("DRN.conf");
+
+        // The settings of earlier runs: about 9 KB on disk.
+        {
+            tarvo::Settings earlier;
+            earlier.getCommonSettings()->setValue ("earlier", incompressibleText (11000, 2));
+        }
+
+        const auto before = contentOf (file);
+        ASSERT_GT (before.getSize(), 8192u);
+        ASSERT_TRUE (fillUp (disk, bytesLeft));
+
+        // A run that changes them on the full disk: its save fails, now and when it ends.
+        {
+            tarvo::Settings run;
+            run.getCommonSettings()->setValue ("modes", incompressibleText (20000, 3));
+            EXPECT_FALSE (run.saveIfNeeded());
+        }
+
+        EXPECT_TRUE (contentOf (file) == before) << "the settings file changed";
+        EXPECT_EQ (namesIn (disk), juce::StringArray ("DRN.conf", "filler")) << "a temporary file was left behind";
+
+        // Once there is room again, the same change is written and reads back whole.
+        disk.getChildFile ("filler").deleteFile();
+        {
+            tarvo::Settings run;
+            run.getCommonSettings()->setValue ("modes", "<MODES/>");
+        }
+
+        const auto after = propertiesIn (file);
+        EXPECT_EQ (after["modes"], "<MODES/>");
+        EXPECT_EQ (after["earlier"], incompressibleText (11000, 2));
+    }
+}
+
+#endif

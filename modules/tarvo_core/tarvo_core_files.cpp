@@ -1,0 +1,3 @@
+#include "tarvo_core.h"
+
+#include "files/WholeFiles.cpp"

@@ -1,0 +1,172 @@
+// One editor per user: the lock in the user's own folder, and what a launch does when
+// the lock is taken, free, coming free, or cannot be made at all.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "shell/LaunchHandover.h"
+#include "shell/SingleInstanceLock.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Outcome = SingleInstanceLock::Outcome;
+using vexa::test::TemporaryFolder;
+
+namespace
+{
+    /** Sets an environment variable for the object's life. */
+    struct ScopedEnvironment
+    {
+        ScopedEnvironment (const char* nameToSet, const juce::String& value) : name (nameToSet)
+        {
+            if (const char* old = std::getenv (name))
+                previous = juce::String (old);
+            value.isEmpty() ? ::unsetenv (name) : ::setenv (name, value.toRawUTF8(), 1);
+        }
+
+        ~ScopedEnvironment()
+        {
+            previous.has_value() ? ::setenv (name, previous->toRawUTF8(), 1) : ::unsetenv (name);
+        }
+
+        const char* name;
+        std::optional<juce::String> previous;
+    };
+}
+
+TEST (SingleInstanceLock, OneHolderAtATime)
+{
+    TemporaryFolder folder;
+    const auto file = folder.file ("run/DorrenZaveVexa.lock");   // the folder is made when missing
+
+    SingleInstanceLock first (file), second (file);
+    EXPECT_EQ (first.tryAcquire(), Outcome::acquired);
+    EXPECT_EQ (first.tryAcquire(), Outcome::acquired);
+    EXPECT_EQ (second.tryAcquire(), Outcome::heldByAnotherInstance);
+
+    first.release();
+    EXPECT_EQ (second.tryAcquire(), Outcome::acquired);
+    EXPECT_TRUE (second.isHeld());
+    EXPECT_FALSE (first.isHeld());
+}
+
+TEST (SingleInstanceLock, ALockThatCannotBeMadeIsNotHeldBySomebodyElse)
+{
+    TemporaryFolder folder;
+    ASSERT_TRUE (folder.file ("plain").replaceWithText ("x"));
+    ASSERT_EQ (::mkfifo (folder.file ("pipe.lock").getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (folder.file ("elsewhere").replaceWithText ("x"));
+    ASSERT_TRUE (folder.file ("elsewhere").createSymbolicLink (folder.file ("link.lock"), true));
+    ASSERT_TRUE (folder.file ("folder.lock").createDirectory());
+
+    // Under a file (no folder can be made), a named pipe (must not block), a link, a folder.
+    for (const auto* name : { "plain/DorrenZaveVexa.lock", "pipe.lock", "link.lock", "folder.lock" })
+    {
+        SingleInstanceLock lock (folder.file (name));
+        EXPECT_EQ (lock.tryAcquire(), Outcome::unavailable) << name;
+        EXPECT_FALSE (lock.isHeld()) << name;
+    }
+}
+
+TEST (SingleInstanceLock, LivesInTheUsersOwnFolder)
+{
+    TemporaryFolder folder;
+    const auto home = folder.file ("home");
+    ASSERT_TRUE (home.createDirectory());
+    const ScopedEnvironment homeVariable ("HOME", home.getFullPathName());
+    const auto inHome = home.getChildFile ("Tarvo/DRN");
+
+    const auto runtime = [&] (const char* name, mode_t mode, uid_t owner)
+    {
+        const auto dir = folder.file (name);
+        dir.createDirectory();
+        ::chmod (dir.getFullPathName().toRawUTF8(), mode);
+        [[maybe_unused]] const auto changed = ::chown (dir.getFullPathName().toRawUTF8(), owner, (gid_t) -1);
+        return dir;
+    };
+
+    const auto own = runtime ("own", 0700, ::getuid());
+    const struct { const char* name; juce::String xdgRuntimeDir; juce::File expected; } cases[] = {
+        { "no runtime folder",             {},                                          inHome },
+        { "the user's private folder",     own.getFullPathName(),                       own },
+        { "a folder others may enter",     runtime ("open", 0755, ::getuid()).getFullPathName(), inHome },
+        { "a relative path",               "run",                                       inHome },
+        { "a folder that is not there",    folder.file ("missing").getFullPathName(),  inHome },
+    };
+
+    for (const auto& c : cases)
+    {
+        const ScopedEnvironment variable ("XDG_RUNTIME_DIR", c.xdgRuntimeDir);
+        EXPECT_EQ (SingleInstanceLock::perUserFolder(), c.expected) << c.name;
+        EXPECT_EQ (SingleInstanceLock::defaultLockFile().getParentDirectory(), c.expected) << c.name;
+    }
+
+    // Another user's folder (only root can make one here).
+    if (::getuid() == 0)
+    {
+        const ScopedEnvironment variable ("XDG_RUNTIME_DIR", runtime ("theirs", 0700, 65534).getFullPathName());
+        EXPECT_EQ (SingleInstanceLock::perUserFolder(), inHome);
+    }
+}
+
+TEST (LaunchHandover, RunsTheEditorOnlyWhenNoOtherOneStays)
+{
+    TemporaryFolder folder;
+    const auto file = folder.file ("DorrenZaveVexa.lock");
+
+    // The running editor is another holder of the lock; what it does when the launch
+    // knocks is the case.
+    enum class Running { none, stays, leavesOnHandover, leavesBeforeListening, hangs };
+
+    const struct { const char* name; Running running; bool runsEditor; int expectedNotifications; } cases[] = {
+        { "no editor runs",                             Running::none,                  true,  0 },
+        { "an editor runs and stays",                   Running::stays,                 false, 1 },
+        { "the editor leaves as the launch comes",      Running::leavesOnHandover,      true,  1 },
+        { "the editor does not listen, then leaves",    Running::leavesBeforeListening, true,  3 },
+        { "the editor holds the lock and never listens", Running::hangs,                false, -1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SingleInstanceLock running (file), launch (file);
+
+        if (c.running != Running::none)
+            ASSERT_EQ (running.tryAcquire(), Outcome::acquired);
+
+        int notifications = 0;
+        const auto notify = [&]
+        {
+            ++notifications;
+
+            switch (c.running)
+            {
+                case Running::stays:                 return true;
+                case Running::leavesOnHandover:      running.release(); return true;
+                case Running::leavesBeforeListening: if (notifications == 3) running.release(); return false;
+                case Running::hangs:
+                case Running::none:                  return false;
+            }
+
+            return false;
+        };
+
+        LaunchHandover handover;
+        handover.patienceMs = 300;
+        handover.graceMs = 100;
+
+        EXPECT_EQ (handover.shouldRunEditor (launch, notify), c.runsEditor);
+        EXPECT_EQ (launch.isHeld(), c.runsEditor);
+
+        if (c.expectedNotifications >= 0)
+            EXPECT_EQ (notifications, c.expectedNotifications);
+        else
+            EXPECT_GT (notifications, 1) << "the launch gave up at once";
+    }
+
+    // No lock can be made: the editor runs.
+    TemporaryFolder other;
+    ASSERT_TRUE (other.file ("plain").replaceWithText ("x"));
+    SingleInstanceLock unavailable (other.file ("plain/lock"));
+    EXPECT_TRUE (LaunchHandover().shouldRunEditor (unavailable, [] { ADD_FAILURE() << "nobody to notify"; return false; }));
+}
