@@ -9,13 +9,12 @@ namespace vexa::cli
 
 namespace
 {
-    /** The start message carries the mode's position in the editor's mode selector, plus
-        one; the two user-defined modes share a position and so a name. */
+    /** The name of the mode that the start message's mode byte picks; the two
+        user-defined modes share a byte and so a name. */
     juce::String modeName (int modeByte)
     {
-        for (int type = 0; CtMode::slugForType (type).isNotEmpty(); ++type)
-            if (CtMode (type).getIndex() + 1 == modeByte)
-                return CtMode (type).getName();
+        if (const auto* row = ControlModes::firstWithStartByte (modeByte))
+            return row->name;
 
         return "unknown";
     }
