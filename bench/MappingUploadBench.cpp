@@ -7,7 +7,7 @@
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
-#include "model/StavikImpl.h"
+#include "upload/MappingStream.h"
 
 namespace
 {
@@ -90,7 +90,7 @@ namespace
         auto output = midi.openOutput (juce::String ("DorrenZuza"));
 
         for (auto _ : state)
-            Stavik::Impl::sendMappingStream (*output, model->getCurrentMap(), {});
+            MappingStream::write (*output, model->getCurrentMap(), {});
 
         output = nullptr;
         vexa::sim::SimulatedMappingDecoder::detachFrom (device);

@@ -31,13 +31,6 @@ public:
     /** The upload of the current map to the chosen output. */
     juce::Result sendCurrMappings();
 
-    /** Pauses the stream for a number of milliseconds; the upload sleeps. */
-    using Pause = std::function<void (int milliseconds)>;
-
-    /** Writes the whole upload stream of a map to an opened output, in the device's
-        order and with its pauses (none when pause is empty): MappingStream::write. */
-    static void sendMappingStream (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause);
-
     tarvo::Settings settings;
     juce::String currentOutputDevice;
     juce::ValueTree modes { Tags::modes };

@@ -28,12 +28,7 @@ juce::Result Stavik::Impl::sendCurrMappings()
         return juce::Result::fail (name + ": could not open device");
 
     const tarvo::ScopedPreciseSleep onTime;
-    sendMappingStream (*output, map, [] (int milliseconds) { juce::Thread::sleep (milliseconds); });
+    MappingStream::write (*output, map, [] (int milliseconds) { juce::Thread::sleep (milliseconds); });
 
     return juce::Result::ok();   // the output closes here
-}
-
-void Stavik::Impl::sendMappingStream (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause)
-{
-    MappingStream::write (output, map, pause);
 }

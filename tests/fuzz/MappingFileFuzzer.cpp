@@ -14,7 +14,7 @@
 #include "editor/MappableButton.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
-#include "model/StavikImpl.h"
+#include "upload/MappingStream.h"
 #include "mapping/Arrays.h"
 
 namespace
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     // "Send Data", without the device's pauses.
     auto output = path->midi.openOutput (juce::String ("DorrenZuza"));
     expect (output != nullptr, "the device's output did not open");
-    Stavik::Impl::sendMappingStream (*output, map, {});
+    MappingStream::write (*output, map, {});
 
     const auto errors = path->decoder.protocolErrors();
     if (! errors.isEmpty())

@@ -5,7 +5,7 @@
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
-#include "model/StavikImpl.h"
+#include "upload/MappingStream.h"
 #include "mapping/SurfacePaging.h"
 
 // Edits made through the surface's controls, then the resynchronisation the editor does
@@ -48,7 +48,7 @@ namespace
                 auto output = ports.openOutput (juce::String ("DorrenZuza"));
                 EXPECT_NE (output, nullptr);
                 if (output != nullptr)
-                    Stavik::Impl::sendMappingStream (*output, model->getCurrentMap(), {});
+                    MappingStream::write (*output, model->getCurrentMap(), {});
             }
             EXPECT_EQ (decoder.protocolErrors().joinIntoString ("\n"), "");
             EXPECT_EQ (decoder.getNumCompletedUploads(), before + 1);

@@ -4,7 +4,7 @@
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
-#include "model/StavikImpl.h"
+#include "upload/MappingStream.h"
 #include "upload/UploadMessages.h"
 
 using vexa::test::FreshModel;
@@ -96,7 +96,7 @@ namespace
                 auto output = ports.openOutput (devicePort);
                 EXPECT_NE (output, nullptr);
                 if (output != nullptr)
-                    Stavik::Impl::sendMappingStream (*output, model->getCurrentMap(), {});
+                    MappingStream::write (*output, model->getCurrentMap(), {});
             }
             checkCleanUpload (before);
             return decoder.lastUpload();
