@@ -26,6 +26,7 @@
 #include "seams/MidiPorts.h"
 #include "seams/VirtualMidiBackend.h"
 #include "upgrader/UpgraderFlags.h"
+#include "product/ProductRow.h"
 #include "product/Product.h"
 #include "transport/MidiWire.h"
 #include "catalogue/FirmwareCatalogue.h"

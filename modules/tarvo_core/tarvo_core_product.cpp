@@ -1,4 +1,4 @@
 #include "tarvo_core.h"
 
-#include "product/ProductTables.cpp"
+#include "product/ProductTable.cpp"
 #include "product/Product.cpp"

@@ -18,16 +18,16 @@ namespace
 
     struct ModeFlags
     {
-        ModeFlags (bool test, bool automatic) : oldTest (tarvo::bTest_fwug), oldAuto (tarvo::bAuto)
+        ModeFlags (bool test, bool automatic) : oldTest (tarvo::upgraderFlags.testMode), oldAuto (tarvo::upgraderFlags.autoMode)
         {
-            tarvo::bTest_fwug = test;
-            tarvo::bAuto = automatic;
+            tarvo::upgraderFlags.testMode = test;
+            tarvo::upgraderFlags.autoMode = automatic;
         }
 
         ~ModeFlags()
         {
-            tarvo::bTest_fwug = oldTest;
-            tarvo::bAuto = oldAuto;
+            tarvo::upgraderFlags.testMode = oldTest;
+            tarvo::upgraderFlags.autoMode = oldAuto;
         }
 
         bool oldTest, oldAuto;
@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 
     for (const int catalogue : { 0, 1 })
     {
-        const auto previous = tarvo::g_forTargetDeviceQ;
-        tarvo::g_forTargetDeviceQ = catalogue;
+        const auto previous = tarvo::upgraderFlags.targetCatalogue;
+        tarvo::upgraderFlags.targetCatalogue = catalogue;
         const auto product = tarvo::Product::pidFromDeviceName (name);
         (void) tarvo::Product::getName (product);
-        tarvo::g_forTargetDeviceQ = previous;
+        tarvo::upgraderFlags.targetCatalogue = previous;
     }
 
     const bool isUpgradePort = tarvo::FirmwareUpgradeComponent::isFwugDevice (name);

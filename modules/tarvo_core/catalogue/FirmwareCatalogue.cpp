@@ -62,7 +62,8 @@ namespace FirmwareServerAddress
 
     juce::String catalogueFileFor (int productId)
     {
-        return (productId == 94 || productId == 130) ? "firmware-special.xml" : "firmware.xml";
+        const auto* row = ProductTable::find (productId);
+        return row != nullptr ? row->catalogueFile : sharedCatalogueFile;
     }
 
     ScopedOverride::ScopedOverride (const juce::String& baseAddress)

@@ -20,8 +20,8 @@ namespace FirmwareServerAddress
     /** The base address followed by a path relative to it. */
     juce::URL resolve (const juce::String& relativePath);
 
-    /** The catalogue's file name for a product: most models share "firmware.xml",
-        two older ones have a catalogue of their own. */
+    /** The catalogue's file name for a product (its row says): most models share
+        "firmware.xml", two older ones have a catalogue of their own. */
     juce::String catalogueFileFor (int productId);
 
     /** Points the client at another server while it lives (tests). A missing final "/"

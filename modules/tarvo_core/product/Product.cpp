@@ -1,42 +1,58 @@
 namespace tarvo
 {
 
-int g_forTargetDeviceQ = 0;
-
 namespace
 {
-    bool targetCatalogueActive() noexcept { return g_forTargetDeviceQ == 1; }
+    constexpr int noProduct = Product::unknown;
 
-    template <size_t N>
-    const char* findName (const NameRow (&rows)[N], int pid)
+    bool targetCatalogueActive() noexcept { return upgraderFlags.targetCatalogue == 1; }
+
+    /** One step of the recognition order: a pattern and the id a match yields. */
+    struct RecognitionStep
     {
-        for (const auto& row : rows)
-            if (row.pid == pid)
-                return row.name;
+        int order;
+        const char* pattern;
+        int productId;
+    };
 
-        return nullptr;
+    /** A catalogue's patterns from every row (and the refused ones), in their order. */
+    std::vector<RecognitionStep> recognitionOrder (bool targetDevices)
+    {
+        std::vector<RecognitionStep> steps;
+
+        for (const auto& row : ProductTable::rows())
+            for (const auto& port : targetDevices ? row.targetDevicePorts : row.ports)
+                steps.push_back ({ port.order, port.pattern, row.id });
+
+        if (! targetDevices)
+            for (const auto& port : ProductTable::refusedPorts())
+                steps.push_back ({ port.order, port.pattern, noProduct });
+
+        std::stable_sort (steps.begin(), steps.end(), [] (const auto& a, const auto& b) { return a.order < b.order; });
+        return steps;
     }
 
-    template <size_t N>
-    int recognise (const RecognitionRow (&rows)[N], const juce::String& name)
+    const std::vector<RecognitionStep>& recognition (bool targetDevices)
     {
-        for (const auto& row : rows)
-        {
-            if (name.matchesWildcard (row.pattern, true))
-                return row.pid;
-
-            if (row.alternative[0] != 0 && name.matchesWildcard (row.alternative, true))
-                return row.pid;
-        }
-
-        return noProduct;
+        static const auto ordinary = recognitionOrder (false);
+        static const auto target = recognitionOrder (true);
+        return targetDevices ? target : ordinary;
     }
+}
+
+const ProductRow* ProductTable::find (int productId)
+{
+    const auto& table = rows();
+    const auto row = std::find_if (table.begin(), table.end(), [productId] (const auto& r) { return r.id == productId; });
+    return row != table.end() ? &*row : nullptr;
 }
 
 juce::String Product::getName (PID id)
 {
-    const auto* name = targetCatalogueActive() ? findName (targetDeviceNames, id)
-                                               : findName (ordinaryNames, id);
+    const auto* row = ProductTable::find (id);
+    const auto* name = row == nullptr ? nullptr
+                     : targetCatalogueActive() ? row->targetDeviceName : row->name;
+
     return name != nullptr ? juce::String (name) : juce::String ("Unknown");
 }
 
@@ -44,23 +60,34 @@ Product Product::pidFromDeviceName (const juce::String& portName)
 {
     const auto name = portName.toLowerCase().trim();
 
-    return targetCatalogueActive() ? Product (recognise (targetDeviceRecognition, name))
-                                   : Product (recognise (ordinaryRecognition, name));
+    for (const auto& step : recognition (targetCatalogueActive()))
+        if (name.matchesWildcard (step.pattern, true))
+            return Product (step.productId);
+
+    return Product (noProduct);
 }
 
 int pid2Upgpid (int productId)
 {
-    for (const auto& row : sharedUpgradeIds)
-        if (row.pid == productId)
-            return row.upgradeId;
-
-    return productId;
+    const auto* row = ProductTable::find (productId);
+    return row != nullptr ? row->upgradeId : productId;
 }
 
 bool specialPidQ (int productId)
 {
-    return std::find (std::begin (targetDeviceIds), std::end (targetDeviceIds), productId)
-             != std::end (targetDeviceIds);
+    const auto* row = ProductTable::find (productId);
+    return row != nullptr && row->targetDeviceName != nullptr;
+}
+
+int productOnBootLoader (int productId, int bootLoaderMainVersion)
+{
+    const auto* row = ProductTable::find (productId);
+
+    if (row == nullptr || row->bootLoaderGeneration == 0)
+        return productId;
+
+    const auto generation = bootLoaderMainVersion == 1 ? 1 : 2;
+    return generation == row->bootLoaderGeneration ? productId : row->otherGenerationId;
 }
 
 } // namespace tarvo

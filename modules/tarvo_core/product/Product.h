@@ -7,7 +7,8 @@ namespace tarvo
 
     The id 2000 means "no recognised product". Ids are recognised from MIDI port names
     and named through one of two catalogues: the ordinary one, or the target-device one
-    while g_forTargetDeviceQ is 1.
+    while upgraderFlags.targetCatalogue is 1. What the upgrader knows of each model is
+    one row of the ProductTable.
 */
 class Product
 {
@@ -52,13 +53,15 @@ private:
     int pid = unknown;
 };
 
-/** The id the firmware-upgrade request carries for a product; several models share one. */
+/** The id the firmware-upgrade request carries for a product; several models share one.
+    An id without a row is its own upgrade id. */
 int pid2Upgpid (int productId);
 
 /** True for the models of the target-device catalogue. */
 bool specialPidQ (int productId);
 
-/** 1 while naming and recognition use the target-device catalogue; set by each wizard. */
-extern int g_forTargetDeviceQ;
+/** The product a unit runs as on the boot loader of this main version: a unit that
+    shipped with two boot loaders has an id for each; every other product stays itself. */
+int productOnBootLoader (int productId, int bootLoaderMainVersion);
 
 } // namespace tarvo

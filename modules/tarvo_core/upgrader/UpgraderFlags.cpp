@@ -1,12 +1,24 @@
 namespace tarvo
 {
 
-bool bAuto = false;
-bool bSerial = false;
-bool bTest_fwug = false;
-bool bForAnyTarvo = false;
-bool bEsc = false;
-bool protectUiQ = false;
-int _num_UpgradeSuccess = 0;
+UpgraderFlags upgraderFlags;
+
+void UpgraderFlags::reset()
+{
+    *this = UpgraderFlags();
+}
+
+void UpgraderFlags::startWizard (bool forTargetDevice)
+{
+    const auto carried = *this;
+    reset();
+
+    autoMode = carried.autoMode;
+    serialMode = carried.serialMode;
+    uiLocked = carried.uiLocked;
+    stepFourRunning = carried.stepFourRunning;
+    anyProduct = true;
+    targetCatalogue = forTargetDevice ? 1 : 0;
+}
 
 } // namespace tarvo

@@ -3,22 +3,46 @@
 namespace tarvo
 {
 
-// The upgrader's process-wide mode flags. They outlive each wizard window (auto and
-// serial mode carry over to the next one) and are touched on the message thread only.
+/** The upgrader's process-wide mode flags, in one place.
 
-/** Auto mode: the steps follow one another and the choosers confirm themselves. */
-extern bool bAuto;
-/** Serial mode: after a success in auto mode the wizard starts again at step 1. */
-extern bool bSerial;
-/** Test mode: looser port tests and a few extra branches for the factory floor. */
-extern bool bTest_fwug;
-/** Any-product mode: any recognised product may be upgraded, not only the one asked for. */
-extern bool bForAnyTarvo;
-/** The user asked to abort (Esc). */
-extern bool bEsc;
-/** The step buttons are locked while a long operation runs. */
-extern bool protectUiQ;
-/** Successful upgrades counted in auto mode. */
-extern int _num_UpgradeSuccess;
+    They outlive each wizard window (auto and serial mode carry over to the next one) and
+    are touched on the message thread only. A default-made set is the program's start.
+*/
+struct UpgraderFlags
+{
+    /** How many units serial mode upgrades in one run on the factory floor. */
+    static constexpr int serialRunLength = 20;
+
+    /** Auto mode: the steps follow one another and the choosers confirm themselves. */
+    bool autoMode = false;
+    /** Serial mode: after a success in auto mode the wizard starts again at step 1. */
+    bool serialMode = false;
+    /** Test mode: looser port tests and a few extra branches for the factory floor. */
+    bool testMode = false;
+    /** Any-product mode: any recognised product may be upgraded, not only the one asked for. */
+    bool anyProduct = false;
+    /** The user asked to abort (Esc). */
+    bool escPressed = false;
+    /** The step buttons are locked while a long operation runs. */
+    bool uiLocked = false;
+    /** Set while step 4 of a wizard runs: a second click on its button, which the nested
+        message loops of the step could deliver, must not start it again. */
+    bool stepFourRunning = false;
+    /** Successful upgrades counted in auto mode. */
+    int successfulUpgrades = 0;
+    /** 1 while naming and recognition use the target-device catalogue; set by each wizard. */
+    int targetCatalogue = 0;
+
+    /** Back to the flags the program starts with. */
+    void reset();
+
+    /** What a new wizard starts with: the program's start, but auto and serial mode carry
+        over, as does the lock of a step still running, and any recognised product is
+        taken. The product decides the catalogue. */
+    void startWizard (bool forTargetDevice);
+};
+
+/** The one set of upgrader flags. */
+extern UpgraderFlags upgraderFlags;
 
 } // namespace tarvo

@@ -19,6 +19,15 @@ void sleep_ms (int ms)
 const juce::uint8 firmwareUpgradeRequest[9]  = { 0xf0, 0x1d, 0x03, 0x00, 0x5e, 0x00, 0x7f, 0x7f, 0xf7 };
 const juce::uint8 firmwareUpgradeRequest8[8] = { 0xf0, 0x1d, 0x03, 0x00, 0x5e, 0x55, 0x7f, 0xf7 };
 
+namespace
+{
+    UpgradeRequestForm requestFormOf (int productId)
+    {
+        const auto* row = ProductTable::find (productId);
+        return row != nullptr ? row->request : UpgradeRequestForm::normal;
+    }
+}
+
 juce::MidiMessage makeFirmwareUpgradeRequestX (int productId, int length)
 {
     const auto upgradeId = pid2Upgpid (productId);
@@ -39,9 +48,8 @@ juce::MidiMessage makeFirmwareUpgradeRequestX (int productId, int length)
     bytes[3] = high;
     bytes[4] = low;
 
-    // The two stage pianos' boot loaders listen for 7E here; the test is on the product
-    // id, since their upgrade ids are their own.
-    if (productId == 157 || productId == 158)
+    // The stage pianos' boot loaders listen for 7E here.
+    if (requestFormOf (productId) == UpgradeRequestForm::stagePiano)
         bytes[7] = 0x7e;
 
     return juce::MidiMessage (bytes, (int) sizeof (bytes));
@@ -54,12 +62,12 @@ juce::MidiMessage makeFirmwareUpgradeRequest (int productId)
 
 void sendFirmwareUpgradeRequest (MidiOutputPort& output, int productId)
 {
-    const bool shortFormOnly = productId == 26 || productId == 81;
+    const auto form = requestFormOf (productId);
 
     output.sendMessageNow (makeWakeMessage());
-    output.sendMessageNow (makeFirmwareUpgradeRequestX (productId, shortFormOnly ? 8 : 9));
+    output.sendMessageNow (makeFirmwareUpgradeRequestX (productId, form == UpgradeRequestForm::shortOnly ? 8 : 9));
 
-    if (productId >= 101 && productId <= 104)
+    if (form == UpgradeRequestForm::normalThenShort)
     {
         sleep_ms (2);
         output.sendMessageNow (makeWakeMessage());
@@ -88,24 +96,10 @@ namespace
     }
 }
 
-namespace
-{
-    constexpr std::array<juce::uint8, 200> makeEraseTable()
-    {
-        std::array<juce::uint8, 200> table {};
-        for (auto& code : table)
-            code = 0x70;
-        for (const int productId : { 94, 130, 182, 183 })
-            table[(size_t) productId] = 0x71;
-        return table;
-    }
-}
-
-const std::array<juce::uint8, 200> erase15 = makeEraseTable();
-
 juce::uint8 calcErase15 (int productId)
 {
-    return juce::isPositiveAndBelow (productId, (int) erase15.size()) ? erase15[(size_t) productId] : 0x70;
+    const auto* row = ProductTable::find (productId);
+    return row != nullptr ? row->eraseCode : (juce::uint8) eraseStandardFlash;
 }
 
 juce::uint8 frameChecksum (const juce::uint8* bytes, size_t count)

@@ -32,8 +32,9 @@ juce::MidiMessage makeFirmwareUpgradeRequestX (int productId, int length);
 juce::MidiMessage makeFirmwareUpgradeRequest (int productId);
 
 /** The burst that sends a device in normal operation into its boot loader: the wake
-    message and the request (short form for the products that only know it), and for the
-    products whose first boot loader missed the first request, a second short one 2 ms later. */
+    message and the request in the form the product's row asks for (short form for the
+    products that only know it), and for the products whose first boot loader missed the
+    first request, a second short one 2 ms later. */
 void sendFirmwareUpgradeRequest (MidiOutputPort& output, int productId);
 
 //==============================================================================
@@ -67,10 +68,8 @@ extern const juce::uint8 midiErase[commandFrameSize];
 extern const juce::uint8 midiReset[commandFrameSize];
 extern const juce::uint8 midiWrite[writeFrameSize];
 
-/** Erase codes by product id (0-199): 71 for the models with the larger flash, else 70. */
-extern const std::array<juce::uint8, 200> erase15;
-
-/** The erase code of a product; 70 for ids outside the table. */
+/** The erase code of a product (its row says: 71 for the models with the larger flash);
+    70 for ids without a row. */
 juce::uint8 calcErase15 (int productId);
 
 /** The sum of the bytes modulo 256. */

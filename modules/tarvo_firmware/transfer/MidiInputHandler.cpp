@@ -44,7 +44,6 @@ void Handler::openProgram (const juce::File& file)
 {
     size = 0;
     image.free();
-    firmwareFile = file;
 
     // A file the transfer refuses for its size is not read into memory at all: a wrong
     // pick in the file chooser may be gigabytes long.
@@ -202,15 +201,31 @@ juce::Result Handler::sendProgram()
     resetStatusBits();
     pacingCounter = 0;
 
+    // The bar counts the image's bytes and one step each for connect, erase and reset.
     const auto total = (int) size + 3;
+
+    if (! sendConnect (total))
+        return fail ("Could not connect to hardware");
+
+    sendErase (total);
+
+    if (! sendImage (total))
+        return fail ("Could not write new firmware");
+
+    return sendReset();
+}
+
+bool Handler::sendConnect (int total)
+{
     owner.setPartialProgress2 (4, 0, total);
     owner.setHeading ("Connecting...");
 
     transmitCommandFrame (makeConnectFrame());
+    return waitFor (connectAcknowledged);
+}
 
-    if (! waitFor (connectAcknowledged))
-        return fail ("Could not connect to hardware");
-
+void Handler::sendErase (int total)
+{
     wait (0);
     owner.setPartialProgress2 (4, 1, total);
     owner.setHeading ("Erasing...");
@@ -220,7 +235,10 @@ juce::Result Handler::sendProgram()
     // Some boot loaders erase without a word; the writes tell whether it worked.
     if (! waitFor (eraseAcknowledged))
         resetStatusBits();
+}
 
+bool Handler::sendImage (int total)
+{
     wait (0);
     owner.setPartialProgress2 (4, 2, total);
     owner.setHeading ("Installing...");
@@ -240,13 +258,18 @@ juce::Result Handler::sendProgram()
 
         // Writing a block into flash can take a while; the device gets two waits.
         if (! waitFor (writeAcknowledged) && ! waitFor (writeAcknowledged))
-            return fail ("Could not write new firmware");
+            return false;
 
         // The last block may be a partial one: the bar stops at the image's end.
         const auto done = juce::jmin (position + writeBlockSize, size);
         owner.setPartialProgress2 (4, (int) done, total);
     }
 
+    return true;
+}
+
+juce::Result Handler::sendReset()
+{
     wait (0);
     owner.setHeading ("Resetting...");
 

@@ -35,7 +35,6 @@ public:
     void resetStatusBits();
 
     juce::uint64 getProgramSize() const noexcept  { return size; }
-    const juce::File& getProgramFile() const noexcept { return firmwareFile; }
 
     /** The acknowledgement flags as the message thread sees them now. */
     struct StatusBits
@@ -64,10 +63,15 @@ private:
     bool waitFor (const Flag& flag, const Flag* orThisOne = nullptr);
     juce::Result fail (const juce::String& message);
 
+    // The stages of a transfer, in order; `total` is what the progress bar counts to.
+    bool sendConnect (int total);
+    void sendErase (int total);
+    bool sendImage (int total);
+    juce::Result sendReset();
+
     FirmwareUpgradeComponent& owner;
     std::unique_ptr<MidiInputPort> input;
     std::unique_ptr<MidiOutputPort> output;
-    juce::File firmwareFile;
     juce::HeapBlock<juce::uint8> image;
     juce::uint64 size = 0;
     int productId;

@@ -14,8 +14,6 @@ namespace
         "3. Click \"Remove Device\" (or press Backspace).\n\n"
         "Then turn on your device again. \nThe displaying name of your device \nwill be updated!";
 
-    constexpr int serialRunLength = 20;
-
     /** Key codes of letters compare without case. */
     bool isLetterKey (const juce::KeyPress& key, char letter)
     {
@@ -26,10 +24,10 @@ namespace
 
 juce::String getWindowName()
 {
-    if (bSerial)
-        return juce::String::formatted ("Firmware Upgrade[%d/%d]", _num_UpgradeSuccess, serialRunLength);
+    if (upgraderFlags.serialMode)
+        return juce::String::formatted ("Firmware Upgrade[%d/%d]", upgraderFlags.successfulUpgrades, UpgraderFlags::serialRunLength);
 
-    return bTest_fwug ? "Firmware Upgrade." : "Firmware Upgrade";
+    return upgraderFlags.testMode ? "Firmware Upgrade." : "Firmware Upgrade";
 }
 
 //==============================================================================
@@ -42,18 +40,24 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
       previousPid (productId),
       windowTitle ("Firmware Upgrade")
 {
-    g_forTargetDeviceQ = specialPidQ (productId) ? 1 : 0;
-
-    // A new wizard starts outside test mode, with no abort pending and no upgrades
-    // counted, and takes any recognised product. Auto and serial mode carry over.
-    bTest_fwug = false;
-    bEsc = false;
-    _num_UpgradeSuccess = 0;
-    bForAnyTarvo = true;
+    upgraderFlags.startWizard (specialPidQ (productId));
 
     if (online)
         firmwares = juce::ValueTree ("firmwares");
 
+    addHeadingAndProgressBar();
+    addStepRows();
+    addNote();
+    addButtons();
+    paintLabelsBlack();
+
+    setWantsKeyboardFocus (true);
+    updateButtonEnablement();
+    setSize (514, 491);
+}
+
+void FirmwareUpgradeComponent::addHeadingAndProgressBar()
+{
     heading.setText ("Upgrade Progress", juce::dontSendNotification);
     heading.setJustificationType (juce::Justification::centred);
     addAndMakeVisible (heading);
@@ -61,7 +65,10 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
     progressBar.setPercentageDisplay (true);
     progressBar.setColour (juce::ProgressBar::foregroundColourId, juce::Colours::skyblue);
     addAndMakeVisible (progressBar);
+}
 
+void FirmwareUpgradeComponent::addStepRows()
+{
     for (int n = 0; n < numSteps; ++n)
     {
         const auto stepName = "Step " + juce::String (n + 1);
@@ -82,7 +89,10 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
         description.setMinimumHorizontalScale (1.0f);
         addAndMakeVisible (description);
     }
+}
 
+void FirmwareUpgradeComponent::addNote()
+{
     noteLabel.setText ("Note:", juce::dontSendNotification);
     noteLabel.setJustificationType (juce::Justification::topLeft);
     addAndMakeVisible (noteLabel);
@@ -90,7 +100,10 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
     noteText.setText (noteTextString, juce::dontSendNotification);
     noteText.setJustificationType (juce::Justification::topLeft);
     addAndMakeVisible (noteText);
+}
 
+void FirmwareUpgradeComponent::addButtons()
+{
     for (int n = 0; n < numSteps; ++n)
     {
         auto& button = stepButtons[(size_t) n];
@@ -102,17 +115,16 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
     updateNameButton.setTooltip ("Click here to update the displaying name of your device.");
     addAndMakeVisible (updateNameButton);
     updateNameButton.addListener (this);
+}
 
+void FirmwareUpgradeComponent::paintLabelsBlack()
+{
     for (auto* label : { &heading, &noteLabel, &noteText })
         label->setColour (juce::Label::textColourId, juce::Colours::black);
 
     for (auto* labels : { &stepLabels, &rowLabels, &descriptions })
         for (auto& label : *labels)
             label.setColour (juce::Label::textColourId, juce::Colours::black);
-
-    setWantsKeyboardFocus (true);
-    updateButtonEnablement();
-    setSize (514, 491);
 }
 
 FirmwareUpgradeComponent::~FirmwareUpgradeComponent()
@@ -201,8 +213,8 @@ void FirmwareUpgradeComponent::updateProgress (int step)
 
     updateButtonEnablement();
 
-    if (bAuto && step == 4)
-        ++_num_UpgradeSuccess;
+    if (upgraderFlags.autoMode && step == 4)
+        ++upgraderFlags.successfulUpgrades;
 }
 
 void FirmwareUpgradeComponent::setPartialProgress2 (int stage, int done, int total)
@@ -225,7 +237,7 @@ int FirmwareUpgradeComponent::getCurrentStep() const
 
 void FirmwareUpgradeComponent::protectUI (bool lock)
 {
-    protectUiQ = lock;
+    upgraderFlags.uiLocked = lock;
 
     for (auto& button : stepButtons)
         button.setEnabled (! lock);
@@ -299,35 +311,35 @@ bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key)
     // The factory's keys. None of them is consumed, so the dialog still sees every key.
     if (key.isKeyCode (juce::KeyPress::escapeKey))
     {
-        bEsc = true;
-        bSerial = false;
+        upgraderFlags.escPressed = true;
+        upgraderFlags.serialMode = false;
     }
     else if (isLetterKey (key, 'A'))
     {
-        bAuto = ! bAuto;
+        upgraderFlags.autoMode = ! upgraderFlags.autoMode;
     }
     else if (isLetterKey (key, 'M'))
     {
         online = ! online;
-        showTitle (getWindowName() + (bTest_fwug ? "." : "") + (online ? "" : " [M]"));
+        showTitle (getWindowName() + (upgraderFlags.testMode ? "." : "") + (online ? "" : " [M]"));
     }
     else if (isLetterKey (key, 'O'))
     {
-        bForAnyTarvo = ! bForAnyTarvo;
+        upgraderFlags.anyProduct = ! upgraderFlags.anyProduct;
     }
     else if (isLetterKey (key, 'S'))
     {
-        bSerial = ! bSerial;
-        bEsc = false;
+        upgraderFlags.serialMode = ! upgraderFlags.serialMode;
+        upgraderFlags.escPressed = false;
     }
     else if (isLetterKey (key, 'T'))
     {
-        bTest_fwug = ! bTest_fwug;
+        upgraderFlags.testMode = ! upgraderFlags.testMode;
 
-        if (bTest_fwug)
+        if (upgraderFlags.testMode)
             product = currentPid;
 
-        showTitle (juce::String ("Firmware Upgrade") + (bTest_fwug ? "." : ""));
+        showTitle (juce::String ("Firmware Upgrade") + (upgraderFlags.testMode ? "." : ""));
     }
     else if (key.isKeyCode (juce::KeyPress::F1Key))
     {
@@ -380,7 +392,7 @@ void FirmwareUpgradeComponent::userTriedToCloseWindow()
 {
     // A long operation runs inside the wizard's nested message loops, and auto mode may
     // start the next step at any moment: the window stays until both are over.
-    if (! bAuto && ! protectUiQ)
+    if (! upgraderFlags.autoMode && ! upgraderFlags.uiLocked)
         quit();
 }
 

@@ -75,8 +75,6 @@ public:
     /** The upgrader's about box. */
     void showAboutDlg();
 
-    juce::String getProjName() const    { return projName; }
-    juce::String getProjVersion() const { return projVersion; }
     juce::String getProjYear() const    { return projYear; }
 
     //==============================================================================
@@ -135,6 +133,13 @@ private:
     /** The keys of the enclosing window, wherever its focus is. */
     bool keyPressed (const juce::KeyPress&, juce::Component*) override;
 
+    // The window's parts, added in the order they are laid out.
+    void addHeadingAndProgressBar();
+    void addStepRows();
+    void addNote();
+    void addButtons();
+    void paintLabelsBlack();
+
     /** Runs a chooser in a modal dialog centred on the wizard; returns the dialog's result. */
     int runChooser (juce::Component& chooser, const juce::String& title);
     /** Shows the title on the enclosing window. */
@@ -144,6 +149,14 @@ private:
 
     /** Step 1 after the chooser: what to do with the device picked. */
     void judgeStep1Choice();
+    /** Step 1: the device picked is no product the upgrader knows. */
+    void judgeUnrecognisedChoice();
+    void showStepInfo (const juce::String& text);
+    /** Step 2: sends the request until an upgrade-mode port shows up; false when none
+        did or the user pressed Esc. */
+    bool requestUpgradeMode (MidiOutputPort& output);
+    /** Step 3 after the chooser: opens the transfer on the upgrade-mode port picked. */
+    void openUpgradePort();
     /** Step 1: a unit is in its boot loader; offer to bring it back. */
     void askToLeaveUpgradeMode();
     /** Step 4: loads a local file; false when none suitable was loaded. */

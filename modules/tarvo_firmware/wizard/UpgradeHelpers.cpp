@@ -3,8 +3,6 @@ namespace tarvo
 
 const char* const makerWebSite = "https://tarvo.example/";
 
-bool recursionCheck = false;
-
 juce::String UpgradeHelpers::buttonNameForStep (int step, bool online)
 {
     switch (step)

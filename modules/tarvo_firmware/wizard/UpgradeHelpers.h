@@ -6,10 +6,6 @@ namespace tarvo
 /** The maker's web site, where firmware files can be downloaded by hand. */
 extern const char* const makerWebSite;
 
-/** Set while step 4 of a wizard runs: a second click on its button, which the nested
-    message loops of the step could deliver, must not start it again. */
-extern bool recursionCheck;
-
 /** The shell command that opens the system's "Audio MIDI Setup" utility, where a
     device's cached port name can be refreshed. The utility moved to /System/Applications
     with macOS 10.15. */
@@ -20,8 +16,6 @@ void openAudioMidiSetup();
 
 namespace UpgradeHelpers
 {
-    constexpr int numSteps = 5;
-
     /** The text of a step button, steps counted from 0; "Invalid Step" outside 0-4. */
     juce::String buttonNameForStep (int step, bool online);
 

@@ -77,20 +77,20 @@ void FirmwareUpgradeComponent::doStep1()
 {
     online = onlineAtStart;
     selectedDevice.clear();
-    bEsc = false;
+    upgraderFlags.escPressed = false;
     updateProgress (-1);
     protectUI (true);
 
     // A device that was just plugged in takes a moment to show up. The title counts the
     // seconds; after the last try the chooser opens anyway and warns by itself.
-    const auto passes = bAuto ? 4 : 3;
+    const auto passes = upgraderFlags.autoMode ? 4 : 3;
     bool found = false;
 
     for (int pass = 0; pass < passes && ! found; ++pass)
     {
         for (int attempt = 0; attempt < 5; ++attempt)
         {
-            if (! DeviceHelpers::getIapDeviceNames (false, ! bTest_fwug).isEmpty() || bEsc)
+            if (! DeviceHelpers::getIapDeviceNames (false, ! upgraderFlags.testMode).isEmpty() || upgraderFlags.escPressed)
             {
                 found = true;
                 break;
@@ -121,37 +121,41 @@ void FirmwareUpgradeComponent::doStep1()
     judgeStep1Choice();
 }
 
+void FirmwareUpgradeComponent::showStepInfo (const juce::String& text)
+{
+    dialogs().showMessage (AlertStyle::information, wizardTitle, text, this);
+}
+
+void FirmwareUpgradeComponent::judgeUnrecognisedChoice()
+{
+    // The product behind a raw factory board is the one the wizard works for.
+    const auto factoryBoardProduct = upgraderFlags.anyProduct ? previousPid : openedPid;
+
+    if (! isFwugDevice (selectedDevice))
+    {
+        if (upgraderFlags.testMode && isFactoryBoardName (selectedDevice))
+            goonStep1 (factoryBoardProduct);
+        else
+            showStepInfo (selectedDevice.quoted() + "\nThis device may be not able to be upgraded by this software.");
+    }
+    else if (upgraderFlags.testMode)
+    {
+        if (numberForDevice (fwugPortFragment, true) <= 1)
+            goonStep1 (factoryBoardProduct);
+        else
+            showStepInfo (connectOnlyOne);
+    }
+    else
+    {
+        askToLeaveUpgradeMode();
+    }
+}
+
 void FirmwareUpgradeComponent::judgeStep1Choice()
 {
-    const auto showInfo = [this] (const juce::String& text)
-    {
-        dialogs().showMessage (AlertStyle::information, wizardTitle, text, this);
-    };
-
-    // The product behind a raw factory board is the one the wizard works for.
-    const auto factoryBoardProduct = bForAnyTarvo ? previousPid : openedPid;
-
     if (product.isUnknown())
     {
-        if (! isFwugDevice (selectedDevice))
-        {
-            if (bTest_fwug && isFactoryBoardName (selectedDevice))
-                goonStep1 (factoryBoardProduct);
-            else
-                showInfo (selectedDevice.quoted() + "\nThis device may be not able to be upgraded by this software.");
-        }
-        else if (bTest_fwug)
-        {
-            if (numberForDevice (fwugPortFragment, true) <= 1)
-                goonStep1 (factoryBoardProduct);
-            else
-                showInfo (connectOnlyOne);
-        }
-        else
-        {
-            askToLeaveUpgradeMode();
-        }
-
+        judgeUnrecognisedChoice();
         return;
     }
 
@@ -166,29 +170,29 @@ void FirmwareUpgradeComponent::judgeStep1Choice()
     // Two units of the same name cannot be told apart by their ports.
     const auto onlyOneOfThem = numberForDevice (selectedDevice, true) <= 1;
 
-    if (bForAnyTarvo)
+    if (upgraderFlags.anyProduct)
     {
         if (onlyOneOfThem)
             goonStep1 (product);
         else
-            showInfo (connectOnlyOne);
+            showStepInfo (connectOnlyOne);
     }
     else if (product == openedPid)
     {
         if (onlyOneOfThem)
             goonStep1 (openedPid);
         else
-            showInfo (connectOnlyOne);
+            showStepInfo (connectOnlyOne);
     }
     else
     {
-        showInfo ("The current Vexa cannot upgrade for this device.");
+        showStepInfo ("The current Vexa cannot upgrade for this device.");
     }
 }
 
 void FirmwareUpgradeComponent::askToLeaveUpgradeMode()
 {
-    const auto leave = bAuto
+    const auto leave = upgraderFlags.autoMode
                     || dialogs().askYesNo (AlertStyle::information, wizardTitle,
                                            "It looks like some of your units are already in firmware upgrade mode. \n"
                                            " Do you want to let them leave firmware upgrade mode?",
@@ -207,7 +211,7 @@ bool FirmwareUpgradeComponent::goonStep1 (int productId)
     SetTitle (Product::getName (Product (productId)), false);
     updateProgress (0);
 
-    if (bAuto && ! bTest_fwug)
+    if (upgraderFlags.autoMode && ! upgraderFlags.testMode)
         doStep2();
 
     return true;
@@ -223,50 +227,10 @@ void FirmwareUpgradeComponent::doStep2()
     sleep_ms (100);
 
     auto output = midiBackend().openOutput (DeviceHelpers::convFwugMan (selectedDevice));
-    bool success = false;
 
-    if (output != nullptr)
-    {
-        if (isFwugDevice (output->getName()))
-        {
-            success = true;
-        }
-        else
-        {
-            // The device restarts into its boot loader and comes back with an upgrade-mode
-            // port; a busy device may miss the request, so it goes out up to three times.
-            bool aborted = false;
-
-            for (int attempt = 0; attempt < 3 && ! success && ! aborted; ++attempt)
-            {
-                sleep_ms (100);
-                sendFirmwareUpgradeRequest (*output, currentPid);
-
-                for (int look = 0; look < 8; ++look)
-                {
-                    for (int i = 0; i < 5; ++i)
-                        sleep_ms (100);
-
-                    if (anyUpgradeModeOutput())
-                    {
-                        success = true;
-                        break;
-                    }
-
-                    if (bEsc)
-                    {
-                        aborted = true;
-                        break;
-                    }
-                }
-            }
-        }
-    }
-    else
-    {
-        // The port is gone: the device may have restarted into its boot loader already.
-        success = anyUpgradeModeOutput();
-    }
+    // The port is gone: the device may have restarted into its boot loader already.
+    const auto success = output == nullptr ? anyUpgradeModeOutput()
+                       : isFwugDevice (output->getName()) || requestUpgradeMode (*output);
 
     output.reset();
     protectUI (false);
@@ -275,13 +239,38 @@ void FirmwareUpgradeComponent::doStep2()
     {
         updateProgress (1);
 
-        if (bAuto)
+        if (upgraderFlags.autoMode)
             doStep3();
     }
     else
     {
-        updateProgress (bTest_fwug && isFactoryBoardName (selectedDevice) ? 1 : 0);
+        updateProgress (upgraderFlags.testMode && isFactoryBoardName (selectedDevice) ? 1 : 0);
     }
+}
+
+bool FirmwareUpgradeComponent::requestUpgradeMode (MidiOutputPort& output)
+{
+    // The device restarts into its boot loader and comes back with an upgrade-mode port;
+    // a busy device may miss the request, so it goes out up to three times.
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        sleep_ms (100);
+        sendFirmwareUpgradeRequest (output, currentPid);
+
+        for (int look = 0; look < 8; ++look)
+        {
+            for (int i = 0; i < 5; ++i)
+                sleep_ms (100);
+
+            if (anyUpgradeModeOutput())
+                return true;
+
+            if (upgraderFlags.escPressed)
+                return false;
+        }
+    }
+
+    return false;
 }
 
 //==============================================================================
@@ -314,35 +303,7 @@ void FirmwareUpgradeComponent::doStep3()
         }
         else
         {
-            // Two generations of one model share their name in normal operation; only
-            // their boot loaders tell them apart.
-            if (currentPid == 186 || currentPid == 2052)
-            {
-                previousPid = currentPid;
-                setPidAndProd (getDevcMainVersion (fwugPortName) == 1 ? 186 : 2052);
-            }
-
-            // The transfer chooses its erase code, and step 4 checks file names, by the
-            // handler's product: a handler made for another product (an earlier round of
-            // this wizard, or before the generation was known) must not serve this one.
-            if (handler->get_pid() != currentPid)
-                handler = std::make_unique<MidiInputHandler> (*this);
-
-            handler->start (fwugPortName);
-            sleep_ms (10);
-
-            if (handler->isOpen())
-            {
-                updateProgress (2);
-                stepButtons[0].setEnabled (false);
-            }
-            else
-            {
-                dialogs().showMessage (AlertStyle::information, "Midi Device",
-                                       "Could not open the selected MIDI input device: " + fwugPortName, this);
-                updateProgress (1);
-                stepButtons[0].setEnabled (true);
-            }
+            openUpgradePort();
         }
     }
     else
@@ -353,8 +314,41 @@ void FirmwareUpgradeComponent::doStep3()
 
     chooser.reset();
 
-    if (confirmed && bAuto)
+    if (confirmed && upgraderFlags.autoMode)
         doStep4();
+}
+
+void FirmwareUpgradeComponent::openUpgradePort()
+{
+    // Two generations of one model share their name in normal operation; only their
+    // boot loaders tell them apart.
+    if (const auto* row = ProductTable::find (currentPid); row != nullptr && row->bootLoaderGeneration != 0)
+    {
+        previousPid = currentPid;
+        setPidAndProd (productOnBootLoader (currentPid, getDevcMainVersion (fwugPortName)));
+    }
+
+    // The transfer chooses its erase code, and step 4 checks file names, by the
+    // handler's product: a handler made for another product (an earlier round of this
+    // wizard, or before the generation was known) must not serve this one.
+    if (handler->get_pid() != currentPid)
+        handler = std::make_unique<MidiInputHandler> (*this);
+
+    handler->start (fwugPortName);
+    sleep_ms (10);
+
+    if (handler->isOpen())
+    {
+        updateProgress (2);
+        stepButtons[0].setEnabled (false);
+    }
+    else
+    {
+        dialogs().showMessage (AlertStyle::information, "Midi Device",
+                               "Could not open the selected MIDI input device: " + fwugPortName, this);
+        updateProgress (1);
+        stepButtons[0].setEnabled (true);
+    }
 }
 
 //==============================================================================
@@ -364,14 +358,14 @@ void FirmwareUpgradeComponent::doStep4()
 {
     // The step's dialogs and downloads run the message loop; a second click must not
     // start the step again inside itself. Auto mode nests its steps on purpose.
-    if (recursionCheck && ! bAuto)
+    if (upgraderFlags.stepFourRunning && ! upgraderFlags.autoMode)
         return;
 
     updateProgress (2);
     enableConnectAndEnter (false, false);
     transferHandler();
 
-    const UpgradeHelpers::ScopedFlag guard (recursionCheck);
+    const UpgradeHelpers::ScopedFlag guard (upgraderFlags.stepFourRunning);
 
     bool useLocalFile = ! online;
     bool failed = false;
@@ -382,7 +376,7 @@ void FirmwareUpgradeComponent::doStep4()
     if (useLocalFile)
         failed = ! loadLocalFirmware();
 
-    if (bAuto && ! failed && ! bEsc)
+    if (upgraderFlags.autoMode && ! failed && ! upgraderFlags.escPressed)
         doStep5();
 }
 
@@ -485,7 +479,7 @@ void FirmwareUpgradeComponent::doStep5()
 
     if (result.wasOk())
     {
-        if (! bAuto)
+        if (! upgraderFlags.autoMode)
             dialogs().showMessage (AlertStyle::information, "Firmware Upgrade Success", "Your firmware has been upgraded!", this);
 
         sleep_ms (600);
@@ -504,13 +498,13 @@ void FirmwareUpgradeComponent::doStep5()
     fwugPortName.clear();
     setHeading ("Firmware Upgrade");
 
-    // Serial mode upgrades one unit after the other on the factory floor, 20 in a run.
-    if (bAuto && bSerial && ! bEsc)
+    // Serial mode upgrades one unit after the other on the factory floor, a run at a time.
+    if (upgraderFlags.autoMode && upgraderFlags.serialMode && ! upgraderFlags.escPressed)
     {
-        if (_num_UpgradeSuccess < 20)
+        if (upgraderFlags.successfulUpgrades < UpgraderFlags::serialRunLength)
             doStep1();
         else
-            _num_UpgradeSuccess = 0;
+            upgraderFlags.successfulUpgrades = 0;
     }
 }
 

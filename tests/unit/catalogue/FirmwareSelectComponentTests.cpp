@@ -51,8 +51,8 @@ namespace
 
     struct ScopedAutoMode
     {
-        explicit ScopedAutoMode (bool on) : previous (tarvo::bAuto) { tarvo::bAuto = on; }
-        ~ScopedAutoMode() { tarvo::bAuto = previous; }
+        explicit ScopedAutoMode (bool on) : previous (tarvo::upgraderFlags.autoMode) { tarvo::upgraderFlags.autoMode = on; }
+        ~ScopedAutoMode() { tarvo::upgraderFlags.autoMode = previous; }
         bool previous;
     };
 }

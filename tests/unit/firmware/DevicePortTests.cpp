@@ -11,26 +11,20 @@ using Wizard = tarvo::FirmwareUpgradeComponent;
 
 namespace
 {
-    /** Sets the upgrader's auto and test mode for one test and puts back what they were. */
+    /** Sets the upgrader's auto and test mode for one test, the other flags as the
+        program starts, and puts back what they all were. */
     struct ScopedModes
     {
         ScopedModes (bool autoMode, bool testMode)
-            : oldAuto (tarvo::bAuto), oldTest (tarvo::bTest_fwug), oldCatalogue (tarvo::g_forTargetDeviceQ)
         {
-            tarvo::bAuto = autoMode;
-            tarvo::bTest_fwug = testMode;
-            tarvo::g_forTargetDeviceQ = 0;
+            tarvo::upgraderFlags.reset();
+            tarvo::upgraderFlags.autoMode = autoMode;
+            tarvo::upgraderFlags.testMode = testMode;
         }
 
-        ~ScopedModes()
-        {
-            tarvo::bAuto = oldAuto;
-            tarvo::bTest_fwug = oldTest;
-            tarvo::g_forTargetDeviceQ = oldCatalogue;
-        }
+        ~ScopedModes() { tarvo::upgraderFlags = saved; }
 
-        bool oldAuto, oldTest;
-        int oldCatalogue;
+        const tarvo::UpgraderFlags saved = tarvo::upgraderFlags;
     };
 
     /** Virtual outputs (and inputs of the same names) for one test. */
@@ -239,7 +233,7 @@ TEST (DeviceChooser, StepOneWithAnUpgradeModePortPresentWarnsAndCannotConfirmIt)
     EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getCancelButton().triggerClick(); }), 0);
 
     // In test mode the same choice is accepted.
-    tarvo::bTest_fwug = true;
+    tarvo::upgraderFlags.testMode = true;
     EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getOkButton().triggerClick(); }), 1);
 }
 
@@ -266,7 +260,7 @@ TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
     out.truncate();
     EXPECT_TRUE (png.writeImageToStream (snapshot, out));
 
-    tarvo::bAuto = true;
+    tarvo::upgraderFlags.autoMode = true;
     DeviceSelectComponent automatic (179, {});
     EXPECT_EQ (runChooser (dialogs, automatic, {}), 1);
 }

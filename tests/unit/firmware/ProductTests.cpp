@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "TestSupport.h"
 
 using tarvo::Product;
@@ -9,8 +12,8 @@ namespace
     /** Sets the catalogue flag for one test and puts back the value it had. */
     struct ScopedCatalogue
     {
-        explicit ScopedCatalogue (int value) : previous (tarvo::g_forTargetDeviceQ) { tarvo::g_forTargetDeviceQ = value; }
-        ~ScopedCatalogue() { tarvo::g_forTargetDeviceQ = previous; }
+        explicit ScopedCatalogue (int value) : previous (tarvo::upgraderFlags.targetCatalogue) { tarvo::upgraderFlags.targetCatalogue = value; }
+        ~ScopedCatalogue() { tarvo::upgraderFlags.targetCatalogue = previous; }
         int previous;
     };
 }
@@ -102,4 +105,64 @@ TEST (Product, UpgradeIdsAndTargetDeviceSet)
 
     for (const int pid : { 179, 2000, 26, 94, 0, -1 })
         EXPECT_FALSE (tarvo::specialPidQ (pid)) << pid;
+}
+
+// Two models whose patterns share a place in a catalogue's order would be recognised in
+// whichever order the table happens to hold them.
+TEST (ProductTable, EveryPlaceInARecognitionOrderBelongsToOneModel)
+{
+    for (const bool targetDevices : { false, true })
+    {
+        std::map<int, int> owners;   // order -> product id (2000 for a refused name)
+        const auto claim = [&] (int order, int productId, const char* pattern)
+        {
+            const auto [it, fresh] = owners.emplace (order, productId);
+            EXPECT_TRUE (fresh || it->second == productId)
+                << pattern << " of " << productId << " shares place " << order << " with " << it->second;
+        };
+
+        for (const auto& row : tarvo::ProductTable::rows())
+            for (const auto& port : targetDevices ? row.targetDevicePorts : row.ports)
+                claim (port.order, row.id, port.pattern);
+
+        if (! targetDevices)
+            for (const auto& port : tarvo::ProductTable::refusedPorts())
+                claim (port.order, Product::unknown, port.pattern);
+    }
+}
+
+TEST (ProductTable, OneRowPerModelAndConsistentGenerations)
+{
+    std::set<int> ids;
+
+    for (const auto& row : tarvo::ProductTable::rows())
+    {
+        EXPECT_TRUE (ids.insert (row.id).second) << "two rows for " << row.id;
+        // A model recognised in a catalogue has a name there.
+        EXPECT_TRUE (row.ports.empty() || row.name != nullptr) << row.id;
+        EXPECT_TRUE (row.targetDevicePorts.empty() || row.targetDeviceName != nullptr) << row.id;
+
+        if (row.bootLoaderGeneration != 0)
+        {
+            const auto* other = tarvo::ProductTable::find (row.otherGenerationId);
+            ASSERT_NE (other, nullptr) << row.id;
+            EXPECT_EQ (other->otherGenerationId, row.id);
+            EXPECT_EQ (other->bootLoaderGeneration, 3 - row.bootLoaderGeneration) << row.id;
+        }
+    }
+}
+
+TEST (ProductTable, TheBootLoaderTellsTheGenerationOfAUnit)
+{
+    struct Case { int productId, mainVersion, expected; };
+    const Case cases[] =
+    {
+        { 186, 1, 186 }, { 186, 2, 2052 }, { 186, 0, 2052 },
+        { 2052, 1, 186 }, { 2052, 2, 2052 }, { 2052, 3, 2052 },
+        { 179, 1, 179 }, { 179, 2, 179 }, { 2000, 1, 2000 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (tarvo::productOnBootLoader (c.productId, c.mainVersion), c.expected)
+            << c.productId << " on boot loader " << c.mainVersion;
 }

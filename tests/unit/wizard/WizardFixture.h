@@ -17,33 +17,10 @@ using Wizard = tarvo::FirmwareUpgradeComponent;
     back whatever they were afterwards. */
 struct ScopedUpgraderFlags
 {
-    ScopedUpgraderFlags()
-    {
-        tarvo::bAuto = tarvo::bSerial = tarvo::bTest_fwug = tarvo::bForAnyTarvo = false;
-        tarvo::bEsc = tarvo::protectUiQ = tarvo::recursionCheck = false;
-        tarvo::_num_UpgradeSuccess = 0;
-        tarvo::g_forTargetDeviceQ = 0;
-    }
+    ScopedUpgraderFlags()  { tarvo::upgraderFlags.reset(); }
+    ~ScopedUpgraderFlags() { tarvo::upgraderFlags = saved; }
 
-    ~ScopedUpgraderFlags()
-    {
-        tarvo::bAuto = saved.bAuto;
-        tarvo::bSerial = saved.bSerial;
-        tarvo::bTest_fwug = saved.bTest;
-        tarvo::bForAnyTarvo = saved.bAny;
-        tarvo::bEsc = saved.bEsc;
-        tarvo::protectUiQ = saved.protect;
-        tarvo::recursionCheck = saved.recursion;
-        tarvo::_num_UpgradeSuccess = saved.successes;
-        tarvo::g_forTargetDeviceQ = saved.catalogue;
-    }
-
-    struct Saved
-    {
-        bool bAuto = tarvo::bAuto, bSerial = tarvo::bSerial, bTest = tarvo::bTest_fwug, bAny = tarvo::bForAnyTarvo,
-             bEsc = tarvo::bEsc, protect = tarvo::protectUiQ, recursion = tarvo::recursionCheck;
-        int successes = tarvo::_num_UpgradeSuccess, catalogue = tarvo::g_forTargetDeviceQ;
-    } saved;
+    const tarvo::UpgraderFlags saved = tarvo::upgraderFlags;
 };
 
 /** Clicks a button as the user does (the click arrives through the message loop) and
