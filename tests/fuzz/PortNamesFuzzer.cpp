@@ -18,16 +18,16 @@ namespace
 
     struct ModeFlags
     {
-        ModeFlags (bool test, bool automatic) : oldTest (tarvo::upgraderFlags.testMode), oldAuto (tarvo::upgraderFlags.autoMode)
+        ModeFlags (bool test, bool automatic) : oldTest (tarvo::upgraderFlags.bTest_fwug), oldAuto (tarvo::upgraderFlags.bAuto)
         {
-            tarvo::upgraderFlags.testMode = test;
-            tarvo::upgraderFlags.autoMode = automatic;
+            tarvo::upgraderFlags.bTest_fwug = test;
+            tarvo::upgraderFlags.bAuto = automatic;
         }
 
         ~ModeFlags()
         {
-            tarvo::upgraderFlags.testMode = oldTest;
-            tarvo::upgraderFlags.autoMode = oldAuto;
+            tarvo::upgraderFlags.bTest_fwug = oldTest;
+            tarvo::upgraderFlags.bAuto = oldAuto;
         }
 
         bool oldTest, oldAuto;
@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 
     for (const int catalogue : { 0, 1 })
     {
-        const auto previous = tarvo::upgraderFlags.targetCatalogue;
-        tarvo::upgraderFlags.targetCatalogue = catalogue;
+        const auto previous = tarvo::upgraderFlags.g_forTargetDeviceQ;
+        tarvo::upgraderFlags.g_forTargetDeviceQ = catalogue;
         const auto product = tarvo::Product::pidFromDeviceName (name);
         (void) tarvo::Product::getName (product);
-        tarvo::upgraderFlags.targetCatalogue = previous;
+        tarvo::upgraderFlags.g_forTargetDeviceQ = previous;
     }
 
     const bool isUpgradePort = tarvo::FirmwareUpgradeComponent::isFwugDevice (name);

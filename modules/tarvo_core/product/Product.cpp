@@ -5,7 +5,7 @@ namespace
 {
     constexpr int noProduct = Product::unknown;
 
-    bool targetCatalogueActive() noexcept { return upgraderFlags.targetCatalogue == 1; }
+    bool targetCatalogueActive() noexcept { return upgraderFlags.g_forTargetDeviceQ == 1; }
 
     /** One step of the recognition order: a pattern and the id a match yields. */
     struct RecognitionStep

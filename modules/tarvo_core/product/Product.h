@@ -7,7 +7,7 @@ namespace tarvo
 
     The id 2000 means "no recognised product". Ids are recognised from MIDI port names
     and named through one of two catalogues: the ordinary one, or the target-device one
-    while upgraderFlags.targetCatalogue is 1. What the upgrader knows of each model is
+    while upgraderFlags.g_forTargetDeviceQ is 1. What the upgrader knows of each model is
     one row of the ProductTable.
 */
 class Product

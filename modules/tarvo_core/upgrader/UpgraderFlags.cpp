@@ -13,12 +13,12 @@ void UpgraderFlags::startWizard (bool forTargetDevice)
     const auto carried = *this;
     reset();
 
-    autoMode = carried.autoMode;
-    serialMode = carried.serialMode;
-    uiLocked = carried.uiLocked;
-    stepFourRunning = carried.stepFourRunning;
-    anyProduct = true;
-    targetCatalogue = forTargetDevice ? 1 : 0;
+    bAuto = carried.bAuto;
+    bSerial = carried.bSerial;
+    protectUiQ = carried.protectUiQ;
+    recursionCheck = carried.recursionCheck;
+    bForAnyTarvo = true;
+    g_forTargetDeviceQ = forTargetDevice ? 1 : 0;
 }
 
 } // namespace tarvo

@@ -14,24 +14,24 @@ struct UpgraderFlags
     static constexpr int serialRunLength = 20;
 
     /** Auto mode: the steps follow one another and the choosers confirm themselves. */
-    bool autoMode = false;
+    bool bAuto = false;
     /** Serial mode: after a success in auto mode the wizard starts again at step 1. */
-    bool serialMode = false;
+    bool bSerial = false;
     /** Test mode: looser port tests and a few extra branches for the factory floor. */
-    bool testMode = false;
+    bool bTest_fwug = false;
     /** Any-product mode: any recognised product may be upgraded, not only the one asked for. */
-    bool anyProduct = false;
+    bool bForAnyTarvo = false;
     /** The user asked to abort (Esc). */
-    bool escPressed = false;
+    bool bEsc = false;
     /** The step buttons are locked while a long operation runs. */
-    bool uiLocked = false;
+    bool protectUiQ = false;
     /** Set while step 4 of a wizard runs: a second click on its button, which the nested
         message loops of the step could deliver, must not start it again. */
-    bool stepFourRunning = false;
+    bool recursionCheck = false;
     /** Successful upgrades counted in auto mode. */
-    int successfulUpgrades = 0;
+    int _num_UpgradeSuccess = 0;
     /** 1 while naming and recognition use the target-device catalogue; set by each wizard. */
-    int targetCatalogue = 0;
+    int g_forTargetDeviceQ = 0;
 
     /** Back to the flags the program starts with. */
     void reset();

@@ -24,7 +24,7 @@ FirmwareSelectComponent::FirmwareSelectComponent (const juce::ValueTree& firmwar
     setSize (300, 200);
 
     // The click arrives through the message loop, once the dialog around us is running.
-    if (upgraderFlags.autoMode)
+    if (upgraderFlags.bAuto)
         okButton.triggerClick();
 }
 

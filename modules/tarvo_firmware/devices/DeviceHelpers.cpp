@@ -79,7 +79,7 @@ bool check_device_with_step3_logic (const juce::String& name)
     if (name.containsIgnoreCase (fwugPortFragment))
         return true;
 
-    return upgraderFlags.testMode && ! upgraderFlags.autoMode && name.toLowerCase().trim().matchesWildcard ("TARVO*Midi*", true);
+    return upgraderFlags.bTest_fwug && ! upgraderFlags.bAuto && name.toLowerCase().trim().matchesWildcard ("TARVO*Midi*", true);
 }
 
 int getDevcMainVersion (const juce::String& name)

@@ -44,7 +44,7 @@ DeviceSelectComponent::DeviceSelectComponent (int productIdToFind, juce::String 
     setSize (300, 200);
 
     // Auto mode confirms by itself once the dialog runs.
-    if (target >= 0 && upgraderFlags.autoMode)
+    if (target >= 0 && upgraderFlags.bAuto)
         okButton.triggerClick();
 }
 
@@ -93,7 +93,7 @@ void DeviceSelectComponent::buttonClicked (juce::Button* button)
         return;
 
     const auto portName = DeviceHelpers::convFwugMan (comboBox.getText());
-    const auto suitable = filter.isEmpty() ? DeviceHelpers::validDeviceName (portName, true, upgraderFlags.testMode)
+    const auto suitable = filter.isEmpty() ? DeviceHelpers::validDeviceName (portName, true, upgraderFlags.bTest_fwug)
                                            : DeviceHelpers::validDeviceName (portName, false, true);
 
     if (suitable)

@@ -96,10 +96,27 @@ namespace
     }
 }
 
+namespace
+{
+    std::array<juce::uint8, 200> makeEraseTable()
+    {
+        std::array<juce::uint8, 200> table {};
+        table.fill ((juce::uint8) eraseStandardFlash);
+
+        for (const auto& row : ProductTable::rows())
+            if (juce::isPositiveAndBelow (row.id, (int) table.size()))
+                table[(size_t) row.id] = row.eraseCode;
+
+        return table;
+    }
+}
+
+const std::array<juce::uint8, 200> erase15 = makeEraseTable();
+
 juce::uint8 calcErase15 (int productId)
 {
-    const auto* row = ProductTable::find (productId);
-    return row != nullptr ? row->eraseCode : (juce::uint8) eraseStandardFlash;
+    return juce::isPositiveAndBelow (productId, (int) erase15.size()) ? erase15[(size_t) productId]
+                                                                       : (juce::uint8) eraseStandardFlash;
 }
 
 juce::uint8 frameChecksum (const juce::uint8* bytes, size_t count)

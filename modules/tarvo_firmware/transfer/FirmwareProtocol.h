@@ -68,8 +68,11 @@ extern const juce::uint8 midiErase[commandFrameSize];
 extern const juce::uint8 midiReset[commandFrameSize];
 extern const juce::uint8 midiWrite[writeFrameSize];
 
-/** The erase code of a product (its row says: 71 for the models with the larger flash);
-    70 for ids without a row. */
+/** Erase codes by product id (0-199), as the product rows give them: 71 for the models
+    with the larger flash, else 70. */
+extern const std::array<juce::uint8, 200> erase15;
+
+/** The erase code of a product; 70 for ids outside the table. */
 juce::uint8 calcErase15 (int productId);
 
 /** The sum of the bytes modulo 256. */

@@ -24,10 +24,10 @@ namespace
 
 juce::String getWindowName()
 {
-    if (upgraderFlags.serialMode)
-        return juce::String::formatted ("Firmware Upgrade[%d/%d]", upgraderFlags.successfulUpgrades, UpgraderFlags::serialRunLength);
+    if (upgraderFlags.bSerial)
+        return juce::String::formatted ("Firmware Upgrade[%d/%d]", upgraderFlags._num_UpgradeSuccess, UpgraderFlags::serialRunLength);
 
-    return upgraderFlags.testMode ? "Firmware Upgrade." : "Firmware Upgrade";
+    return upgraderFlags.bTest_fwug ? "Firmware Upgrade." : "Firmware Upgrade";
 }
 
 //==============================================================================
@@ -213,8 +213,8 @@ void FirmwareUpgradeComponent::updateProgress (int step)
 
     updateButtonEnablement();
 
-    if (upgraderFlags.autoMode && step == 4)
-        ++upgraderFlags.successfulUpgrades;
+    if (upgraderFlags.bAuto && step == 4)
+        ++upgraderFlags._num_UpgradeSuccess;
 }
 
 void FirmwareUpgradeComponent::setPartialProgress2 (int stage, int done, int total)
@@ -237,7 +237,7 @@ int FirmwareUpgradeComponent::getCurrentStep() const
 
 void FirmwareUpgradeComponent::protectUI (bool lock)
 {
-    upgraderFlags.uiLocked = lock;
+    upgraderFlags.protectUiQ = lock;
 
     for (auto& button : stepButtons)
         button.setEnabled (! lock);
@@ -311,35 +311,35 @@ bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key)
     // The factory's keys. None of them is consumed, so the dialog still sees every key.
     if (key.isKeyCode (juce::KeyPress::escapeKey))
     {
-        upgraderFlags.escPressed = true;
-        upgraderFlags.serialMode = false;
+        upgraderFlags.bEsc = true;
+        upgraderFlags.bSerial = false;
     }
     else if (isLetterKey (key, 'A'))
     {
-        upgraderFlags.autoMode = ! upgraderFlags.autoMode;
+        upgraderFlags.bAuto = ! upgraderFlags.bAuto;
     }
     else if (isLetterKey (key, 'M'))
     {
         online = ! online;
-        showTitle (getWindowName() + (upgraderFlags.testMode ? "." : "") + (online ? "" : " [M]"));
+        showTitle (getWindowName() + (upgraderFlags.bTest_fwug ? "." : "") + (online ? "" : " [M]"));
     }
     else if (isLetterKey (key, 'O'))
     {
-        upgraderFlags.anyProduct = ! upgraderFlags.anyProduct;
+        upgraderFlags.bForAnyTarvo = ! upgraderFlags.bForAnyTarvo;
     }
     else if (isLetterKey (key, 'S'))
     {
-        upgraderFlags.serialMode = ! upgraderFlags.serialMode;
-        upgraderFlags.escPressed = false;
+        upgraderFlags.bSerial = ! upgraderFlags.bSerial;
+        upgraderFlags.bEsc = false;
     }
     else if (isLetterKey (key, 'T'))
     {
-        upgraderFlags.testMode = ! upgraderFlags.testMode;
+        upgraderFlags.bTest_fwug = ! upgraderFlags.bTest_fwug;
 
-        if (upgraderFlags.testMode)
+        if (upgraderFlags.bTest_fwug)
             product = currentPid;
 
-        showTitle (juce::String ("Firmware Upgrade") + (upgraderFlags.testMode ? "." : ""));
+        showTitle (juce::String ("Firmware Upgrade") + (upgraderFlags.bTest_fwug ? "." : ""));
     }
     else if (key.isKeyCode (juce::KeyPress::F1Key))
     {
@@ -392,7 +392,7 @@ void FirmwareUpgradeComponent::userTriedToCloseWindow()
 {
     // A long operation runs inside the wizard's nested message loops, and auto mode may
     // start the next step at any moment: the window stays until both are over.
-    if (! upgraderFlags.autoMode && ! upgraderFlags.uiLocked)
+    if (! upgraderFlags.bAuto && ! upgraderFlags.protectUiQ)
         quit();
 }
 

@@ -75,6 +75,8 @@ public:
     /** The upgrader's about box. */
     void showAboutDlg();
 
+    juce::String getProjName() const    { return projName; }
+    juce::String getProjVersion() const { return projVersion; }
     juce::String getProjYear() const    { return projYear; }
 
     //==============================================================================

@@ -16,6 +16,9 @@ void openAudioMidiSetup();
 
 namespace UpgradeHelpers
 {
+    /** The wizard's five steps: Connect, Enter, Activate, Select Version, Upgrade. */
+    constexpr int numSteps = 5;
+
     /** The text of a step button, steps counted from 0; "Invalid Step" outside 0-4. */
     juce::String buttonNameForStep (int step, bool online);
 

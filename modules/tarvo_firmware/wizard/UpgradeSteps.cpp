@@ -77,20 +77,20 @@ void FirmwareUpgradeComponent::doStep1()
 {
     online = onlineAtStart;
     selectedDevice.clear();
-    upgraderFlags.escPressed = false;
+    upgraderFlags.bEsc = false;
     updateProgress (-1);
     protectUI (true);
 
     // A device that was just plugged in takes a moment to show up. The title counts the
     // seconds; after the last try the chooser opens anyway and warns by itself.
-    const auto passes = upgraderFlags.autoMode ? 4 : 3;
+    const auto passes = upgraderFlags.bAuto ? 4 : 3;
     bool found = false;
 
     for (int pass = 0; pass < passes && ! found; ++pass)
     {
         for (int attempt = 0; attempt < 5; ++attempt)
         {
-            if (! DeviceHelpers::getIapDeviceNames (false, ! upgraderFlags.testMode).isEmpty() || upgraderFlags.escPressed)
+            if (! DeviceHelpers::getIapDeviceNames (false, ! upgraderFlags.bTest_fwug).isEmpty() || upgraderFlags.bEsc)
             {
                 found = true;
                 break;
@@ -129,16 +129,16 @@ void FirmwareUpgradeComponent::showStepInfo (const juce::String& text)
 void FirmwareUpgradeComponent::judgeUnrecognisedChoice()
 {
     // The product behind a raw factory board is the one the wizard works for.
-    const auto factoryBoardProduct = upgraderFlags.anyProduct ? previousPid : openedPid;
+    const auto factoryBoardProduct = upgraderFlags.bForAnyTarvo ? previousPid : openedPid;
 
     if (! isFwugDevice (selectedDevice))
     {
-        if (upgraderFlags.testMode && isFactoryBoardName (selectedDevice))
+        if (upgraderFlags.bTest_fwug && isFactoryBoardName (selectedDevice))
             goonStep1 (factoryBoardProduct);
         else
             showStepInfo (selectedDevice.quoted() + "\nThis device may be not able to be upgraded by this software.");
     }
-    else if (upgraderFlags.testMode)
+    else if (upgraderFlags.bTest_fwug)
     {
         if (numberForDevice (fwugPortFragment, true) <= 1)
             goonStep1 (factoryBoardProduct);
@@ -170,7 +170,7 @@ void FirmwareUpgradeComponent::judgeStep1Choice()
     // Two units of the same name cannot be told apart by their ports.
     const auto onlyOneOfThem = numberForDevice (selectedDevice, true) <= 1;
 
-    if (upgraderFlags.anyProduct)
+    if (upgraderFlags.bForAnyTarvo)
     {
         if (onlyOneOfThem)
             goonStep1 (product);
@@ -192,7 +192,7 @@ void FirmwareUpgradeComponent::judgeStep1Choice()
 
 void FirmwareUpgradeComponent::askToLeaveUpgradeMode()
 {
-    const auto leave = upgraderFlags.autoMode
+    const auto leave = upgraderFlags.bAuto
                     || dialogs().askYesNo (AlertStyle::information, wizardTitle,
                                            "It looks like some of your units are already in firmware upgrade mode. \n"
                                            " Do you want to let them leave firmware upgrade mode?",
@@ -211,7 +211,7 @@ bool FirmwareUpgradeComponent::goonStep1 (int productId)
     SetTitle (Product::getName (Product (productId)), false);
     updateProgress (0);
 
-    if (upgraderFlags.autoMode && ! upgraderFlags.testMode)
+    if (upgraderFlags.bAuto && ! upgraderFlags.bTest_fwug)
         doStep2();
 
     return true;
@@ -239,12 +239,12 @@ void FirmwareUpgradeComponent::doStep2()
     {
         updateProgress (1);
 
-        if (upgraderFlags.autoMode)
+        if (upgraderFlags.bAuto)
             doStep3();
     }
     else
     {
-        updateProgress (upgraderFlags.testMode && isFactoryBoardName (selectedDevice) ? 1 : 0);
+        updateProgress (upgraderFlags.bTest_fwug && isFactoryBoardName (selectedDevice) ? 1 : 0);
     }
 }
 
@@ -265,7 +265,7 @@ bool FirmwareUpgradeComponent::requestUpgradeMode (MidiOutputPort& output)
             if (anyUpgradeModeOutput())
                 return true;
 
-            if (upgraderFlags.escPressed)
+            if (upgraderFlags.bEsc)
                 return false;
         }
     }
@@ -314,7 +314,7 @@ void FirmwareUpgradeComponent::doStep3()
 
     chooser.reset();
 
-    if (confirmed && upgraderFlags.autoMode)
+    if (confirmed && upgraderFlags.bAuto)
         doStep4();
 }
 
@@ -358,14 +358,14 @@ void FirmwareUpgradeComponent::doStep4()
 {
     // The step's dialogs and downloads run the message loop; a second click must not
     // start the step again inside itself. Auto mode nests its steps on purpose.
-    if (upgraderFlags.stepFourRunning && ! upgraderFlags.autoMode)
+    if (upgraderFlags.recursionCheck && ! upgraderFlags.bAuto)
         return;
 
     updateProgress (2);
     enableConnectAndEnter (false, false);
     transferHandler();
 
-    const UpgradeHelpers::ScopedFlag guard (upgraderFlags.stepFourRunning);
+    const UpgradeHelpers::ScopedFlag guard (upgraderFlags.recursionCheck);
 
     bool useLocalFile = ! online;
     bool failed = false;
@@ -376,7 +376,7 @@ void FirmwareUpgradeComponent::doStep4()
     if (useLocalFile)
         failed = ! loadLocalFirmware();
 
-    if (upgraderFlags.autoMode && ! failed && ! upgraderFlags.escPressed)
+    if (upgraderFlags.bAuto && ! failed && ! upgraderFlags.bEsc)
         doStep5();
 }
 
@@ -479,7 +479,7 @@ void FirmwareUpgradeComponent::doStep5()
 
     if (result.wasOk())
     {
-        if (! upgraderFlags.autoMode)
+        if (! upgraderFlags.bAuto)
             dialogs().showMessage (AlertStyle::information, "Firmware Upgrade Success", "Your firmware has been upgraded!", this);
 
         sleep_ms (600);
@@ -499,12 +499,12 @@ void FirmwareUpgradeComponent::doStep5()
     setHeading ("Firmware Upgrade");
 
     // Serial mode upgrades one unit after the other on the factory floor, a run at a time.
-    if (upgraderFlags.autoMode && upgraderFlags.serialMode && ! upgraderFlags.escPressed)
+    if (upgraderFlags.bAuto && upgraderFlags.bSerial && ! upgraderFlags.bEsc)
     {
-        if (upgraderFlags.successfulUpgrades < UpgraderFlags::serialRunLength)
+        if (upgraderFlags._num_UpgradeSuccess < UpgraderFlags::serialRunLength)
             doStep1();
         else
-            upgraderFlags.successfulUpgrades = 0;
+            upgraderFlags._num_UpgradeSuccess = 0;
     }
 }
 

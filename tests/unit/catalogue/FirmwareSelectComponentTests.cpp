@@ -51,8 +51,8 @@ namespace
 
     struct ScopedAutoMode
     {
-        explicit ScopedAutoMode (bool on) : previous (tarvo::upgraderFlags.autoMode) { tarvo::upgraderFlags.autoMode = on; }
-        ~ScopedAutoMode() { tarvo::upgraderFlags.autoMode = previous; }
+        explicit ScopedAutoMode (bool on) : previous (tarvo::upgraderFlags.bAuto) { tarvo::upgraderFlags.bAuto = on; }
+        ~ScopedAutoMode() { tarvo::upgraderFlags.bAuto = previous; }
         bool previous;
     };
 }

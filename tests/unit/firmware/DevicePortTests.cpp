@@ -18,8 +18,8 @@ namespace
         ScopedModes (bool autoMode, bool testMode)
         {
             tarvo::upgraderFlags.reset();
-            tarvo::upgraderFlags.autoMode = autoMode;
-            tarvo::upgraderFlags.testMode = testMode;
+            tarvo::upgraderFlags.bAuto = autoMode;
+            tarvo::upgraderFlags.bTest_fwug = testMode;
         }
 
         ~ScopedModes() { tarvo::upgraderFlags = saved; }
@@ -233,7 +233,7 @@ TEST (DeviceChooser, StepOneWithAnUpgradeModePortPresentWarnsAndCannotConfirmIt)
     EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getCancelButton().triggerClick(); }), 0);
 
     // In test mode the same choice is accepted.
-    tarvo::upgraderFlags.testMode = true;
+    tarvo::upgraderFlags.bTest_fwug = true;
     EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getOkButton().triggerClick(); }), 1);
 }
 
@@ -260,7 +260,7 @@ TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
     out.truncate();
     EXPECT_TRUE (png.writeImageToStream (snapshot, out));
 
-    tarvo::upgraderFlags.autoMode = true;
+    tarvo::upgraderFlags.bAuto = true;
     DeviceSelectComponent automatic (179, {});
     EXPECT_EQ (runChooser (dialogs, automatic, {}), 1);
 }

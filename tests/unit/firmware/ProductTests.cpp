@@ -12,8 +12,8 @@ namespace
     /** Sets the catalogue flag for one test and puts back the value it had. */
     struct ScopedCatalogue
     {
-        explicit ScopedCatalogue (int value) : previous (tarvo::upgraderFlags.targetCatalogue) { tarvo::upgraderFlags.targetCatalogue = value; }
-        ~ScopedCatalogue() { tarvo::upgraderFlags.targetCatalogue = previous; }
+        explicit ScopedCatalogue (int value) : previous (tarvo::upgraderFlags.g_forTargetDeviceQ) { tarvo::upgraderFlags.g_forTargetDeviceQ = value; }
+        ~ScopedCatalogue() { tarvo::upgraderFlags.g_forTargetDeviceQ = previous; }
         int previous;
     };
 }

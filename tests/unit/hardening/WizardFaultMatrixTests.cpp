@@ -59,8 +59,8 @@ namespace
             EXPECT_EQ (enabledStepButtons (wizard), 1);
             EXPECT_EQ (wizard.getHeading(), "Firmware Upgrade");
             EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade");
-            EXPECT_FALSE (tarvo::upgraderFlags.uiLocked);
-            EXPECT_FALSE (tarvo::upgraderFlags.stepFourRunning);
+            EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
+            EXPECT_FALSE (tarvo::upgraderFlags.recursionCheck);
             EXPECT_EQ (midi.getNumOpenInputs() + midi.getNumOpenOutputs(), 0) << "a port stayed open";
         }
 

@@ -136,7 +136,7 @@ TEST_F (UpgradeSteps, AutoModeOnlineUpgradesWithoutAQuestion)
                             EXPECT_EQ (w.getHeading(), "Firmware Upgrade");
                             EXPECT_EQ (w.getWindowTitle(), "Firmware Upgrade");
                             EXPECT_EQ (w.getSelectedDeviceName(), "");
-                            EXPECT_EQ (tarvo::upgraderFlags.successfulUpgrades, 1);
+                            EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 1);
 
                             w.userTriedToCloseWindow();   // refused in auto mode
                             press (w, juce::KeyPress ('a'));
@@ -221,7 +221,7 @@ TEST_F (UpgradeSteps, ByHandOnlineAnsweringEveryChooser)
     EXPECT_EQ (w.getSelectedDeviceName(), "");
     EXPECT_EQ (w.getUpgradePortName(), "");
     EXPECT_FALSE (w.getTransferHandler()->isOpen());
-    EXPECT_EQ (tarvo::upgraderFlags.successfulUpgrades, 0) << "only auto mode counts";
+    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 0) << "only auto mode counts";
 }
 
 TEST_F (UpgradeSteps, OfflineRefusesAFileForAnotherProduct)
@@ -269,7 +269,7 @@ TEST_F (UpgradeSteps, SerialModeStartsOverUntilTwentyUpgrades)
     auto& w = makeWizard (false);
     press (w, juce::KeyPress ('a'));
     press (w, juce::KeyPress ('s'));
-    tarvo::upgraderFlags.successfulUpgrades = 18;
+    tarvo::upgraderFlags._num_UpgradeSuccess = 18;
 
     // Two rounds: the 19th and the 20th upgrade of the run.
     for (int round = 0; round < 2; ++round)
@@ -280,7 +280,7 @@ TEST_F (UpgradeSteps, SerialModeStartsOverUntilTwentyUpgrades)
     EXPECT_EQ (device.getNumUpgradeRequests(), 2);
     EXPECT_EQ (device.getNumResets(), 2);
     EXPECT_TRUE (keptImage (device, image));
-    EXPECT_EQ (tarvo::upgraderFlags.successfulUpgrades, 0) << "the run ends at 20 and the count starts again";
+    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 0) << "the run ends at 20 and the count starts again";
     EXPECT_EQ (w.getWindowTitle(), "Firmware Upgrade[20/20]");
     EXPECT_TRUE (alertsShown (dialogs).isEmpty());
 }
@@ -355,8 +355,8 @@ TEST_F (UpgradeSteps, Step1JudgesTheDevicePicked)
 
         ScriptedDialogs script;
         Wizard w (179, true);
-        tarvo::upgraderFlags.testMode = c.testMode;
-        tarvo::upgraderFlags.anyProduct = c.anyProduct;
+        tarvo::upgraderFlags.bTest_fwug = c.testMode;
+        tarvo::upgraderFlags.bForAnyTarvo = c.anyProduct;
 
         if (! c.targetFound)
             script.acknowledge();
@@ -411,7 +411,7 @@ TEST_F (UpgradeSteps, Step1OffersToBringUnitsOutOfTheirBootLoader)
 
         ScriptedDialogs script;
         Wizard w (179, true);
-        tarvo::upgraderFlags.autoMode = c.autoMode;
+        tarvo::upgraderFlags.bAuto = c.autoMode;
 
         // With a unit in its boot loader the chooser picks nothing by itself.
         script.acknowledge().driveModal (deviceChooser ({}, "DorrenZuza"), chooseDevice);
@@ -421,7 +421,7 @@ TEST_F (UpgradeSteps, Step1OffersToBringUnitsOutOfTheirBootLoader)
             script.acknowledge ("Firmware Upgrade");
 
         click (w.getStepButton (0));
-        tarvo::upgraderFlags.autoMode = false;
+        tarvo::upgraderFlags.bAuto = false;
 
         auto alerts = alertsShown (script);
         alerts.removeString (noTarget);
@@ -477,7 +477,7 @@ TEST_F (UpgradeSteps, Step2EscEndsTheWaitForADeviceThatDoesNotReact)
 
         ScriptedDialogs script;
         Wizard w (179, true);
-        tarvo::upgraderFlags.testMode = c.testMode;
+        tarvo::upgraderFlags.bTest_fwug = c.testMode;
         if (c.testMode)
             script.acknowledge();
         script.driveModal (deviceChooser ({}), chooseDevice);
@@ -491,7 +491,7 @@ TEST_F (UpgradeSteps, Step2EscEndsTheWaitForADeviceThatDoesNotReact)
         EXPECT_LT (juce::Time::getMillisecondCounter() - started, 1500u) << "Esc did not cut the waiting short";
         EXPECT_EQ (w.getCurrentStep(), c.stepAfter);
         EXPECT_EQ (enabledStepButtons (w), c.stepAfter + 2);
-        EXPECT_FALSE (tarvo::upgraderFlags.uiLocked);
+        EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
 
         // The device heard one burst: the wake message and the request for the Dorren Zave.
         const std::lock_guard<std::mutex> guard (receivedLock);
@@ -640,8 +640,8 @@ TEST_F (UpgradeSteps, Step4DownloadFailureAndTheReEntryGuard)
     EXPECT_EQ (alertsShown (dialogs), juce::StringArray ("Firmware Download|Could not download firmware file"));
     EXPECT_EQ (dialogs.shown().back().style, tarvo::AlertStyle::warning);
     EXPECT_EQ (w.getCurrentStep(), 2) << "the step can be repeated";
-    EXPECT_FALSE (tarvo::upgraderFlags.uiLocked);
-    EXPECT_FALSE (tarvo::upgraderFlags.stepFourRunning);
+    EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
+    EXPECT_FALSE (tarvo::upgraderFlags.recursionCheck);
     EXPECT_TRUE (w.getStepButton (3).isEnabled());
 }
 
@@ -687,7 +687,7 @@ TEST_F (UpgradeSteps, Step5ReportsAFailedTransfer)
     EXPECT_EQ (dialogs.shown().back().style, tarvo::AlertStyle::warning);
     EXPECT_EQ (w.getCurrentStep(), -1);
     EXPECT_EQ (w.getHeading(), "Firmware Upgrade");
-    EXPECT_FALSE (tarvo::upgraderFlags.uiLocked);
+    EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
 }
 
 TEST_F (UpgradeSteps, ClosingAfterStep2BringsTheDeviceBack)

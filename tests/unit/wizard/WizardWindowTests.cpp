@@ -71,10 +71,10 @@ TEST (WizardTexts, StepButtonsAndDescriptions)
 
 TEST_F (WizardWindow, AFreshWizardOffersOnlyConnect)
 {
-    tarvo::upgraderFlags.autoMode = true;
-    tarvo::upgraderFlags.serialMode = true;
-    tarvo::upgraderFlags.testMode = tarvo::upgraderFlags.escPressed = true;
-    tarvo::upgraderFlags.successfulUpgrades = 7;
+    tarvo::upgraderFlags.bAuto = true;
+    tarvo::upgraderFlags.bSerial = true;
+    tarvo::upgraderFlags.bTest_fwug = tarvo::upgraderFlags.bEsc = true;
+    tarvo::upgraderFlags._num_UpgradeSuccess = 7;
 
     Wizard wizard (179, true);
 
@@ -105,17 +105,17 @@ TEST_F (WizardWindow, AFreshWizardOffersOnlyConnect)
 
     // A new wizard clears test mode, the abort request and the count, and takes any
     // recognised product; auto and serial mode carry over from the last one.
-    EXPECT_FALSE (tarvo::upgraderFlags.testMode);
-    EXPECT_FALSE (tarvo::upgraderFlags.escPressed);
-    EXPECT_EQ (tarvo::upgraderFlags.successfulUpgrades, 0);
-    EXPECT_TRUE (tarvo::upgraderFlags.anyProduct);
-    EXPECT_TRUE (tarvo::upgraderFlags.autoMode);
-    EXPECT_TRUE (tarvo::upgraderFlags.serialMode);
-    EXPECT_EQ (tarvo::upgraderFlags.targetCatalogue, 0);
+    EXPECT_FALSE (tarvo::upgraderFlags.bTest_fwug);
+    EXPECT_FALSE (tarvo::upgraderFlags.bEsc);
+    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 0);
+    EXPECT_TRUE (tarvo::upgraderFlags.bForAnyTarvo);
+    EXPECT_TRUE (tarvo::upgraderFlags.bAuto);
+    EXPECT_TRUE (tarvo::upgraderFlags.bSerial);
+    EXPECT_EQ (tarvo::upgraderFlags.g_forTargetDeviceQ, 0);
 
     // A model of the target-device catalogue switches naming and recognition over.
     Wizard forTargetDevice (2052, true);
-    EXPECT_EQ (tarvo::upgraderFlags.targetCatalogue, 1);
+    EXPECT_EQ (tarvo::upgraderFlags.g_forTargetDeviceQ, 1);
 }
 
 TEST_F (WizardWindow, OfflineTheFourthStepLoadsAFile)
@@ -160,20 +160,20 @@ TEST_F (WizardWindow, ButtonsAndProgressFollowTheStepDone)
     // enables all five until the caller refreshes them.
     wizard.updateProgress (0);
     wizard.protectUI (true);
-    EXPECT_TRUE (tarvo::upgraderFlags.uiLocked);
+    EXPECT_TRUE (tarvo::upgraderFlags.protectUiQ);
     EXPECT_EQ (enabledStepButtons (wizard), 0);
     EXPECT_TRUE (wizard.getUpdateDeviceNameButton().isEnabled());
     wizard.protectUI (false);
-    EXPECT_FALSE (tarvo::upgraderFlags.uiLocked);
+    EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
     EXPECT_EQ (enabledStepButtons (wizard), 5);
 
     // Only auto mode counts finished upgrades.
     wizard.updateProgress (4);
-    EXPECT_EQ (tarvo::upgraderFlags.successfulUpgrades, 0);
-    tarvo::upgraderFlags.autoMode = true;
+    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 0);
+    tarvo::upgraderFlags.bAuto = true;
     wizard.updateProgress (4);
     wizard.updateProgress (3);
-    EXPECT_EQ (tarvo::upgraderFlags.successfulUpgrades, 1);
+    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 1);
 }
 
 TEST_F (WizardWindow, LayoutOfTheWindow)
@@ -245,30 +245,30 @@ TEST_F (WizardWindow, HiddenKeys)
 
     // None of the keys is consumed: the dialog still sees them.
     EXPECT_FALSE (press (wizard, juce::KeyPress::escapeKey));
-    EXPECT_TRUE (tarvo::upgraderFlags.escPressed);
+    EXPECT_TRUE (tarvo::upgraderFlags.bEsc);
 
     EXPECT_FALSE (press (wizard, juce::KeyPress ('s')));
-    EXPECT_TRUE (tarvo::upgraderFlags.serialMode);
-    EXPECT_FALSE (tarvo::upgraderFlags.escPressed) << "serial mode starts without an abort pending";
+    EXPECT_TRUE (tarvo::upgraderFlags.bSerial);
+    EXPECT_FALSE (tarvo::upgraderFlags.bEsc) << "serial mode starts without an abort pending";
     wizard.SetTitle ({}, false);
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade[0/20]");
     press (wizard, juce::KeyPress ('S'));
-    EXPECT_FALSE (tarvo::upgraderFlags.serialMode);
+    EXPECT_FALSE (tarvo::upgraderFlags.bSerial);
 
     press (wizard, juce::KeyPress ('s'));
     press (wizard, juce::KeyPress::escapeKey);
-    EXPECT_FALSE (tarvo::upgraderFlags.serialMode) << "Esc ends serial mode";
+    EXPECT_FALSE (tarvo::upgraderFlags.bSerial) << "Esc ends serial mode";
 
     press (wizard, juce::KeyPress ('a'));
-    EXPECT_TRUE (tarvo::upgraderFlags.autoMode);
+    EXPECT_TRUE (tarvo::upgraderFlags.bAuto);
     press (wizard, juce::KeyPress ('A'));
-    EXPECT_FALSE (tarvo::upgraderFlags.autoMode);
+    EXPECT_FALSE (tarvo::upgraderFlags.bAuto);
 
     press (wizard, juce::KeyPress ('o'));
-    EXPECT_FALSE (tarvo::upgraderFlags.anyProduct);
+    EXPECT_FALSE (tarvo::upgraderFlags.bForAnyTarvo);
 
     press (wizard, juce::KeyPress ('t'));
-    EXPECT_TRUE (tarvo::upgraderFlags.testMode);
+    EXPECT_TRUE (tarvo::upgraderFlags.bTest_fwug);
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade.");
 
     press (wizard, juce::KeyPress ('m'));
@@ -276,7 +276,7 @@ TEST_F (WizardWindow, HiddenKeys)
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade.. [M]");
 
     press (wizard, juce::KeyPress ('t'));
-    EXPECT_FALSE (tarvo::upgraderFlags.testMode);
+    EXPECT_FALSE (tarvo::upgraderFlags.bTest_fwug);
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade");
 
     press (wizard, juce::KeyPress ('m'));
@@ -310,9 +310,9 @@ TEST_F (WizardWindow, TitleRules)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.title);
-        tarvo::upgraderFlags.serialMode = c.serial;
-        tarvo::upgraderFlags.testMode = c.test;
-        tarvo::upgraderFlags.successfulUpgrades = c.successes;
+        tarvo::upgraderFlags.bSerial = c.serial;
+        tarvo::upgraderFlags.bTest_fwug = c.test;
+        tarvo::upgraderFlags._num_UpgradeSuccess = c.successes;
         wizard.SetTitle (c.text, false);
         EXPECT_EQ (wizard.getWindowTitle(), c.title);
     }
@@ -328,7 +328,7 @@ TEST_F (WizardWindow, TheDialogShowsTheTitleAndEscDoesNotCloseIt)
         ASSERT_NE (window, nullptr);
 
         press (wizard, juce::KeyPress::escapeKey);
-        EXPECT_TRUE (tarvo::upgraderFlags.escPressed);
+        EXPECT_TRUE (tarvo::upgraderFlags.bEsc);
 
         wizard.SetTitle ("DorrenZuza", false);
         titleShown = window->getName();
@@ -357,7 +357,7 @@ TEST_F (WizardWindow, ClosingIsRefusedWhileLockedOrInAutoMode)
 
         runWizard (dialogs, [&] (Wizard& wizard)
         {
-            tarvo::upgraderFlags.autoMode = c.autoMode;
+            tarvo::upgraderFlags.bAuto = c.autoMode;
             wizard.protectUI (c.locked);
             // The window's close button, as the system's title bar presses it.
             wizard.findParentComponentOfClass<juce::DocumentWindow>()->closeButtonPressed();
@@ -365,8 +365,8 @@ TEST_F (WizardWindow, ClosingIsRefusedWhileLockedOrInAutoMode)
 
         EXPECT_EQ (dialogs.shown().back().leftOpen, ! c.closes);
         EXPECT_EQ (dialogs.shown().back().result, 0);
-        tarvo::upgraderFlags.autoMode = false;
-        tarvo::upgraderFlags.uiLocked = false;
+        tarvo::upgraderFlags.bAuto = false;
+        tarvo::upgraderFlags.protectUiQ = false;
     }
 }
 
