@@ -123,12 +123,7 @@ void SimulatedMappingDecoder::receiveLocked (const juce::uint8* b, int size, dou
 
     if (state == State::idle || state == State::ended)
     {
-        if (isWake (b, size))
-            beginUpload (timeMs);
-        else
-            errors.add ("(" + hexBytes (b, size) + ") received "
-                        + (state == State::idle ? "before the wake message that opens an upload"
-                                                : "after the end message"));
+        receiveOutsideUpload (b, size, timeMs);
         return;
     }
 
@@ -136,42 +131,41 @@ void SimulatedMappingDecoder::receiveLocked (const juce::uint8* b, int size, dou
 
     switch (state)
     {
-        case State::expectStart:
-            if (size > 0 && b[0] == 0xf0)
-            {
-                decodeStart (b, size, timeMs);
-                state = State::data;
-                return;
-            }
-
-            // The device goes on with the data all the same, so the rest is still decoded.
-            error (b, size, "expected the start message");
-            state = State::data;
-            break;
-
-        case State::data:
-            break;
-
-        case State::expectEnd:
-            if (isEnd (b, size))
-            {
-                current.endSeen = true;
-                current.endTimeMs = timeMs - uploadStartMs;
-                ++completedUploads;
-                state = State::ended;
-            }
-            else
-            {
-                error (b, size, "expected the end message after the closing wake message");
-            }
-            return;
-
+        case State::expectStart:  receiveStart (b, size, timeMs); return;
+        case State::data:         receiveData (b, size, timeMs); return;
+        case State::expectEnd:    receiveEnd (b, size, timeMs); return;
         case State::idle:
-        case State::ended:
-            return;
+        case State::ended:        return;
+    }
+}
+
+void SimulatedMappingDecoder::receiveOutsideUpload (const juce::uint8* b, int size, double timeMs)
+{
+    if (isWake (b, size))
+        beginUpload (timeMs);
+    else
+        errors.add ("(" + hexBytes (b, size) + ") received "
+                    + (state == State::idle ? "before the wake message that opens an upload"
+                                            : "after the end message"));
+}
+
+void SimulatedMappingDecoder::receiveStart (const juce::uint8* b, int size, double timeMs)
+{
+    state = State::data;
+
+    if (size > 0 && b[0] == 0xf0)
+    {
+        decodeStart (b, size, timeMs);
+        return;
     }
 
-    // State::data
+    // The device goes on with the data all the same, so the rest is still decoded.
+    error (b, size, "expected the start message");
+    receiveData (b, size, timeMs);
+}
+
+void SimulatedMappingDecoder::receiveData (const juce::uint8* b, int size, double timeMs)
+{
     if (isWake (b, size))
     {
         closeData (b, size);
@@ -182,10 +176,7 @@ void SimulatedMappingDecoder::receiveLocked (const juce::uint8* b, int size, dou
     {
         closeData (b, size);
         error (b, size, "end message without the wake message before it");
-        current.endSeen = true;
-        current.endTimeMs = timeMs - uploadStartMs;
-        ++completedUploads;
-        state = State::ended;
+        endUpload (timeMs);
     }
     else if (isNoteOn (b, size))
     {
@@ -195,6 +186,22 @@ void SimulatedMappingDecoder::receiveLocked (const juce::uint8* b, int size, dou
     {
         error (b, size, "not a data message");
     }
+}
+
+void SimulatedMappingDecoder::receiveEnd (const juce::uint8* b, int size, double timeMs)
+{
+    if (isEnd (b, size))
+        endUpload (timeMs);
+    else
+        error (b, size, "expected the end message after the closing wake message");
+}
+
+void SimulatedMappingDecoder::endUpload (double timeMs)
+{
+    current.endSeen = true;
+    current.endTimeMs = timeMs - uploadStartMs;
+    ++completedUploads;
+    state = State::ended;
 }
 
 void SimulatedMappingDecoder::error (const juce::uint8* b, int size, const juce::String& what)

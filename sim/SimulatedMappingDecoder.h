@@ -96,6 +96,11 @@ private:
     enum class State { idle, expectStart, data, expectEnd, ended };
 
     void receiveLocked (const juce::uint8* bytes, int size, double timeMs);
+    void receiveOutsideUpload (const juce::uint8* bytes, int size, double timeMs);
+    void receiveStart (const juce::uint8* bytes, int size, double timeMs);
+    void receiveData (const juce::uint8* bytes, int size, double timeMs);
+    void receiveEnd (const juce::uint8* bytes, int size, double timeMs);
+    void endUpload (double timeMs);
     void error (const juce::uint8* bytes, int size, const juce::String& what);
     void beginUpload (double timeMs);
     void decodeStart (const juce::uint8* bytes, int size, double timeMs);
