@@ -39,10 +39,12 @@ namespace
     /** Whether the device kept the image byte for byte, and zeros in the rest of its last block. */
     void reportKeptImage (const juce::File& firmware, const std::vector<juce::uint8>& kept)
     {
+        // Read as the transfer reads it: never blocking on a FIFO or a device, never more
+        // than the largest image the device could have kept.
         juce::MemoryBlock image;
-        firmware.loadFileAsData (image);
+        const bool readable = tarvo::WholeFiles::readRegularFile (firmware, image, kept.size());
         const auto* bytes = static_cast<const juce::uint8*> (image.getData());
-        const bool identical = kept.size() >= image.getSize() && std::equal (bytes, bytes + image.getSize(), kept.begin());
+        const bool identical = readable && kept.size() >= image.getSize() && std::equal (bytes, bytes + image.getSize(), kept.begin());
         const bool zeroFiller = identical && std::all_of (kept.begin() + (long) image.getSize(), kept.end(), [] (auto b) { return b == 0; });
 
         std::cout << "The simulated device kept " << (juce::int64) kept.size() << " bytes: the image is "
