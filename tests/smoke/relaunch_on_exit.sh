@@ -23,6 +23,8 @@ for round in $(seq 1 "$rounds"); do
     leaving_pid=$app_pid
     delay_ms=$(( (round - 1) % 11 ))
 
+    wait_until_idle "$app_pid"
+
     # The key goes down on the editor's window and up wherever the focus is then: an
     # up sent to the window that Escape just closed fails, and the key would stay down
     # and repeat into the next editor.

@@ -98,3 +98,21 @@ settings_file_written() {
     done
     return 1
 }
+
+# wait_until_idle PID [SECONDS]: waits until the process has used no more than a tick of
+# CPU time in each of three checks 0.2 s apart, so that a slow build (the sanitizers) has
+# finished starting before keys are sent: a key that arrives while the program is still
+# setting up its window can be lost. Gives up quietly after SECONDS (default 30).
+wait_until_idle() {
+    local pid="$1" seconds="${2:-30}" last now quiet=0 tries
+    cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
+    last="$(cpu_ticks "$pid")" || return 0
+    for tries in $(seq 1 $((seconds * 5))); do
+        sleep 0.2
+        now="$(cpu_ticks "$pid")" || return 0
+        [ -n "$now" ] || return 0
+        if [ $((now - last)) -le 1 ]; then quiet=$((quiet + 1)); else quiet=0; fi
+        [ "$quiet" -ge 3 ] && return 0
+        last="$now"
+    done
+}

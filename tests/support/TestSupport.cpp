@@ -65,4 +65,12 @@ juce::File outputFolder()
     return folder;
 }
 
+juce::String withoutFrameworkBanner (const juce::String& standardError)
+{
+    if (standardError.startsWith ("JUCE v"))
+        return standardError.fromFirstOccurrenceOf ("\n", false, false);
+
+    return standardError;
+}
+
 } // namespace vexa::test

@@ -52,6 +52,10 @@ namespace vexa::test
         juce::File folder;
     };
 
+    /** A program's standard error without the line that the framework's debug builds
+        print first ("JUCE v7.0.5"): the sanitizer builds are debug builds. */
+    juce::String withoutFrameworkBanner (const juce::String& standardError);
+
     /** Where tests may leave files for a person to look at (rendered pictures). */
     juce::File outputFolder();
 }

@@ -41,7 +41,7 @@ CliRun runCli (const TemporaryFolder& folder, const juce::StringArray& arguments
     const auto* text = static_cast<const char*> (run.outBytes.getData());
     if (juce::CharPointer_UTF8::isValidString (text, (int) run.outBytes.getSize()))   // streams are binary
         run.out = juce::String::fromUTF8 (text, (int) run.outBytes.getSize());
-    run.err = folder.file ("stderr.txt").loadFileAsString();
+    run.err = withoutFrameworkBanner (folder.file ("stderr.txt").loadFileAsString());
     return run;
 }
 

@@ -127,7 +127,7 @@ TEST_F (NonRegularFiles, VexaCliStreamRefusesThemAtOnce)
         }
 
         EXPECT_NE (process.getExitCode(), 0u);
-        EXPECT_EQ (folder.file ("stderr.txt").loadFileAsString().trim(), "Could not load mapping data");
+        EXPECT_EQ (vexa::test::withoutFrameworkBanner (folder.file ("stderr.txt").loadFileAsString()).trim(), "Could not load mapping data");
     }
 }
 
