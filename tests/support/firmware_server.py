@@ -10,6 +10,14 @@ prefixes of the path (they combine, outermost first):
   /slow/MS/rest          waits MS milliseconds before it answers rest
   /cut/BYTES/rest        announces the whole length of rest but sends only BYTES bytes of
                          its body, then closes the connection
+  /stall/rest            takes the request and never answers (a stall before the headers)
+  /hang/BYTES/rest       sends the headers of rest and BYTES bytes of its body, then
+                         nothing more (a stall after the headers)
+  /trickle/BYTES/MS/rest sends rest's body in pieces of BYTES bytes, MS milliseconds apart
+  /endless/rest          answers 200 without a length and repeats rest's body for ever
+  /oversized/BYTES/rest  announces and sends BYTES bytes: rest's body repeated
+
+The misbehaving ones hold the connection until the client leaves, and then end.
   /__count/path          answers with the number of requests seen so far for exactly
                          /path, prefixes included (this request itself is not counted)
 
@@ -20,6 +28,7 @@ SIGTERM/SIGKILL, and by itself as soon as the process that started it has gone.
 import argparse
 import http.server
 import os
+import select
 import socketserver
 import threading
 import time
@@ -29,7 +38,8 @@ from urllib.parse import unquote, urlsplit
 counts = Counter()
 counts_lock = threading.Lock()
 
-PREFIXES = ("status", "redirect", "slow", "cut")
+PREFIXES = ("status", "redirect", "slow", "cut", "stall", "hang", "trickle", "endless", "oversized")
+NO_VALUE = ("stall", "endless")
 
 
 class BadRequest(Exception):
@@ -65,12 +75,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.serve(parts, send_body)
         except BadRequest:
             self.reply(400, b"bad request", send_body, "text/plain")
+        except (BrokenPipeError, ConnectionResetError):
+            # The client gave up on a misbehaving answer, as it should.
+            self.close_connection = True
 
     def serve(self, parts, send_body):
         cut = None
+        misbehaviour = None
 
         while len(parts) >= 2 and parts[0] in PREFIXES:
-            head, value, rest = parts[0], number(parts[1]), parts[2:]
+            if parts[0] in NO_VALUE:
+                head, value, rest = parts[0], None, parts[1:]
+            elif parts[0] == "trickle" and len(parts) >= 3:
+                head, value, rest = parts[0], (number(parts[1]), number(parts[2])), parts[3:]
+            else:
+                head, value, rest = parts[0], number(parts[1]), parts[2:]
+
+            if head == "stall":
+                return self.wait_for_client_to_leave()
 
             if head == "status":
                 return self.reply(value, b"status", send_body, "text/plain")
@@ -88,6 +110,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 time.sleep(value / 1000.0)
             elif head == "cut":
                 cut = value
+            elif head in ("hang", "trickle", "endless", "oversized"):
+                misbehaviour = (head, value)
 
             parts = rest
 
@@ -98,6 +122,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
         with open(file_path, "rb") as f:
             body = f.read()
+
+        if misbehaviour is not None:
+            return self.misbehave(misbehaviour[0], misbehaviour[1], body, send_body)
 
         self.send_response(200)
         self.send_header("Content-Type", "text/xml" if file_path.endswith(".xml") else "application/octet-stream")
@@ -117,6 +144,54 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
         self.close_connection = True
         self.connection.shutdown(2)
+
+    def misbehave(self, head, value, body, send_body):
+        self.close_connection = True
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Connection", "close")
+        if head == "oversized":
+            self.send_header("Content-Length", str(value))
+        elif head != "endless":
+            self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.flush()
+
+        if not send_body:
+            return
+
+        if head == "hang":
+            self.wfile.write(body[:value])
+            self.wfile.flush()
+            return self.wait_for_client_to_leave()
+
+        if head == "trickle":
+            size, pause = value
+            for i in range(0, len(body), max(1, size)):
+                time.sleep(pause / 1000.0)
+                self.wfile.write(body[i:i + max(1, size)])
+                self.wfile.flush()
+            return
+
+        piece = (body or b"\0") * max(1, 65536 // max(1, len(body)))
+        left = value if head == "oversized" else None
+        while left is None or left > 0:
+            chunk = piece if left is None else piece[:left]
+            self.wfile.write(chunk)
+            if left is not None:
+                left -= len(chunk)
+        self.wfile.flush()
+
+    def wait_for_client_to_leave(self):
+        self.close_connection = True
+        while True:
+            readable, _, _ = select.select([self.connection], [], [], 0.5)
+            if readable:
+                try:
+                    if not self.connection.recv(4096):
+                        return
+                except OSError:
+                    return
 
     def reply(self, code, body, send_body, content_type):
         self.send_response(code)

@@ -9,41 +9,16 @@ namespace
         return base;
     }
 
-    /** Lets the message loop run for a while when called on the message thread, so that
-        the window keeps painting while the network is slow; sleeps elsewhere. */
-    void waitRunningMessageLoop (int milliseconds)
+    /** The wait of the hooks, or the message loop. */
+    std::function<void (int)> waitOf (const NetworkWait& hooks)
     {
-       #if JUCE_MODAL_LOOPS_PERMITTED
-        if (auto* mm = juce::MessageManager::getInstanceWithoutCreating(); mm != nullptr && mm->isThisTheMessageThread())
-        {
-            mm->runDispatchLoopUntil (milliseconds);
-            return;
-        }
-       #endif
-        juce::Thread::sleep (milliseconds);
+        return hooks.wait ? hooks.wait : std::function<void (int)> (NetworkWait::runMessageLoopFor);
     }
 
-    bool isSuccessStatus (int status) noexcept { return status >= 200 && status <= 299; }
-
-    /** What the download thread reports, kept where the message thread can read it. The
-        framework's task writes its own "finished" flag and byte count on that thread
-        without synchronisation, so they are not polled; once its listener has said
-        "finished", everything else the task holds is final and safe to read. */
-    struct DownloadProgress final : juce::URL::DownloadTaskListener
+    bool cancelled (const NetworkWait& hooks)
     {
-        void progress (juce::URL::DownloadTask*, juce::int64 bytesDownloaded, juce::int64) override
-        {
-            downloaded = bytesDownloaded;
-        }
-
-        void finished (juce::URL::DownloadTask*, bool) override
-        {
-            done = true;
-        }
-
-        std::atomic<juce::int64> downloaded { 0 };
-        std::atomic<bool> done { false };
-    };
+        return hooks.cancelRequested && hooks.cancelRequested();
+    }
 }
 
 //==============================================================================
@@ -79,21 +54,27 @@ namespace FirmwareServerAddress
 }
 
 //==============================================================================
-bool Network::canConnectToWebsite (const juce::URL& address)
+bool Network::canConnectToWebsite (const juce::URL& address, const NetworkWait& hooks)
 {
-    for (int attempt = 0; attempt < reachabilityAttempts; ++attempt)
+    BackgroundRequest::Options options;
+    options.connectTimeoutMs = reachabilityTimeoutMs;
+    options.stallTimeoutMs = reachabilityTimeoutMs;
+    options.frameworkTimeout = true;
+    options.maxRedirects = maxRedirects;
+
+    for (int attempt = 0; attempt < reachabilityAttempts && ! cancelled (hooks); ++attempt)
     {
         if (attempt > 0)
-            waitRunningMessageLoop (50);
+            waitOf (hooks) (50);
 
-        int status = 0;
-        const auto stream = address.createInputStream (juce::URL::InputStreamOptions (juce::URL::ParameterHandling::inAddress)
-                                                           .withConnectionTimeoutMs (reachabilityTimeoutMs)
-                                                           .withNumRedirectsToFollow (maxRedirects)
-                                                           .withStatusCode (&status));
+        BackgroundRequest request (address, options);
+        request.runToEnd (hooks);
 
-        if (stream != nullptr && isSuccessStatus (status))
+        if (request.succeeded())
             return true;
+
+        if (request.getOutcome() == BackgroundRequest::Outcome::cancelled)
+            return false;
     }
 
     return false;
@@ -102,21 +83,45 @@ bool Network::canConnectToWebsite (const juce::URL& address)
 //==============================================================================
 juce::Result Product::fetchAvailableFirmwares (int productId, juce::ValueTree& firmwares)
 {
+    return fetchAvailableFirmwaresWaiting (productId, firmwares, {});
+}
+
+juce::Result fetchAvailableFirmwaresWaiting (int productId, juce::ValueTree& firmwares, const NetworkWait& hooks)
+{
     if (productId < 0 || productId == Product::unknown)
         return juce::Result::fail ("Cannot fetch firmware details for Unknown product");
 
     const auto address = FirmwareServerAddress::resolve (FirmwareServerAddress::catalogueFileFor (productId));
+    const auto reachable = Network::canConnectToWebsite (address, hooks);
 
-    if (! Network::canConnectToWebsite (address))
+    if (cancelled (hooks))
+        return juce::Result::fail (cancelledMessage);
+
+    if (! reachable)
         return juce::Result::fail ("The firmware server is currently unavailable.");
 
+    // A catalogue larger than any document the program reads is not read to its end.
+    juce::MemoryOutputStream body;
+    BackgroundRequest::Options options;
+    options.connectTimeoutMs = networkTiming().connectTimeoutMs;
+    options.stallTimeoutMs = networkTiming().stallTimeoutMs;
+    options.body = &body;
+    options.maxBodyBytes = (juce::int64) UntrustedXml::maxDocumentBytes;
+    options.maxRedirects = Network::maxRedirects;
+
+    BackgroundRequest request (address, options);
+
+    if (request.runToEnd (hooks) == BackgroundRequest::Outcome::cancelled)
+        return juce::Result::fail (cancelledMessage);
+
+    // Whatever ended the request early (a time-out, a cut, too long a body) leaves no
+    // document to read.
     juce::MemoryBlock response;
 
-    // A catalogue larger than any document the program reads is not read to its end.
-    if (const auto stream = address.createInputStream (juce::URL::InputStreamOptions (juce::URL::ParameterHandling::inAddress)))
-        stream->readIntoMemoryBlock (response, (ssize_t) UntrustedXml::maxDocumentBytes + 1);
+    if (request.succeeded())
+        response = body.getMemoryBlock();
 
-    return readAvailableFirmwares (productId, response, firmwares);
+    return Product::readAvailableFirmwares (productId, response, firmwares);
 }
 
 juce::Result Product::readAvailableFirmwares (int productId, const juce::MemoryBlock& catalogue, juce::ValueTree& firmwares)
@@ -159,39 +164,50 @@ juce::Result Product::readAvailableFirmwares (int productId, const juce::MemoryB
 //==============================================================================
 juce::Result FirmwareDownload::download (const juce::URL& address, const juce::File& target, const Hooks& hooks)
 {
-    const auto wait = hooks.wait ? hooks.wait : std::function<void (int)> (waitRunningMessageLoop);
-
     if (hooks.onRunningChanged)
         hooks.onRunningChanged (true);
 
+    auto outcome = BackgroundRequest::Outcome::failed;
     bool ok = false;
 
     if (! address.isEmpty())
     {
-        DownloadProgress progress;
-        auto source = address; // the framework wants a mutable URL to start a download
-        auto task = source.downloadToFile (target, juce::URL::DownloadTaskOptions().withListener (&progress));
+        target.deleteFile();
 
-        while (task != nullptr && ! progress.done)
+        if (auto file = target.createOutputStream())
         {
-            if (hooks.onPoll)
-                hooks.onPoll (progress.downloaded, task->getTotalLength());
+            BackgroundRequest::Options options;
+            options.connectTimeoutMs = networkTiming().connectTimeoutMs;
+            options.stallTimeoutMs = networkTiming().stallTimeoutMs;
+            options.body = file.get();
+            options.maxBodyBytes = sizeLimit - 1;
+            options.maxRedirects = Network::maxRedirects;
 
-            wait (pollIntervalMs);
+            NetworkWait wait;
+            wait.wait = hooks.wait;
+            wait.cancelRequested = hooks.cancelRequested;
+            wait.onPoll = hooks.onPoll;
+
+            BackgroundRequest request (address, options);
+            outcome = request.runToEnd (wait);
+
+            // The framework's stream takes whatever body the server sends, an error page
+            // too; only a successful status means that the file is the firmware asked for.
+            file->flush();
+            ok = request.succeeded() && file->getStatus().wasOk();
         }
 
-        // The framework's task takes whatever body the server sends, an error page too;
-        // only a successful status means that the file is the firmware asked for.
-        ok = task != nullptr && ! task->hadError() && isSuccessStatus (task->statusCode());
-
-        if (ok && hooks.onPoll)
-            hooks.onPoll (task->getLengthDownloaded(), task->getTotalLength());
+        if (! ok)
+            target.replaceWithData (nullptr, 0);
     }
 
     if (hooks.onRunningChanged)
         hooks.onRunningChanged (false);
 
-    return ok ? juce::Result::ok() : juce::Result::fail (failureMessage);
+    if (ok)
+        return juce::Result::ok();
+
+    return juce::Result::fail (outcome == BackgroundRequest::Outcome::cancelled ? cancelledMessage : failureMessage);
 }
 
 } // namespace tarvo

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "NetworkTiming.h"
+#include "BackgroundRequest.h"
+#include "DownloadFiles.h"
+
 namespace tarvo
 {
 
@@ -43,29 +47,41 @@ namespace Network
 {
     /** Whether the server answers at this address: up to 3 attempts, each a plain GET
         with a 2 s connection timeout following at most 5 redirects, that must end in a
-        2xx status. Runs the message loop for 50 ms between attempts. Blocks. */
-    bool canConnectToWebsite (const juce::URL& address);
+        2xx status. Runs the message loop for 50 ms between attempts. Each attempt runs on
+        a thread of its own while the caller waits as `hooks` say (by default with the
+        message loop running); a cancel ends the attempts. */
+    bool canConnectToWebsite (const juce::URL& address, const NetworkWait& hooks = {});
 
     inline constexpr int reachabilityAttempts = 3;
     inline constexpr int reachabilityTimeoutMs = 2000;
     inline constexpr int maxRedirects = 5;
 }
 
+/** The product's catalogue as Product::fetchAvailableFirmwares reads it, with the
+    reachability check and the catalogue's GET each on a thread of their own, bounded by
+    the network timing (NetworkTiming.h), while the caller waits as `hooks` say. A cancel
+    ends the fetch with cancelledMessage and leaves the tree as it was. */
+juce::Result fetchAvailableFirmwaresWaiting (int productId, juce::ValueTree& firmwares, const NetworkWait& hooks);
+
+/** The message of a fetch or a download that the user cancelled. */
+inline constexpr const char* cancelledMessage = "Cancelled";
+
 /** Fetches a firmware file from the server into a file on disk.
 
-    The framework's download task does the transfer on its own thread while the calling
+    The transfer runs on a thread of its own (BackgroundRequest) while the calling
     (message) thread polls it, running the message loop between polls so that the window
-    stays responsive. The hooks let the caller lock its UI and show progress.
+    stays responsive. The connect and stall time-outs of the network timing bound it, and
+    it stops as soon as the body passes the largest image a transfer takes. The hooks let
+    the caller lock its UI, show progress and cancel.
 
     The upgrade wizard downloads the version chosen in a FirmwareSelectComponent into a
-    temporary file that it keeps until the image is loaded, for example:
+    download file that it removes however the download ends, for example:
 
-        temporary = std::make_unique<juce::TemporaryFile> ("");
-        firmwareFile = temporary->getFile();
+        ScopedDownloadFile temporary;
         Hooks hooks;
         hooks.onRunningChanged = [this] (bool running) { protectUI (running); if (! running) updateProgress (2); };
-        hooks.wait = sleep_ms;
-        if (FirmwareDownload::download (chooser.getDownloadUrl(), firmwareFile, hooks).wasOk()) ...
+        hooks.cancelRequested = [this] { return cancelRequested; };
+        if (FirmwareDownload::download (chooser.getDownloadUrl(), temporary.getFile(), hooks).wasOk()) ...
 */
 class FirmwareDownload
 {
@@ -80,17 +96,25 @@ public:
         std::function<void (juce::int64 downloaded, juce::int64 total)> onPoll;
         /** Waits between two polls. By default the message loop runs for that long. */
         std::function<void (int milliseconds)> wait;
+        /** Asked at each poll; true cancels the download (it fails with cancelledMessage). */
+        std::function<bool()> cancelRequested;
     };
 
-    static constexpr int pollIntervalMs = 32;
+    static constexpr int pollIntervalMs = NetworkWait::pollIntervalMs;
+
+    /** The smallest body refused: the transfer takes images below 2 MiB, so a download
+        stops as soon as it reaches this size. */
+    static constexpr juce::int64 sizeLimit = 0x200000;
 
     /** The text of a failed download. */
     static constexpr const char* failureMessage = "Could not download firmware file";
 
     /** Downloads the address into the target file (replacing it) with a plain GET.
         Fails with failureMessage when no download could be started, the transfer
-        reported an error or ended short, or the server did not answer with a 2xx
-        status (an error page is not a firmware image). */
+        reported an error or ended short, the server did not answer with a 2xx status
+        (an error page is not a firmware image), did not answer in time or stalled, or
+        the body reached sizeLimit; with cancelledMessage when the hooks cancelled it.
+        A failed or cancelled download leaves the target empty. */
     static juce::Result download (const juce::URL& address, const juce::File& target, const Hooks& hooks = {});
 };
 

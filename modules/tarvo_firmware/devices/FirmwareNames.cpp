@@ -26,4 +26,18 @@ bool FirmwareUpgradeComponent::isValidFmwName (const juce::String& name, int pro
     return ! matchesAny (name, row->refusedFirmwareFiles) && matchesAny (name, row->firmwareFiles);
 }
 
+juce::String FirmwareUpgradeComponent::expectedFmwNames (int productId)
+{
+    const auto* row = ProductTable::find (productId);
+
+    if (row == nullptr)
+        return {};
+
+    juce::StringArray names;
+    for (const auto* pattern : row->firmwareFiles)
+        names.add (juce::String (pattern) + ".bin");
+
+    return names.joinIntoString (" or ");
+}
+
 } // namespace tarvo

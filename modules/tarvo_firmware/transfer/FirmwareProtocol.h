@@ -47,6 +47,9 @@ constexpr int writeHeaderSize  = 17;
 constexpr juce::uint64 minimumFirmwareSize = 512;
 constexpr juce::uint64 firmwareSizeLimit   = 0x200000;
 
+// A download stops where the transfer would refuse the image anyway.
+static_assert (FirmwareDownload::sizeLimit == (juce::int64) firmwareSizeLimit, "the download's limit is the transfer's");
+
 /** Replies of the boot loader (the second byte of 9F code value). */
 enum BootLoaderCommand : juce::uint8
 {

@@ -42,6 +42,9 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
 {
     upgraderFlags.startWizard (specialPidQ (productId));
 
+    // Download files of a run that was killed in the middle of a download.
+    DownloadFiles::removeLeftovers();
+
     if (online)
         firmwares = juce::ValueTree ("firmwares");
 
@@ -311,6 +314,7 @@ bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key)
     // The factory's keys. None of them is consumed, so the dialog still sees every key.
     if (key.isKeyCode (juce::KeyPress::escapeKey))
     {
+        interruptLongOperation();
         upgraderFlags.bEsc = true;
         upgraderFlags.bSerial = false;
     }
@@ -390,10 +394,34 @@ bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key, juce::Comp
 
 void FirmwareUpgradeComponent::userTriedToCloseWindow()
 {
+    // A wait for the server ends instead; a transfer cannot be stopped.
+    if (interruptLongOperation())
+        return;
+
     // A long operation runs inside the wizard's nested message loops, and auto mode may
     // start the next step at any moment: the window stays until both are over.
     if (! upgraderFlags.bAuto && ! upgraderFlags.protectUiQ)
         quit();
+}
+
+bool FirmwareUpgradeComponent::interruptLongOperation()
+{
+    if (waitingForServer)
+    {
+        cancelRequested = true;
+        setHeading ("Cancelling...");
+        return true;
+    }
+
+    if (writingFrames)
+    {
+        // A boot loader left between two frames keeps a half-written image: the transfer
+        // has to run to its end (it ends by itself when the device stops answering).
+        setHeading ("The firmware is being written to the device: the upgrade cannot be cancelled now.");
+        return true;
+    }
+
+    return false;
 }
 
 void FirmwareUpgradeComponent::quit()

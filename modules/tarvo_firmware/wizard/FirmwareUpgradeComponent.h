@@ -12,6 +12,12 @@ namespace tarvo
     the steps wait with sleep_ms and open modal dialogs, so the window stays responsive
     while they run. In auto mode each step ends by starting the next one.
 
+    The firmware server is only ever waited for with the message loop running (the
+    requests run on threads of their own) and within the network timing's time-outs;
+    Esc or the close button cancel such a wait and leave the wizard at the step before.
+    Once frames are being written to the device nothing cancels the transfer, and the
+    heading says so when the user tries.
+
     The port-name rules the steps use are static members, since they only read the
     system's port lists.
 
@@ -96,6 +102,11 @@ public:
     juce::TextButton& getUpdateDeviceNameButton() noexcept { return updateNameButton; }
     const juce::Label& getDescriptionLabel (int step) const { return descriptions[(size_t) step]; }
 
+    /** Whether a step waits for the firmware server now (Esc and close cancel the wait). */
+    bool isWaitingForServer() const noexcept { return waitingForServer; }
+    /** Whether frames are being written to the device now (nothing cancels that). */
+    bool isWritingFrames() const noexcept { return writingFrames; }
+
     juce::String getSelectedDeviceName() const { return selectedDevice; }
     juce::String getUpgradePortName() const    { return fwugPortName; }
     MidiInputHandler* getTransferHandler() const noexcept { return handler.get(); }
@@ -122,6 +133,10 @@ public:
 
     /** Whether a firmware file name (without extension, lower case, trimmed) suits a product. */
     static bool isValidFmwName (const juce::String& name, int productId);
+
+    /** The file names a product takes, for the user: "*dorren_zuza_*.bin", several
+        joined by " or "; empty when the product takes any file. */
+    static juce::String expectedFmwNames (int productId);
 
     //==============================================================================
     void resized() override;
@@ -165,6 +180,25 @@ private:
     bool loadLocalFirmware();
     /** Step 4: fetches the catalogue; false when the step has to end here. */
     bool selectOnlineFirmware (bool& useLocalFile);
+    /** Step 4: the catalogue's fetch, with the window waiting for the server. */
+    juce::Result fetchCatalogue();
+    /** Step 4: downloads the version chosen and loads it. */
+    void downloadChosenFirmware (const juce::URL& address);
+    /** Step 4: loads an image into the transfer; refuses one of a size the transfer
+        cannot take, with a message under this title. */
+    bool loadImage (const juce::File& file, const juce::String& title);
+    /** Locks the window and shows the text while a step waits for the server; the end
+        puts the heading back, unlocks and returns to step 4's start. */
+    void beginServerWait (const juce::String& text);
+    void endServerWait();
+    /** What a wait for the server does meanwhile: the message loop runs, Esc and the
+        close button cancel it. */
+    NetworkWait serverWait();
+    /** Esc or the close button while a step waits for the server or writes frames. */
+    bool interruptLongOperation();
+    /** Step 1: one unit waits in its boot loader and no other unit of the product is
+        there; it is taken as the device, and the upgrade goes on from "Enter". */
+    bool resumeUnitInBootLoader();
     /** Sends the reset sequence to every upgrade-mode port. */
     void sweepUpgradeModePorts();
 
@@ -196,6 +230,9 @@ private:
 
     juce::String windowTitle;
     juce::Component::SafePointer<juce::Component> keyWindow;
+
+    bool waitingForServer = false, cancelRequested = false, writingFrames = false;
+    juce::String headingBeforeWait;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmwareUpgradeComponent)
 };

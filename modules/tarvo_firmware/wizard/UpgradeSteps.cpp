@@ -90,7 +90,9 @@ void FirmwareUpgradeComponent::doStep1()
     {
         for (int attempt = 0; attempt < 5; ++attempt)
         {
-            if (! DeviceHelpers::getIapDeviceNames (false, ! upgraderFlags.bTest_fwug).isEmpty() || upgraderFlags.bEsc)
+            // A unit left in its boot loader is there already: nothing to wait for.
+            if (! DeviceHelpers::getIapDeviceNames (false, ! upgraderFlags.bTest_fwug).isEmpty() || anyUpgradeModeOutput()
+                || upgraderFlags.bEsc)
             {
                 found = true;
                 break;
@@ -104,6 +106,9 @@ void FirmwareUpgradeComponent::doStep1()
     SetTitle ({}, false);
     protectUI (false);
     updateProgress (-1);
+
+    if (resumeUnitInBootLoader())
+        return;
 
     auto chooser = std::make_unique<DeviceSelectComponent> (currentPid, juce::String());
 
@@ -203,6 +208,22 @@ void FirmwareUpgradeComponent::askToLeaveUpgradeMode()
                                "It looks like your device is still in firmware upgrade mode. \n"
                                "Please turn off and turn on the device and try again.",
                                this);
+}
+
+bool FirmwareUpgradeComponent::resumeUnitInBootLoader()
+{
+    // After a failed upgrade the unit may still wait in its boot loader. The step-1
+    // chooser lists no upgrade-mode port as a device (its OK refuses one), so the unit
+    // is taken here: exactly one upgrade-mode port and no port of the product in normal
+    // operation leave no doubt which unit it is. Step 2 then finds it in upgrade mode
+    // already and sends nothing. Test mode takes boot loaders through the chooser.
+    if (upgraderFlags.bTest_fwug || getNumsOf_Fwug_and_Prod (currentPid, 16) != 16)
+        return false;
+
+    selectedDevice = fwugManagerDisplayName;
+    setHeading ("Your unit is still in firmware upgrade mode: the upgrade goes on with it.");
+    goonStep1 (currentPid);
+    return true;
 }
 
 bool FirmwareUpgradeComponent::goonStep1 (int productId)
@@ -383,10 +404,14 @@ void FirmwareUpgradeComponent::doStep4()
 bool FirmwareUpgradeComponent::selectOnlineFirmware (bool& useLocalFile)
 {
     firmwares = juce::ValueTree ("firmwares");
-    const auto fetched = Product::fetchAvailableFirmwares ((int) product, firmwares);
+    const auto fetched = fetchCatalogue();
 
-    // No entry (the server is down, or has nothing for this product): the user can
-    // still pick a file that was downloaded by hand.
+    // Cancelled: back to the step before, as it was.
+    if (fetched.getErrorMessage() == cancelledMessage)
+        return false;
+
+    // No entry (the server is down, did not answer in time, or has nothing for this
+    // product): the user can still pick a file that was downloaded by hand.
     if (firmwares.getNumChildren() == 0)
     {
         useLocalFile = true;
@@ -404,31 +429,104 @@ bool FirmwareUpgradeComponent::selectOnlineFirmware (bool& useLocalFile)
     if (runChooser (*chooser, "Firmware Version") != 1)
         return false;
 
-    // The temporary file lives until the image is in memory.
-    juce::TemporaryFile temporary { juce::String() };
+    downloadChosenFirmware (chooser->getDownloadUrl());
+    return true;
+}
+
+juce::Result FirmwareUpgradeComponent::fetchCatalogue()
+{
+    beginServerWait ("Looking for firmware on the server...");
+    const auto fetched = fetchAvailableFirmwaresWaiting ((int) product, firmwares, serverWait());
+    endServerWait();
+    return fetched;
+}
+
+void FirmwareUpgradeComponent::downloadChosenFirmware (const juce::URL& address)
+{
+    // The download file lives until the image is in memory, and goes however the
+    // download ends.
+    const ScopedDownloadFile temporary;
     firmwareFile = temporary.getFile();
 
+    const auto wait = serverWait();
     FirmwareDownload::Hooks hooks;
     hooks.onRunningChanged = [this] (bool running)
     {
-        protectUI (running);
-
-        if (! running)
-            updateProgress (2);
+        if (running)
+            beginServerWait ("Downloading the firmware...");
+        else
+            endServerWait();
     };
-    hooks.wait = sleep_ms;
-
-    if (FirmwareDownload::download (chooser->getDownloadUrl(), firmwareFile, hooks).wasOk())
+    hooks.onPoll = [this] (juce::int64 received, juce::int64 total)
     {
-        transferHandler().openProgram (firmwareFile);
-        updateProgress (3);
-        enableConnectAndEnter (false, false);
+        if (cancelRequested)
+            return;
+
+        setHeading ("Downloading the firmware... " + juce::String (received / 1024) + " KB");
+        setPartialProgress2 (3, (int) received, (int) (total > 0 ? total : FirmwareDownload::sizeLimit));
+    };
+    hooks.wait = wait.wait;
+    hooks.cancelRequested = wait.cancelRequested;
+
+    const auto downloaded = FirmwareDownload::download (address, firmwareFile, hooks);
+
+    if (downloaded.wasOk())
+    {
+        if (loadImage (firmwareFile, "Firmware Download"))
+            enableConnectAndEnter (false, false);
     }
-    else
+    else if (downloaded.getErrorMessage() != cancelledMessage)
     {
         dialogs().showMessage (AlertStyle::warning, "Firmware Download", FirmwareDownload::failureMessage, this);
     }
+}
 
+void FirmwareUpgradeComponent::beginServerWait (const juce::String& text)
+{
+    headingBeforeWait = getHeading();
+    cancelRequested = false;
+    waitingForServer = true;
+    protectUI (true);
+    setHeading (text);
+}
+
+void FirmwareUpgradeComponent::endServerWait()
+{
+    waitingForServer = false;
+    cancelRequested = false;
+    setHeading (headingBeforeWait);
+    protectUI (false);
+    updateProgress (2);
+}
+
+NetworkWait FirmwareUpgradeComponent::serverWait()
+{
+    NetworkWait wait;
+    wait.wait = sleep_ms;
+    wait.cancelRequested = [this] { return cancelRequested; };
+    return wait;
+}
+
+bool FirmwareUpgradeComponent::loadImage (const juce::File& file, const juce::String& title)
+{
+    auto& transfer = transferHandler();
+    transfer.openProgram (file);
+    const auto size = transfer.getProgramSize();
+
+    // Refused here rather than at "Upgrade": the boot loader takes at least one block and
+    // has 2 MiB of flash.
+    if (size < minimumFirmwareSize || size >= firmwareSizeLimit)
+    {
+        dialogs().showMessage (AlertStyle::warning, title,
+                               "The file has " + juce::String ((juce::int64) size) + " bytes; a firmware image has "
+                                   + juce::String ((juce::int64) minimumFirmwareSize) + " to "
+                                   + juce::String ((juce::int64) firmwareSizeLimit - 1) + " bytes (less than 2 MiB).",
+                               this);
+        transfer.openProgram ({});
+        return false;
+    }
+
+    updateProgress (3);
     return true;
 }
 
@@ -440,15 +538,20 @@ bool FirmwareUpgradeComponent::loadLocalFirmware()
         return false;
 
     firmwareFile = *chosen;
+    const auto productId = transferHandler().get_pid();
 
-    if (! isValidFmwName (firmwareFile.getFileNameWithoutExtension().toLowerCase().trim(), transferHandler().get_pid()))
+    if (! isValidFmwName (firmwareFile.getFileNameWithoutExtension().toLowerCase().trim(), productId))
     {
-        dialogs().showMessage (AlertStyle::warning, "Load File", "Not the matching firmware!", this);
+        dialogs().showMessage (AlertStyle::warning, "Load File",
+                               "Not the matching firmware!\nThe " + Product::getName (Product (productId))
+                                   + " takes files named " + expectedFmwNames (productId) + ".",
+                               this);
         return false;
     }
 
-    transferHandler().openProgram (firmwareFile);
-    updateProgress (3);
+    if (! loadImage (firmwareFile, "Load File"))
+        return false;
+
     enableConnectAndEnter (false, false);
     return true;
 }
@@ -468,7 +571,9 @@ void FirmwareUpgradeComponent::doStep5()
         const ScopedTransferWindow transferWindow (*this);
         protectUI (true);
 
+        writingFrames = true;
         result = transfer.sendProgram();
+        writingFrames = false;
 
         transfer.stop();
         sleep_ms (800);

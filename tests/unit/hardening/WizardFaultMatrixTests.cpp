@@ -3,7 +3,9 @@
 // case the wizard shows the transfer's outcome in the usual dialog, returns to "nothing
 // done" with its interface free again and every port closed; closing it brings a unit
 // left in its boot loader back to normal operation; and a new round of the wizard, with
-// the unit plugged in again if it vanished, upgrades it.
+// the unit plugged in again if it vanished, upgrades it. The same window, too, takes the
+// unit through a new round from "Connect", whether it stayed in its boot loader (the
+// wizard finds it there) or is back in normal operation.
 
 #include "FaultMatrix.h"
 
@@ -143,6 +145,52 @@ TEST_P (WizardFaults, ShowsTheOutcomeRecoversAndUpgradesInTheNextRound)
     EXPECT_EQ (alertsShown (dialogs), juce::StringArray (alertFor (c), success));
     EXPECT_TRUE (keptImage (*device, image));
     EXPECT_TRUE (runMessageLoopUntil ([&] { return device->getMode() == SimulatedDevice::Mode::normal; }));
+    expectWizardAtRest (wizard);
+}
+
+TEST_P (WizardFaults, RetriesInTheSameWindow)
+{
+    const auto& c = GetParam();
+    auto& faulty = plugIn (true, behaviourFor (c));
+
+    Wizard wizard (179, false);
+    wizard.updateProgress (1);
+    activateLoadAndUpgrade (wizard, 1, alertFor (c).upToFirstOccurrenceOf ("|", false, false));
+    expectWizardAtRest (wizard);
+
+    // The unit as the user finds it now: a vanished one is plugged in again; the fault
+    // is over.
+    if (c.device == Afterwards::gone)
+        plugIn (false);
+    else
+        faulty.setBootLoaderBehaviour ({});
+
+    auto& unit = *device;
+    const auto inBootLoader = unit.getMode() == SimulatedDevice::Mode::bootLoader;
+    EXPECT_EQ (inBootLoader, c.device == Afterwards::inBootLoader);
+
+    // Connect: a unit in its boot loader is taken at once (there is nothing to wait for
+    // and nothing to choose); one in normal operation is chosen as always.
+    if (! inBootLoader)
+        dialogs.driveModal (deviceChooser ("DorrenZuza"), chooseDevice);
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    click (wizard.getStepButton (0));
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 10000.0) << "hang guard: Connect waited for a device";
+    ASSERT_EQ (wizard.getCurrentStep(), 0) << alertsShown (dialogs).joinIntoString ("\n");
+    EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade: DorrenZuza");
+
+    click (wizard.getStepButton (1));
+    ASSERT_EQ (wizard.getCurrentStep(), 1);
+    ASSERT_EQ (unit.getMode(), SimulatedDevice::Mode::bootLoader);
+    EXPECT_EQ (unit.getNumUpgradeRequests(), inBootLoader ? 0 : 1) << "a unit in its boot loader needs no request";
+
+    activateLoadAndUpgrade (wizard, 2, "Firmware Upgrade Success");
+    EXPECT_EQ (alertsShown (dialogs), juce::StringArray (alertFor (c), success));
+    EXPECT_TRUE (dialogs.allAnswersUsed());
+    EXPECT_TRUE (keptImage (unit, image));
+    EXPECT_TRUE (unit.protocolErrors().isEmpty()) << unit.protocolErrors()[0];
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return unit.getMode() == SimulatedDevice::Mode::normal; }));
     expectWizardAtRest (wizard);
 }
 

@@ -252,7 +252,7 @@ TEST_F (UpgradeSteps, OfflineRefusesAFileForAnotherProduct)
 
     EXPECT_EQ (tarvo::FirmwareUpgrade::runWizardDialogModal (179, nullptr, false, false, false), 0);
 
-    EXPECT_EQ (alertsShown (dialogs), juce::StringArray ("Load File|Not the matching firmware!",
+    EXPECT_EQ (alertsShown (dialogs), juce::StringArray ("Load File|Not the matching firmware!\nThe DorrenZuza takes files named *dorren_zuza_*.bin.",
                                                          "Firmware Upgrade Success|Your firmware has been upgraded!"));
     const auto& refusal = dialogs.shown()[4];
     EXPECT_EQ (refusal.style, tarvo::AlertStyle::warning);

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the tests of a misbehaving firmware server measure: how long the message thread
+// went without handling its events, what the process keeps in memory, and the short
+// network timing that makes a server that never answers cost a fraction of a second.
+
+#include "CatalogueFixture.h"
+
+#include <fstream>
+
+namespace vexa::test
+{
+
+/** A timer on the message thread, every 10 ms: the longest gap between two of its calls
+    is the longest time the message thread was blocked (the window could not repaint or
+    answer a key). */
+class MessageThreadWatch final : private juce::Timer
+{
+public:
+    MessageThreadWatch() : last (now()) { startTimer (10); }
+    ~MessageThreadWatch() override { stopTimer(); }
+
+    double longestGapMs() const { return juce::jmax (longest, now() - last); }
+
+private:
+    void timerCallback() override
+    {
+        const auto t = now();
+        longest = juce::jmax (longest, t - last);
+        last = t;
+    }
+
+    static double now() { return juce::Time::getMillisecondCounterHiRes(); }
+
+    double last, longest = 0.0;
+};
+
+/** The process's resident memory in bytes (Linux), 0 where it cannot be read. */
+inline juce::int64 residentBytes()
+{
+    std::ifstream statm ("/proc/self/statm");
+    long long pages = 0, resident = 0;
+    if (! (statm >> pages >> resident))
+        return 0;
+    return (juce::int64) resident * 4096;
+}
+
+/** Time-outs a test server can outlast quickly: 600 ms to get an answer going, 400 ms
+    without data. Each case that waits for one ends within about a second more (the
+    framework's stream notices a cancel within a second). */
+inline tarvo::NetworkTiming shortNetworkTiming()
+{
+    tarvo::NetworkTiming timing;
+    timing.connectTimeoutMs = 600;
+    timing.stallTimeoutMs = 400;
+    return timing;
+}
+
+/** A hang guard: ten times the longest wait a case may take (a time-out, the framework
+    noticing the cancel, the reachability check's own attempts). */
+constexpr double serverWaitGuardMs = 10 * (3 * 2000.0 + 600 + 1000);
+
+} // namespace vexa::test
