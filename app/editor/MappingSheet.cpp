@@ -4,7 +4,6 @@
 #include "editor/MappingSheet.h"
 
 #include "editor/MixerSection.h"
-#include "mapping/Arrays.h"
 #include "mapping/ControlLabels.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
@@ -50,7 +49,7 @@ MappingSheet MappingSheet::ofCurrentMap (const juce::String& fileName, const juc
 
     const auto cellOf = [&] (int id)
     {
-        return Cell { id, ControlLabels::labelOf (sheet.mode, sheet.refs, CtKind (Defa::kindForCid (id)), map.getControlById (id)) };
+        return Cell { id, ControlLabels::labelOnItsPage (sheet.mode, sheet.refs, map.getControlById (id)) };
     };
 
     for (int layer = 0; layer < SurfaceSlots::numLayers; ++layer)

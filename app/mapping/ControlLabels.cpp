@@ -1,5 +1,6 @@
 #include "mapping/ControlLabels.h"
 #include "mapping/Arrays.h"
+#include "mapping/SurfacePaging.h"
 
 namespace
 {
@@ -44,4 +45,28 @@ juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, cons
     const auto read = [&node] (const juce::Identifier& property) { return (int) node.getProperty (property); };
 
     return labelOf (mode, refs, kind, read (Tags::cid), read (Tags::value), read (Tags::v1), read (Tags::v2));
+}
+
+//==============================================================================
+ControlLabels::ScopedPageOf::ScopedPageOf (int controlId) noexcept : savedZoomDirection (iSelDireZoomLastime)
+{
+    // Zoom/direction buttons 1 and 2 put the pair 68/69 on the jog halves, 3 and 4 the pair 70/71.
+    if (inRange (controlId, 68, 69))
+        iSelDireZoomLastime = 1;
+    else if (inRange (controlId, 70, 71))
+        iSelDireZoomLastime = 3;
+    else if (controlId == 85)
+        iSelDireZoomLastime = 0;
+}
+
+ControlLabels::ScopedPageOf::~ScopedPageOf()
+{
+    iSelDireZoomLastime = savedZoomDirection;
+}
+
+juce::String ControlLabels::labelOnItsPage (CtMode mode, CtRefs refs, const juce::ValueTree& node)
+{
+    const int id = node.getProperty (Tags::cid);
+    const ScopedPageOf page (id);
+    return labelOf (mode, refs, CtKind (Defa::kindForCid (id)), node);
 }

@@ -14,4 +14,24 @@ namespace ControlLabels
 
     /** The same, with the values read from the control's node (an invalid node reads as 0). */
     juce::String labelOf (CtMode mode, CtRefs refs, CtKind kind, const juce::ValueTree& node);
+
+    /** While it lives, the surface's zoom/direction state is the one under which the
+        surface shows the control: the jog halves show the pairs 68 to 71 only while a
+        zoom/direction button is active, and name them from the button functions then;
+        the jog wheel 85 only while none is. Other controls do not depend on it. */
+    class ScopedPageOf
+    {
+    public:
+        explicit ScopedPageOf (int controlId) noexcept;
+        ~ScopedPageOf();
+
+    private:
+        const int savedZoomDirection;
+
+        JUCE_DECLARE_NON_COPYABLE (ScopedPageOf)
+    };
+
+    /** The label of a control (its kind from its id) as the surface shows it on the page
+        where the surface shows the control, whatever page the surface is on now. */
+    juce::String labelOnItsPage (CtMode mode, CtRefs refs, const juce::ValueTree& node);
 }

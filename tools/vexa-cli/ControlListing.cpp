@@ -23,6 +23,8 @@ namespace
 
     ControlRow rowOf (const Stavik& model, int id)
     {
+        // The selectors and the label as the editor shows them with the control on screen.
+        const ControlLabels::ScopedPageOf page (id);
         const auto mode = model.getCurrentCtMode();
         const int kind = Defa::kindForCid (id);
         const auto node = model.getCurrentMap().getControlById (id);
@@ -50,16 +52,16 @@ namespace
     }
 }
 
-bool ControlRow::operator== (const ControlRow& o) const
+bool ControlRow::sameMappingAs (const ControlRow& o) const
 {
-    return id == o.id && name == o.name && kind == o.kind && type == o.type && channel == o.channel
-        && number == o.number && huiFunction == o.huiFunction && value1 == o.value1 && value2 == o.value2
-        && label == o.label;
+    return id == o.id && type == o.type && channel == o.channel && number == o.number
+        && huiFunction == o.huiFunction && value1 == o.value1 && value2 == o.value2;
 }
 
 MapListing listCurrentMap (const Stavik& model, const juce::String& fileName)
 {
-    MapListing listing { fileName, model.getCurrentCtMode(), {} };
+    const auto mode = model.getCurrentCtMode();
+    MapListing listing { fileName, mode, mode.choosesMessageNumbers() ? model.getCurrentCtRefs().getName() : juce::String(), {} };
 
     for (int id = 1; id <= CtMap::numControls; ++id)
         listing.controls.push_back (rowOf (model, id));

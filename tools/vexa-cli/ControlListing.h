@@ -19,8 +19,9 @@ namespace vexa::cli
         std::optional<int> value1, value2;
         juce::String label;
 
-        bool operator== (const ControlRow&) const;
-        bool operator!= (const ControlRow& other) const   { return ! operator== (other); }
+        /** The same message or HUI function: what the upload sends. The label and the name
+            follow from it (and from the note names of the map). */
+        bool sameMappingAs (const ControlRow& other) const;
     };
 
     /** The map that show and diff print: the mode and every control, 1 to 87. */
@@ -28,6 +29,8 @@ namespace vexa::cli
     {
         juce::String file;
         CtMode mode;
+        /** The DAW reference whose names label the notes; empty in the modes that name their own. */
+        juce::String noteNames;
         std::vector<ControlRow> controls;
     };
 

@@ -85,7 +85,12 @@ namespace
     juce::String asTable (const MapListing& listing)
     {
         juce::String text;
-        text << listing.file << ": " << listing.mode.getName() << " (" << PtclName[listing.mode.getProtocol()] << ")\n\n"
+        text << listing.file << ": " << listing.mode.getName() << " (" << PtclName[listing.mode.getProtocol()] << ")";
+
+        if (listing.noteNames.isNotEmpty())
+            text << ", note names: " << listing.noteNames;
+
+        text << "\n\n"
              << tableLine (tableHeader (listing.mode), listing.mode) << "\n";
 
         for (const auto& row : listing.controls)
@@ -126,6 +131,7 @@ namespace
         root->setProperty ("mode", listing.mode.getSlug());
         root->setProperty ("modeName", listing.mode.getName());
         root->setProperty ("protocol", juce::String (PtclName[listing.mode.getProtocol()]));
+        root->setProperty ("noteNames", optionalText (listing.noteNames));
         root->setProperty ("controls", controls);
         return juce::JSON::toString (juce::var (root)) + "\n";
     }

@@ -33,15 +33,21 @@ namespace
     {
         bool differs = false;
 
-        if (a.mode != b.mode)
+        const auto line = [&differs] (const char* what, const juce::String& first, const juce::String& second)
         {
-            std::cout << "mode: " << a.mode.getName() << " | " << b.mode.getName() << "\n";
-            differs = true;
-        }
+            if (first != second)
+            {
+                std::cout << what << ": " << first << " | " << second << "\n";
+                differs = true;
+            }
+        };
+
+        line ("mode", a.mode.getName(), b.mode.getName());
+        line ("note names", a.noteNames, b.noteNames);
 
         for (size_t i = 0; i < a.controls.size() && i < b.controls.size(); ++i)
         {
-            if (a.controls[i] == b.controls[i])
+            if (a.controls[i].sameMappingAs (b.controls[i]))
                 continue;
 
             std::cout << "- " << tableRowOf (a.controls[i], a.mode) << "\n"
@@ -74,7 +80,8 @@ Subcommand addDiffCommand (CLI::App& parser)
     auto options = std::make_shared<DiffOptions>();
     auto* command = parser.add_subcommand ("diff", "list the controls whose mapping differs between two files");
     command->footer ("Loads both mapping files as the editor does and prints each control whose\n"
-                     "mapping differs, first as in A (-), then as in B (+), as \"show\" prints it.\n"
+                     "mapping (message, or HUI function and pair) differs, first as in A (-), then\n"
+                     "as in B (+), as \"show\" prints it; a change of mode or of note names too.\n"
                      "Exit status: 0 the maps are the same, 1 they differ, 2 trouble.");
 
     command->add_option ("A.vexa", options->first, "the first mapping file")->required()->type_name ("");
