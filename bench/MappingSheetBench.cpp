@@ -55,13 +55,16 @@ namespace
             benchmark::DoNotOptimize (SheetFiles::pdfOf (makeSheet()));
     }
 
-    /** A thousand sheets, each as a PDF and every tenth also as a PNG. After the first
-        fifty have warmed the caches (fonts, glyphs, cairo's), memory must stay where it was. */
+    /** A thousand sheets, each as a PDF and every tenth also as a PNG. The first two
+        hundred warm the caches (fonts, glyphs, cairo's) and let the allocator settle on
+        keeping one 26 MB page image around (it does after a few PNGs); after them memory
+        must stay where it was: a leak of 16 KiB a sheet would show. */
     void BM_ThousandSheetsKeepMemoryFlat (benchmark::State& state)
     {
         vexa::test::FreshModel model;
         model->setCtMode (CtMode (CtMode::usrdefMcp));
-        constexpr double allowedGrowthMiB = 16.0;
+        constexpr double allowedGrowthMiB = 12.0;
+        constexpr int warmUp = 200;
 
         for (auto _ : state)
         {
@@ -75,12 +78,13 @@ namespace
                 if (i % 10 == 0)
                     benchmark::DoNotOptimize (SheetFiles::pngOf (sheet));
 
-                if (i == 49)
+                if (i == warmUp - 1)
                     warm = residentMiB();
             }
 
             const double growth = residentMiB() - warm;
             state.counters["growth_MiB"] = growth;
+            state.counters["resident_MiB"] = warm;
 
             if (growth > allowedGrowthMiB)
                 state.SkipWithError ("memory grew over a thousand sheets");
