@@ -6,6 +6,7 @@
 #include "editor/SheetFiles.h"
 #include "ModelSupport.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace
@@ -21,6 +22,14 @@ namespace
             std::fclose (statm);
         }
         return (double) resident * (double) sysconf (_SC_PAGESIZE) / (1024.0 * 1024.0);
+    }
+
+    /** Memory the program holds from the allocator in MiB: what a leak would add to,
+        unlike the resident size, which also counts what the allocator keeps for reuse. */
+    double allocatedMiB()
+    {
+        const auto info = mallinfo2();
+        return (double) (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
     }
 
     MappingSheet makeSheet()
@@ -56,19 +65,20 @@ namespace
     }
 
     /** A thousand sheets, each as a PDF and every tenth also as a PNG. The first two
-        hundred warm the caches (fonts, glyphs, cairo's) and let the allocator settle on
-        keeping one 26 MB page image around (it does after a few PNGs); after them memory
-        must stay where it was: a leak of 16 KiB a sheet would show. */
+        hundred warm the caches (fonts, glyphs, cairo's); after them the memory the
+        program holds must stay where it was: a leak of 4 KiB a sheet would show. The
+        resident size is reported too; it may step up once by a page image (26 MiB)
+        that the allocator keeps for the next PNG. */
     void BM_ThousandSheetsKeepMemoryFlat (benchmark::State& state)
     {
         vexa::test::FreshModel model;
         model->setCtMode (CtMode (CtMode::usrdefMcp));
-        constexpr double allowedGrowthMiB = 12.0;
+        constexpr double allowedGrowthMiB = 3.0;
         constexpr int warmUp = 200;
 
         for (auto _ : state)
         {
-            double warm = 0.0;
+            double allocatedWarm = 0.0, residentWarm = 0.0;
 
             for (int i = 0; i < 1000; ++i)
             {
@@ -79,12 +89,15 @@ namespace
                     benchmark::DoNotOptimize (SheetFiles::pngOf (sheet));
 
                 if (i == warmUp - 1)
-                    warm = residentMiB();
+                {
+                    allocatedWarm = allocatedMiB();
+                    residentWarm = residentMiB();
+                }
             }
 
-            const double growth = residentMiB() - warm;
-            state.counters["growth_MiB"] = growth;
-            state.counters["resident_MiB"] = warm;
+            const double growth = allocatedMiB() - allocatedWarm;
+            state.counters["allocated_growth_MiB"] = growth;
+            state.counters["resident_growth_MiB"] = residentMiB() - residentWarm;
 
             if (growth > allowedGrowthMiB)
                 state.SkipWithError ("memory grew over a thousand sheets");
