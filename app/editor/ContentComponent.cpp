@@ -7,6 +7,7 @@
 #include "editor/DeviceSelectComponent.h"
 #include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
+#include "editor/SheetExport.h"
 #include "editor/SurfaceSlots.h"
 #include "model/This.h"
 
@@ -20,6 +21,7 @@ namespace
     constexpr int keySend     = 'S';
     constexpr int keyTestMode = 'T';
     constexpr int keyUpgrade  = 'U';
+    constexpr int keyExportSheet = 'P';   // with Ctrl
 
     /** Letters come as upper-case codes on some systems and as typed on others; the
         shortcuts do not care about the shift key. */
@@ -321,6 +323,10 @@ bool ContentComponent::keyPressed (const juce::KeyPress& key)
     else if (code == juce::KeyPress::F1Key)
     {
         showAboutDlg();
+    }
+    else if (code == keyExportSheet && key.getModifiers().isCommandDown())
+    {
+        SheetExport::chooseFileAndExport (this);
     }
 
     // Never consumed: the window ends the program on Escape.

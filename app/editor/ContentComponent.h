@@ -18,7 +18,7 @@
     - AttributeEditing.cpp: how the attribute selectors are filled for the selected
       control and how a choice in them is written back.
 
-    Keys (R, S, T, U, F1) are never reported as consumed, so that they travel on to the
+    Keys (R, S, T, U, F1, Ctrl+P "Export Sheet…") are never reported as consumed, so that they travel on to the
     window, which ends the program on Escape. */
 class ContentComponent : public juce::Component,
                          public juce::Button::Listener,

@@ -1,5 +1,6 @@
 #include "editor/MappableButton.h"
 #include "mapping/Arrays.h"
+#include "mapping/ControlLabels.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
@@ -20,11 +21,6 @@ namespace
     {
         auto* table = Defa::editedTableForMode (mode);
         return table != nullptr ? Defa::rowOf (*table, id) : nullptr;
-    }
-
-    juce::String fromTable (const char* text)
-    {
-        return juce::String (juce::CharPointer_UTF8 (text));
     }
 }
 
@@ -146,29 +142,6 @@ juce::String MappableButton::getLabelText()
     if (model == nullptr)
         return {};
 
-    const int m = model->getCurrentCtMode();
-    const int k = kind;
-
-    if (CtMode (m).isUdHui())
-    {
-        // The function whose pair the control holds.
-        const int function = Defa::V1V2ToFnIndx (k, getV1(), getV2());
-        return Defa::getName3 (m, k, Defa::indexForvalue (m, k, function), 11);
-    }
-
-    if (CtMode (m).isHui())   // the fixed HUI map: its value is the function
-        return Defa::getName3 (m, k, Defa::selForval2 (m, k, getIntValue()), 11);
-
-    switch (Defa::getMsgType (m, controlId))
-    {
-        case 9:
-            if (! CtMode (m).choosesMessageNumbers())   // the mode names its notes itself
-                return fromTable (Defa::getName (m, k, Defa::getMsVal (controlId)));
-
-            return fromTable (Defa::getButtonName (model->getCurrentCtRefs(), getIntValue()));
-
-        case 11:  return juce::String::formatted ("CC%d", getIntValue());
-        case 14:  return juce::String::formatted ("PB.%d", Defa::getChan (m, controlId));
-        default:  return {};
-    }
+    return ControlLabels::labelOf (model->getCurrentCtMode(), model->getCurrentCtRefs(), kind, controlId,
+                                   getIntValue(), getV1(), getV2());
 }

@@ -64,6 +64,9 @@ int run (int argc, char** argv)
         addStreamCommand (parser),
         addSendCommand (parser),
         addWizardCommand (parser),
+        addShowCommand (parser),
+        addDiffCommand (parser),
+        addSheetCommand (parser),
     };
 
     if (namesUnknownSubcommand (parser, argc, argv))

@@ -1,6 +1,8 @@
-// vexa-cli stream: the bytes of the editor's mapping upload, in order and without timing.
+// vexa-cli stream: the bytes of the editor's mapping upload, in order and without timing,
+// or with --smf as a Standard MIDI File that keeps the pauses.
 
 #include "MappingSource.h"
+#include "StandardMidiFile.h"
 
 #include "upload/MappingStream.h"
 
@@ -15,6 +17,7 @@ namespace
     {
         MappingSource source;
         std::string output;
+        bool smf = false;
     };
 
     int writeToStandardOutput (const juce::MemoryBlock& bytes)
@@ -41,7 +44,8 @@ namespace
         if (model == nullptr)
             return failure;
 
-        const auto bytes = MappingStream::bytesOf (model->getCurrentMap());
+        const auto map = model->getCurrentMap();
+        const auto bytes = options.smf ? standardMidiFileOf (map) : MappingStream::bytesOf (map);
 
         return options.output.empty() ? writeToStandardOutput (bytes)
                                       : writeToFile (bytes, fileFromArgument (options.output));
@@ -53,10 +57,13 @@ Subcommand addStreamCommand (CLI::App& parser)
     auto options = std::make_shared<StreamOptions>();
     auto* command = parser.add_subcommand ("stream", "write the upload of a mapping file as MIDI bytes");
     command->footer ("Loads the mapping file as the editor does and writes the bytes of every MIDI\n"
-                     "message its upload sends, in order and without timing.");
+                     "message its upload sends, in order and without timing. With --smf it writes a\n"
+                     "Standard MIDI File of the same messages instead, the upload's pauses as delta\n"
+                     "times (a tick is a millisecond), for any MIDI file player to send.");
 
     options->source.addOptionsTo (*command);
     command->add_option ("-o", options->output, "write to the file OUT instead of standard output")->type_name ("OUT");
+    command->add_flag ("--smf", options->smf, "write a Standard MIDI File with the upload's pauses, for any MIDI player");
 
     return { command, [options] { return stream (*options); } };
 }

@@ -24,6 +24,9 @@ namespace vexa::cli
     Subcommand addSendCommand (CLI::App& parser);      // SendCommand.cpp
     Subcommand addUpgradeCommand (CLI::App& parser);   // UpgradeCommand.cpp
     Subcommand addWizardCommand (CLI::App& parser);    // WizardCommand.cpp
+    Subcommand addShowCommand (CLI::App& parser);      // ShowCommand.cpp
+    Subcommand addDiffCommand (CLI::App& parser);      // DiffCommand.cpp
+    Subcommand addSheetCommand (CLI::App& parser);     // SheetCommand.cpp
 
     /** A path from the command line; a relative one starts in the working directory. */
     juce::File fileFromArgument (const std::string& path);

@@ -1,0 +1,118 @@
+// What a mapping sheet shows: the surface as the editor's own view lays it out and
+// labels it, and the label of every paged control on every page.
+
+#include "editor/MappingSheet.h"
+
+#include "editor/MixerSection.h"
+#include "mapping/ControlLabels.h"
+#include "mapping/SurfacePaging.h"
+#include "model/This.h"
+
+namespace
+{
+    /** The surface on its first page (layer 1, knobs 1-4, the plain jog wheel) while the
+        sheet reads it; the editor's own page comes back afterwards. */
+    struct FirstPageOfSurface
+    {
+        FirstPageOfSurface()   { SurfacePaging::reset(); }
+
+        ~FirstPageOfSurface()
+        {
+            iSelLayerLastime = layer;
+            bState5to8 = fiveToEight;
+            iSelDireZoomLastime = zoomDirection;
+        }
+
+        const int layer = iSelLayerLastime;
+        const bool fiveToEight = bState5to8;
+        const int zoomDirection = iSelDireZoomLastime;
+    };
+
+    /** Where the editor's panel puts the surface view. */
+    constexpr float surfaceTop = 64.0f;
+}
+
+MappingSheet MappingSheet::ofCurrentMap (const juce::String& fileName, const juce::Time& date)
+{
+    MappingSheet sheet;
+    sheet.fileName = fileName;
+    sheet.dateText = date.formatted ("%Y-%m-%d");
+
+    // The view regenerates the map as it binds its controls, so the labels below are
+    // read from the map the editor shows.
+    sheet.readSurface();
+
+    auto* model = Stavik::getInstance();
+    const auto map = model->getCurrentMap();
+    sheet.mode = model->getCurrentCtMode();
+    sheet.refs = model->getCurrentCtRefs();
+
+    const auto cellOf = [&] (int id)
+    {
+        return Cell { id, ControlLabels::labelOnItsPage (sheet.mode, sheet.refs, map.getControlById (id)) };
+    };
+
+    for (int layer = 0; layer < SurfaceSlots::numLayers; ++layer)
+        for (int p = 0; p < SurfaceSlots::channelsPerLayer; ++p)
+            sheet.channelButtons[(size_t) layer][(size_t) p] = cellOf (ControlIds::channelButton (layer, p));
+
+    for (int bank = 0; bank < 2; ++bank)
+    {
+        for (int p = 0; p < SurfaceSlots::knobsPerBank; ++p)
+        {
+            sheet.knobs[(size_t) bank][(size_t) p] = cellOf (ControlIds::knobsOfBank (bank == 1).first + p);
+            sheet.belowKnobs[(size_t) bank][(size_t) p] = cellOf (ControlIds::belowKnobsOfBank (bank == 1).first + p);
+        }
+    }
+
+    // No zoom/direction button, then buttons 1 or 2 (one pair), then 3 or 4 (the other).
+    const int zoomOfRow[3] = { 0, 1, 3 };
+
+    for (int row = 0; row < 3; ++row)
+        for (int half = 0; half < 2; ++half)
+            sheet.jogHalves[(size_t) row][(size_t) half] = cellOf (ControlIds::jogHalf (zoomOfRow[row], half));
+
+    return sheet;
+}
+
+void MappingSheet::readSurface()
+{
+    const FirstPageOfSurface firstPage;
+    MixerSection view;
+    view.setBounds (0, (int) surfaceTop, 901, 500);
+
+    // In the view's child order: the captions, then the controls above them.
+    for (auto* child : view.getChildren())
+    {
+        SurfaceItem item;
+        item.bounds = child->getBounds().toFloat().translated (0.0f, surfaceTop);
+
+        if (auto* control = dynamic_cast<MappableButton*> (child))
+        {
+            item.isControl = true;
+            item.text = control->getButtonText();
+            item.enabled = control->isEnabled();
+            item.fill = control->findColour (juce::TextButton::buttonColourId);
+            item.outline = control->findColour (juce::ComboBox::outlineColourId);
+            item.textColour = control->findColour (juce::TextButton::textColourOffId);
+            item.fontHeight = juce::jmin (16.0f, item.bounds.getHeight() * 0.6f);   // the look-and-feel's button font
+        }
+        else if (auto* caption = dynamic_cast<juce::Label*> (child))
+        {
+            item.text = caption->getText();
+            item.textColour = caption->findColour (juce::Label::textColourId);
+            item.fontHeight = caption->getFont().getHeight();
+        }
+        else
+        {
+            continue;
+        }
+
+        surface.push_back (item);
+    }
+}
+
+juce::String MappingSheet::getTitle() const
+{
+    return "Dorren Zave mapping sheet: " + mode.getName();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The editor's "Export Sheet…" command (Ctrl+P): asks for a file through the dialog
+    seam and writes the mapping sheet of the current map there, as PNG or PDF by the
+    file's extension. A failure is reported in an alert; a cancelled chooser does nothing. */
+namespace SheetExport
+{
+    /** The command's name, as a person sees it. */
+    inline const juce::String commandName { juce::CharPointer_UTF8 ("Export Sheet\xe2\x80\xa6") };
+
+    void chooseFileAndExport (juce::Component* associatedComponent);
+}

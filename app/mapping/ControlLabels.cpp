@@ -1,0 +1,72 @@
+#include "mapping/ControlLabels.h"
+#include "mapping/Arrays.h"
+#include "mapping/SurfacePaging.h"
+
+namespace
+{
+    juce::String fromTable (const char* text)
+    {
+        return juce::String (juce::CharPointer_UTF8 (text));
+    }
+}
+
+juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, int controlId, int value, int value1, int value2)
+{
+    const int m = mode;
+    const int k = kind;
+
+    if (mode.isUdHui())
+    {
+        // The function whose pair the control holds.
+        const int function = Defa::V1V2ToFnIndx (k, value1, value2);
+        return Defa::getName3 (m, k, Defa::indexForvalue (m, k, function), 11);
+    }
+
+    if (mode.isHui())   // the fixed HUI map: its value is the function
+        return Defa::getName3 (m, k, Defa::selForval2 (m, k, value), 11);
+
+    switch (Defa::getMsgType (m, controlId))
+    {
+        case 9:
+            if (! mode.choosesMessageNumbers())   // the mode names its notes itself
+                return fromTable (Defa::getName (m, k, Defa::getMsVal (controlId)));
+
+            return fromTable (Defa::getButtonName (refs, value));
+
+        case 11:  return juce::String::formatted ("CC%d", value);
+        case 14:  return juce::String::formatted ("PB.%d", Defa::getChan (m, controlId));
+        default:  return {};
+    }
+}
+
+juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, const juce::ValueTree& node)
+{
+    // As the on-screen control reads its bound values: a missing property is 0.
+    const auto read = [&node] (const juce::Identifier& property) { return (int) node.getProperty (property); };
+
+    return labelOf (mode, refs, kind, read (Tags::cid), read (Tags::value), read (Tags::v1), read (Tags::v2));
+}
+
+//==============================================================================
+ControlLabels::ScopedPageOf::ScopedPageOf (int controlId) noexcept : savedZoomDirection (iSelDireZoomLastime)
+{
+    // Zoom/direction buttons 1 and 2 put the pair 68/69 on the jog halves, 3 and 4 the pair 70/71.
+    if (inRange (controlId, 68, 69))
+        iSelDireZoomLastime = 1;
+    else if (inRange (controlId, 70, 71))
+        iSelDireZoomLastime = 3;
+    else if (controlId == 85)
+        iSelDireZoomLastime = 0;
+}
+
+ControlLabels::ScopedPageOf::~ScopedPageOf()
+{
+    iSelDireZoomLastime = savedZoomDirection;
+}
+
+juce::String ControlLabels::labelOnItsPage (CtMode mode, CtRefs refs, const juce::ValueTree& node)
+{
+    const int id = node.getProperty (Tags::cid);
+    const ScopedPageOf page (id);
+    return labelOf (mode, refs, CtKind (Defa::kindForCid (id)), node);
+}

@@ -1,0 +1,72 @@
+#include "ControlListing.h"
+
+#include "mapping/Arrays.h"
+#include "mapping/ControlLabels.h"
+#include "mapping/ControlNames.h"
+
+namespace vexa::cli
+{
+
+namespace
+{
+    /** The function selector's text for the control's current HUI function, as the
+        editor fills and selects it (without its "n) " prefix). */
+    juce::String huiFunctionOf (CtMode mode, int kind, const juce::ValueTree& node)
+    {
+        const int v1 = node.getProperty (Tags::v1), v2 = node.getProperty (Tags::v2);
+        const int choice = mode.isUdHui() ? Defa::V1V2ToFnIndx (kind, v1, v2)
+                                          : Defa::selForval2 (mode, kind, (int) node.getProperty (Tags::value));
+
+        return choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (mode, (int) node.getProperty (Tags::cid)))
+                           : juce::String();
+    }
+
+    ControlRow rowOf (const Stavik& model, int id)
+    {
+        // The selectors and the label as the editor shows them with the control on screen.
+        const ControlLabels::ScopedPageOf page (id);
+        const auto mode = model.getCurrentCtMode();
+        const int kind = Defa::kindForCid (id);
+        const auto node = model.getCurrentMap().getControlById (id);
+
+        ControlRow row;
+        row.id = id;
+        row.name = ControlNames::nameOf (id);
+        row.kind = CtKind::slugForType (kind);
+        row.label = ControlLabels::labelOf (mode, model.getCurrentCtRefs(), kind, node);
+
+        if (mode.isHui())
+        {
+            row.huiFunction = huiFunctionOf (mode, kind, node);
+            row.value1 = (int) node.getProperty (Tags::v1);
+            row.value2 = (int) node.getProperty (Tags::v2);
+        }
+        else
+        {
+            row.type = Defa::getMstyStr (Defa::getMsgType (mode, id));
+            row.channel = Defa::getChan (mode, id);
+            row.number = Defa::getMsVal (id);
+        }
+
+        return row;
+    }
+}
+
+bool ControlRow::sameMappingAs (const ControlRow& o) const
+{
+    return id == o.id && type == o.type && channel == o.channel && number == o.number
+        && huiFunction == o.huiFunction && value1 == o.value1 && value2 == o.value2;
+}
+
+MapListing listCurrentMap (const Stavik& model, const juce::String& fileName)
+{
+    const auto mode = model.getCurrentCtMode();
+    MapListing listing { fileName, mode, mode.choosesMessageNumbers() ? model.getCurrentCtRefs().getName() : juce::String(), {} };
+
+    for (int id = 1; id <= CtMap::numControls; ++id)
+        listing.controls.push_back (rowOf (model, id));
+
+    return listing;
+}
+
+} // namespace vexa::cli

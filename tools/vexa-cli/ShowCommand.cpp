@@ -1,0 +1,58 @@
+// vexa-cli show: the 87 controls of a mapping file as the editor shows them.
+
+#include "ControlListing.h"
+#include "MappingSource.h"
+
+#include <iostream>
+
+namespace vexa::cli
+{
+
+namespace
+{
+    struct ShowOptions
+    {
+        MappingSource source;
+        std::string format = "table";
+    };
+
+    ListingFormat formatNamed (const std::string& name)
+    {
+        if (name == "csv")   return ListingFormat::csv;
+        if (name == "json")  return ListingFormat::json;
+        return ListingFormat::table;
+    }
+
+    int show (const ShowOptions& options)
+    {
+        const ModelLifetime modelLifetime;
+        const auto* model = loadMapping (options.source);
+
+        if (model == nullptr)
+            return failure;
+
+        const auto listing = listCurrentMap (*model, fileFromArgument (options.source.file).getFileName());
+        std::cout << formatListing (listing, formatNamed (options.format));
+        std::cout.flush();
+        return std::cout.good() ? success : failure;
+    }
+}
+
+Subcommand addShowCommand (CLI::App& parser)
+{
+    auto options = std::make_shared<ShowOptions>();
+    auto* command = parser.add_subcommand ("show", "list the 87 controls of a mapping file");
+    command->footer ("Loads the mapping file as the editor does and lists every control as the editor\n"
+                     "shows it: id, the physical control, its kind, the message type, channel and\n"
+                     "number (Mackie-protocol modes) or the HUI function and its byte pair (HUI\n"
+                     "modes), and the label on the surface. README describes the CSV and JSON.");
+
+    command->add_option ("FILE.vexa", options->source.file, "the mapping file, as the editor's \"Save File\" writes it")
+        ->required()->type_name ("");
+    command->add_option ("--format", options->format, "table (the default), csv or json")
+        ->check (CLI::IsMember ({ "table", "csv", "json" }))->type_name ("FORMAT");
+
+    return { command, [options] { return show (*options); } };
+}
+
+} // namespace vexa::cli
