@@ -37,13 +37,26 @@ void UnsavedChangesQuestion::resized()
 
 bool UnsavedChangesQuestion::keyPressed (const juce::KeyPress& key)
 {
-    if (key.getKeyCode() == juce::KeyPress::returnKey)
-    {
-        answerWith (save);
-        return true;
-    }
+    const auto letter = juce::CharacterFunctions::toUpperCase (key.getTextCharacter());
 
-    return false;   // Escape travels on to the dialog window, which cancels
+    if (key.getKeyCode() == juce::KeyPress::returnKey || letter == 'S')
+        answerWith (save);
+    else if (letter == 'D')
+        answerWith (discard);
+    else
+        return false;   // Escape travels on to the dialog window, which cancels
+
+    return true;
+}
+
+void UnsavedChangesQuestion::parentHierarchyChanged()
+{
+    // The keys work as soon as the dialog shows, without a click into it first.
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<UnsavedChangesQuestion> (this)]
+    {
+        if (safe != nullptr && safe->isShowing())
+            safe->grabKeyboardFocus();
+    });
 }
 
 void UnsavedChangesQuestion::answerWith (Answer answer)

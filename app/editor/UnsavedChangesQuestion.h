@@ -4,7 +4,7 @@
 
 /** The question before the program ends with a user-defined map that was changed but
     not saved: Save, Discard or Cancel. It runs in a modal dialog and ends it with its
-    answer; Return answers Save, Escape (or the close button) Cancel. */
+    answer; Return or S answers Save, D Discard, Escape (or the close button) Cancel. */
 class UnsavedChangesQuestion final : public juce::Component
 {
 public:
@@ -22,6 +22,7 @@ public:
 
     void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;
+    void parentHierarchyChanged() override;
 
 private:
     void answerWith (Answer answer);

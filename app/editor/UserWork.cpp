@@ -148,7 +148,7 @@ int ContentComponent::askAboutUnsavedChanges (CtMode mode)
         showCurrentMap();
     }
 
-    UnsavedChangesQuestion question (mode.getName());
+    UnsavedChangesQuestion question (mode.getName() + " (" + PtclName[mode.getProtocol() & 1] + ")");
 
     tarvo::ModalDialogOptions options;
     options.title = UnsavedChangesQuestion::title;
