@@ -82,7 +82,10 @@ void ContentComponent::openMappingFile (const juce::File& file)
     model().performChange ("Load " + file.getFileName(), [&] { result = model().openFile (file, reason); });
 
     if (result.failed())
+    {
         showFileFailure (result.getErrorMessage(), file, reason);
+        return;
+    }
 
     showCurrentMap();
 }

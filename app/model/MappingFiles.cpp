@@ -178,7 +178,7 @@ juce::Result Stavik::openFile (const juce::File& file, juce::String& reason)
     }
 
     impl->files[(size_t) mode.getType()] = file;
-    impl->savedStates.push_back (WorkingTables::capture());
+    impl->rememberAsSaved (mode);
     return juce::Result::ok();
 }
 
@@ -217,7 +217,7 @@ juce::Result Stavik::saveCurrentMapping (const juce::File& file, juce::String& r
 
     const auto mode = getCurrentCtMode();
     impl->files[(size_t) juce::jlimit (0, ControlModes::count - 1, mode.getType())] = file;
-    impl->savedStates.push_back (WorkingTables::capture());
+    impl->rememberAsSaved (mode);
     return juce::Result::ok();
 }
 

@@ -50,8 +50,12 @@ CtMode Stavik::firstModeWithUnsavedChanges() const
         const CtMode mode (row.id);
         const auto& saved = impl->savedStates;
 
-        if (row.userDefined && std::none_of (saved.begin(), saved.end(),
-                                             [&] (const WorkingTables& t) { return now.sameUserMap (t, mode); }))
+        const auto isSaved = [&] (const std::pair<int, WorkingTables>& s)
+        {
+            return s.first == row.id && now.sameUserMap (s.second, mode);
+        };
+
+        if (row.userDefined && std::none_of (saved.begin(), saved.end(), isSaved))
             return mode;
     }
 

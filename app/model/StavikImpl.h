@@ -50,10 +50,11 @@ public:
     CtRefs refs;
 
     juce::UndoManager undoManager;
-    /** Every state of the user-defined maps that is on disk or needs no file: the
-        factory tables, and the tables at every save and load of this run. A map that
-        matches one of them loses nothing when the program ends. */
-    std::vector<WorkingTables> savedStates;
+    /** Every state of a user-defined map that is on disk or needs no file: the factory
+        map, and the map at every save and load of this run, each with its mode. A map
+        that matches one of its mode loses nothing when the program ends. */
+    std::vector<std::pair<int, WorkingTables>> savedStates;
+    void rememberAsSaved (CtMode mode)   { savedStates.emplace_back (mode.getType(), WorkingTables::capture()); }
     /** The file each mode's map last came from or went to. */
     std::array<juce::File, ControlModes::count> files;
     juce::File lastFolder;

@@ -22,7 +22,10 @@ namespace
 Stavik::Stavik() : impl (std::make_unique<Impl>())
 {
     impl->createDefaultMaps();
-    impl->savedStates.push_back (WorkingTables::capture());   // the factory maps need no file
+
+    for (const auto& row : ControlModes::rows)   // the factory maps need no file
+        impl->rememberAsSaved (CtMode (row.id));
+
     impl->restoreSettings();
 }
 

@@ -149,6 +149,11 @@ TEST_F (UndoRedoSequence, UploadEqualsTheSameMapEditedDirectly)
 
             juce::Random random (seed);
             const auto remaining = runSequence (random, 80);
+
+            // Both uploads of the map as the panel shows it after resynchronising.
+            // (Regeneration gives a User Define HUI switch the pair of its function: a
+            // pair chosen byte by byte that names no function does not survive it.)
+            panel->stabilize_controls();
             const auto edited = sendWithKey();
             const auto editedTables = WorkingTables::capture();
 
@@ -159,6 +164,7 @@ TEST_F (UndoRedoSequence, UploadEqualsTheSameMapEditedDirectly)
             for (const auto& step : remaining)
                 EXPECT_TRUE (make (step));
 
+            panel->stabilize_controls();
             const auto direct = sendWithKey();
             expectSameUpload (edited, direct);
             EXPECT_TRUE (WorkingTables::capture() == editedTables);

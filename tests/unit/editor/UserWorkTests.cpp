@@ -177,6 +177,10 @@ TEST_F (UserWork, ASaveThatFailsSaysWhyAndASaveThatWorksShowsTheFile)
 
 TEST_F (UserWork, AUserMapThatLacksControlsKeepsEveryControlOnTheSurface)
 {
+    std::vector<int> idsAtStart;
+    for (int s = 0; s < MixerSection::numControls; ++s)
+        idsAtStart.push_back (slot (s).getControlId());
+
     // Mackie's choices in the selectors before the load.
     clickSlot (channel1Slot);
     ASSERT_EQ (panel->getFuncBox().getSelectedItemIndex(), 50);
@@ -192,7 +196,7 @@ TEST_F (UserWork, AUserMapThatLacksControlsKeepsEveryControlOnTheSurface)
         EXPECT_TRUE (node (id).isValid()) << "control " << id;
 
     for (int s = 0; s < MixerSection::numControls; ++s)
-        EXPECT_NE (slot (s).getControlId(), 0) << "slot " << s;
+        EXPECT_EQ (slot (s).getControlId(), idsAtStart[(size_t) s]) << "slot " << s;
 
     // The file's control as the file says; its neighbour as the factory map has it.
     EXPECT_EQ (panel->getTypeBox().getText(), "2) " + juce::String (Defa::msgTypes[1].data()));
@@ -441,6 +445,7 @@ TEST_F (UserWork, SendDataUsesTheRememberedOutputWhenItIsThere)
 
     Stavik::allowNewInstanceAfterDeletion();
     auto* second = Stavik::getInstance();
+    panel->stabilize_controls();   // onto the new model's maps
     EXPECT_EQ (second->getRememberedOutput(), "Unplugged");
     EXPECT_EQ (second->getCurrentOutputDevice(), "");
 
