@@ -51,11 +51,22 @@ bool UnsavedChangesQuestion::keyPressed (const juce::KeyPress& key)
 
 void UnsavedChangesQuestion::parentHierarchyChanged()
 {
-    // The keys work as soon as the dialog shows, without a click into it first.
-    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<UnsavedChangesQuestion> (this)]
+    grabFocusOnceShown (20);
+}
+
+void UnsavedChangesQuestion::grabFocusOnceShown (int triesLeft)
+{
+    // The keys work as soon as the dialog shows, without a click into it first. The
+    // window shows a moment after it gets its content: try again until it does.
+    juce::Timer::callAfterDelay (50, [safe = juce::Component::SafePointer<UnsavedChangesQuestion> (this), triesLeft]
     {
-        if (safe != nullptr && safe->isShowing())
+        if (safe == nullptr)
+            return;
+
+        if (safe->isShowing())
             safe->grabKeyboardFocus();
+        else if (triesLeft > 0)
+            safe->grabFocusOnceShown (triesLeft - 1);
     });
 }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     void answerWith (Answer answer);
+    void grabFocusOnceShown (int triesLeft);
 
     juce::Label message;
     juce::TextButton saveButton { "Save" }, discardButton { "Discard" }, cancelButton { "Cancel" };

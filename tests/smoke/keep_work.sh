@@ -33,7 +33,9 @@ picture() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/$2" || echo "could not save $2"
 }
-keys() { xdotool key --window "$window" "$@"; sleep 0.5; }
+# Keys as the keyboard sends them, to the window with the focus: events sent to a window
+# (xdotool key --window) can arrive twice, which would open a chooser twice.
+keys() { xdotool windowfocus --sync "$window" 2>/dev/null || true; sleep 0.3; xdotool key "$@"; sleep 0.5; }
 # A dialog of the program: its window, once it shows, gets the keys typed next.
 dialog() {
     local found
@@ -41,6 +43,13 @@ dialog() {
     xdotool windowfocus --sync "$found" 2>/dev/null || true
     sleep 0.5
     echo "$found"
+}
+# The framework's own chooser (600 x 500, no desktop chooser here): the name box at the
+# bottom, then its Save or Open button.
+type_file_name() {
+    xdotool mousemove --window "$1" 300 436 click 1; sleep 0.3
+    xdotool type --delay 50 "$2"; sleep 0.3
+    xdotool mousemove --window "$1" 544 476 click 1; sleep 1
 }
 channel_button_1=(255 295)
 mode_selector=(238 592)
@@ -54,7 +63,7 @@ click_at "${number_selector[@]}"; xdotool key Down Down Down Return; sleep 0.5
 # Ctrl+S: the chooser opens in the home folder; the name is typed without extension.
 keys ctrl+s
 chooser="$(dialog "Save Mapping")"
-xdotool type --delay 50 "mymap"; xdotool key Return; sleep 1
+type_file_name "$chooser" mymap
 [ -f "$home_dir/mymap.vexa" ] || fail "Save File did not write mymap.vexa: $(ls "$home_dir")"
 [ ! -e "$home_dir/mymap" ] || fail "a file without extension was written"
 grep -q 'value="53"' "$home_dir/mymap.vexa" || fail "the saved map lacks the edit"
@@ -64,7 +73,11 @@ echo "saved: mymap.vexa"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 keys ctrl+o
 chooser="$(dialog "Load Mapping")"
-xdotool type --delay 50 "mymap.vexa"; xdotool key Return; sleep 1
+# The only file in the list (its first row, once the chooser has read the folder), then Open.
+sleep 2
+xdotool mousemove --window "$chooser" 150 94 click 1; sleep 0.5
+xdotool mousemove --window "$chooser" 544 476 click 1; sleep 1
+if wait_for_window "Load Mapping" 1 >/dev/null; then fail "the Load chooser did not open the file"; fi
 if wait_for_window "Could not load mapping data" 1 >/dev/null; then fail "the saved map did not load"; fi
 
 # A second launch with a file: the running window loads it (channel button 2: 74 -> 99).
@@ -88,7 +101,7 @@ keys Escape
 question="$(dialog "Unsaved changes")"
 kill -0 "$app_pid" 2>/dev/null || fail "Escape ended the program without asking"
 picture "$question" keep-work-question.png
-xdotool key --window "$question" d 2>/dev/null || true
+xdotool key d 2>/dev/null || true
 for _ in $(seq 1 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
