@@ -50,12 +50,13 @@ if [ -n "$pictures" ]; then
         || echo "could not save the picture"
 fi
 
-# The edit was never saved to a file: Escape asks first, and D (Discard) ends the program.
+# The edit was never saved to a file: Escape asks first, and Discard ends the program
+# (the middle one of the question's three buttons at the bottom right).
 xdotool key Escape 2>/dev/null || true
 question="$(wait_for_window "Unsaved changes" 10)" || fail "Escape did not ask about the unsaved edit"
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 sleep 0.5
-xdotool key --window "$question" d 2>/dev/null || true
+click_discard "$question"
 for _ in $(seq 1 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1

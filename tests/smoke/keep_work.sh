@@ -3,7 +3,7 @@
 # Ctrl+S under a name typed without extension (the file must get ".vexa"), loads it back
 # through Ctrl+O, hands a second file to the running window from a second launch
 # ("Dorren Zave Vexa other.vexa"), edits twice, undoes once with Ctrl+Z, and quits with
-# Escape, which must ask about the unsaved change; D (Discard) ends the program.
+# Escape, which must ask about the unsaved change; Discard ends the program.
 # The settings file written at the end holds the maps as they were at the end.
 # Saves pictures of the editor and of the question (argument 2, a folder).
 set -euo pipefail
@@ -96,12 +96,13 @@ click_at "${number_selector[@]}"; xdotool key Down Return; sleep 0.5
 keys ctrl+z
 picture "$window" keep-work-editor.png
 
-# Escape asks; Discard ends the program.
+# Escape asks; Discard ends the program. (The question is 420 x 130 with its buttons at
+# the bottom right: Save, Discard, Cancel.)
 keys Escape
 question="$(dialog "Unsaved changes")"
 kill -0 "$app_pid" 2>/dev/null || fail "Escape ended the program without asking"
 picture "$question" keep-work-question.png
-xdotool key d 2>/dev/null || true
+click_discard "$question"
 for _ in $(seq 1 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
