@@ -146,6 +146,12 @@ TEST_F (UserWork, AFileThatCannotBeLoadedGetsAnAlertAndChangesNothing)
         EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 53);
     }
 
+    // A file named on the command line or handed over by a second launch: the same alert.
+    dialogs.acknowledge ("Could not load mapping data");
+    panel->openMappingFile (folder.file ("from-desktop.vexa"));
+    EXPECT_TRUE (dialogs.shown().back().text.contains ("from-desktop.vexa"));
+    EXPECT_EQ (documentText(), document);
+
     EXPECT_TRUE (dialogs.allAnswersUsed());
 }
 
