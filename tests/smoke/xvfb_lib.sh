@@ -116,3 +116,11 @@ wait_until_idle() {
         last="$now"
     done
 }
+
+# click_discard WINDOW: "Discard" in the editor's question about unsaved changes, the
+# middle one of its three 90 x 26 buttons 14 pixels above the bottom right corner.
+click_discard() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove --window "$1" $((WIDTH - 162)) $((HEIGHT - 28)) click 1
+}
