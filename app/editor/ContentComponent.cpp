@@ -355,10 +355,6 @@ bool ContentComponent::handleShortcut (const juce::KeyPress& key)
     {
         showAboutDlg();
     }
-    else if (code == keyExportSheet && key.getModifiers().isCommandDown())
-    {
-        SheetExport::chooseFileAndExport (this);
-    }
 
     // Never consumed: the window ends the program on Escape.
     return false;
