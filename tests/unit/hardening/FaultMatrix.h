@@ -108,13 +108,16 @@ inline BootLoaderBehaviour behaviourFor (const Case& c)
 }
 
 /** The transfer's timing for the cases: no pacing pauses (the simulated boot loader has
-    no small receive buffer to protect) and the short ticks. */
+    no small receive buffer to protect) and the short ticks. The wizard's own pauses and
+    looks run at a tenth: the simulated unit restarts within milliseconds, and the number
+    of looks, which makes the wizard's decisions, stays. */
 inline tarvo::TransferTiming shortTicks()
 {
     tarvo::TransferTiming timing;
     timing.pacingPauseMs = -1;
     timing.tickMs = tickMs;
     timing.ticksPerWait = ticks;
+    timing.wizardPauseScale = 0.1;
     return timing;
 }
 
