@@ -3,6 +3,7 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "SimulatedDevice.h"
+#include "SimulatedTiming.h"
 #include "TestSupport.h"
 
 using Handler = tarvo::FirmwareUpgradeComponent::MidiInputHandler;
@@ -28,12 +29,14 @@ namespace
         return image;
     }
 
-    /** Fast waits for the tests of time-outs: 150 ticks of 2 ms, no pacing. */
+    /** Fast waits for the tests of time-outs: 150 ticks of 2 ms, no pacing, each tick
+        after the answers that are due. */
     tarvo::TransferTiming shortTicks()
     {
         tarvo::TransferTiming timing;
         timing.pacingPauseMs = -1;
         timing.tickMs = 2;
+        timing.wait = vexa::test::waitSeeingDueAnswers;
         return timing;
     }
 
@@ -324,6 +327,7 @@ TEST_F (Transfer, LargestImageIsWrittenWholeAndBlockNumbersWrapAfter256Frames)
     tarvo::TransferTiming fast;
     fast.pacingPauseMs = -1;
     fast.tickMs = 1;
+    fast.wait = vexa::test::waitSeeingDueAnswers;
     tarvo::ScopedTransferTiming timing (fast);
 
     auto behaviour = vexa::test::BootLoaderBehaviour();

@@ -6,6 +6,7 @@
 
 #include "ScriptedDialogs.h"
 #include "SimulatedDevice.h"
+#include "SimulatedTiming.h"
 #include "TestSupport.h"
 
 namespace vexa::test
@@ -129,6 +130,7 @@ inline tarvo::TransferTiming fastTransfer()
     timing.pacingPauseMs = -1;
     timing.tickMs = 2;
     timing.wizardPauseScale = shortWizardPauses;
+    timing.wait = waitSeeingDueAnswers;
     return timing;
 }
 
