@@ -2,26 +2,22 @@
 # Sets DISPLAY and xvfb_pid.
 
 start_xvfb() {
-    # Xvfb picks a free display itself and writes its number once it accepts
-    # connections: no other run (another smoke test, another clone) can take it between
-    # a look for a free one and the start. -noreset: atoms created before the program
-    # starts (wm.py prepare) stay.
-    local display_file display
-    display_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 1 300); do
-        display="$(head -n 1 "$display_file" 2>/dev/null || true)"
-        if [ -n "$display" ] && [[ "$display" =~ ^[0-9]+$ ]]; then
-            rm -f "$display_file"
+    local display
+    for display in $(seq 91 140); do
+        if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
+            # -noreset: atoms created before the program starts (wm.py prepare) stay.
+            Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+            xvfb_pid=$!
             export DISPLAY=":${display}"
-            return 0
+            for _ in $(seq 1 50); do
+                if xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; then
+                    return 0
+                fi
+                sleep 0.1
+            done
+            kill "$xvfb_pid" 2>/dev/null || true
         fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
     done
-    rm -f "$display_file"
-    kill "$xvfb_pid" 2>/dev/null || true
     echo "could not start Xvfb" >&2
     return 1
 }
@@ -119,12 +115,4 @@ wait_until_idle() {
         [ "$quiet" -ge 3 ] && return 0
         last="$now"
     done
-}
-
-# click_discard WINDOW: "Discard" in the editor's question about unsaved changes, the
-# middle one of its three 90 x 26 buttons 14 pixels above the bottom right corner.
-click_discard() {
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --window "$1" $((WIDTH - 162)) $((HEIGHT - 28)) click 1
 }
