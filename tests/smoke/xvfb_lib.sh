@@ -2,26 +2,28 @@
 # Sets DISPLAY and xvfb_pid.
 
 start_xvfb() {
-    # Xvfb picks a free display itself and writes its number once it accepts
-    # connections: no other run (another smoke test, another clone) can take it between
-    # a look for a free one and the start. -noreset: atoms created before the program
-    # starts (wm.py prepare) stay.
-    local display_file display
-    display_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 1 300); do
-        display="$(head -n 1 "$display_file" 2>/dev/null || true)"
-        if [ -n "$display" ] && [[ "$display" =~ ^[0-9]+$ ]]; then
-            rm -f "$display_file"
-            export DISPLAY=":${display}"
-            return 0
+    # Displays from :91 up: programs started without DISPLAY (the unit tests) try :0, and
+    # must not find a smoke test's server there that goes away under them.
+    local display
+    for display in $(seq 91 140); do
+        if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
+            # -noreset: atoms created before the program starts (wm.py prepare) stay.
+            Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+            xvfb_pid=$!
+            for _ in $(seq 1 100); do
+                # Another run may take the display between the look and the start: only a
+                # lock file with this server's pid says that the display is ours.
+                if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${display}-lock")" = "$xvfb_pid" ] \
+                    && DISPLAY=":${display}" xdpyinfo >/dev/null 2>&1; then
+                    export DISPLAY=":${display}"
+                    return 0
+                fi
+                kill -0 "$xvfb_pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill "$xvfb_pid" 2>/dev/null || true
         fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
     done
-    rm -f "$display_file"
-    kill "$xvfb_pid" 2>/dev/null || true
     echo "could not start Xvfb" >&2
     return 1
 }
