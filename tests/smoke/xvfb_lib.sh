@@ -2,23 +2,17 @@
 # Sets DISPLAY and xvfb_pid.
 
 start_xvfb() {
-    # Displays from :91 up: programs started without DISPLAY (the unit tests) try :0, and
-    # must not find a smoke test's server there that goes away under them.
     local display
     for display in $(seq 91 140); do
         if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
             # -noreset: atoms created before the program starts (wm.py prepare) stay.
             Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
             xvfb_pid=$!
-            for _ in $(seq 1 100); do
-                # Another run may take the display between the look and the start: only a
-                # lock file with this server's pid says that the display is ours.
-                if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${display}-lock")" = "$xvfb_pid" ] \
-                    && DISPLAY=":${display}" xdpyinfo >/dev/null 2>&1; then
-                    export DISPLAY=":${display}"
+            export DISPLAY=":${display}"
+            for _ in $(seq 1 50); do
+                if xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; then
                     return 0
                 fi
-                kill -0 "$xvfb_pid" 2>/dev/null || break
                 sleep 0.1
             done
             kill "$xvfb_pid" 2>/dev/null || true
@@ -103,4 +97,22 @@ settings_file_written() {
         fi
     done
     return 1
+}
+
+# wait_until_idle PID [SECONDS]: waits until the process has used no more than a tick of
+# CPU time in each of three checks 0.2 s apart, so that a slow build (the sanitizers) has
+# finished starting before keys are sent: a key that arrives while the program is still
+# setting up its window can be lost. Gives up quietly after SECONDS (default 30).
+wait_until_idle() {
+    local pid="$1" seconds="${2:-30}" last now quiet=0 tries
+    cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
+    last="$(cpu_ticks "$pid")" || return 0
+    for tries in $(seq 1 $((seconds * 5))); do
+        sleep 0.2
+        now="$(cpu_ticks "$pid")" || return 0
+        [ -n "$now" ] || return 0
+        if [ $((now - last)) -le 1 ]; then quiet=$((quiet + 1)); else quiet=0; fi
+        [ "$quiet" -ge 3 ] && return 0
+        last="$now"
+    done
 }
