@@ -7,10 +7,15 @@
 namespace vexa::cli
 {
 
-void MappingSource::addOptionsTo (CLI::App& subcommand)
+void MappingSource::addFileTo (CLI::App& subcommand)
 {
     subcommand.add_option ("FILE.vexa", file, "the mapping file, as the editor's \"Save File\" writes it")
         ->required()->type_name ("");
+}
+
+void MappingSource::addOptionsTo (CLI::App& subcommand)
+{
+    addFileTo (subcommand);
     subcommand.add_flag ("--toggle", toggle, "trigger mode \"Toggle\" (the default is \"Trigger\")");
 }
 

@@ -12,6 +12,8 @@ namespace vexa::cli
         std::string file;
         bool toggle = false;
 
+        /** FILE.vexa (required), for the subcommands that only read the file. */
+        void addFileTo (CLI::App& subcommand);
         /** FILE.vexa (required) and --toggle. */
         void addOptionsTo (CLI::App& subcommand);
     };

@@ -52,8 +52,7 @@ Subcommand addSheetCommand (CLI::App& parser)
                      "jog halves, on one A4 landscape page that also prints on Letter. OUT.png is\n"
                      "300 dpi, OUT.pdf keeps its text as text.");
 
-    command->add_option ("FILE.vexa", options->source.file, "the mapping file, as the editor's \"Save File\" writes it")
-        ->required()->type_name ("");
+    options->source.addFileTo (*command);
     command->add_option ("-o", options->output, "the sheet to write, OUT.png or OUT.pdf")->required()->type_name ("OUT");
 
     return { command, [command, options] { return sheet (*command, *options); } };

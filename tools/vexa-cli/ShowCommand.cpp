@@ -47,8 +47,7 @@ Subcommand addShowCommand (CLI::App& parser)
                      "number (Mackie-protocol modes) or the HUI function and its byte pair (HUI\n"
                      "modes), and the label on the surface. README describes the CSV and JSON.");
 
-    command->add_option ("FILE.vexa", options->source.file, "the mapping file, as the editor's \"Save File\" writes it")
-        ->required()->type_name ("");
+    options->source.addFileTo (*command);
     command->add_option ("--format", options->format, "table (the default), csv or json")
         ->check (CLI::IsMember ({ "table", "csv", "json" }))->type_name ("FORMAT");
 
