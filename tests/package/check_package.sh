@@ -138,16 +138,7 @@ if window="$(wait_for_window "$title" 30)"; then
     # Opening the file given on the command line: once the editor loads it, check here
     # that the window shows the file's mode.
 
-    for _ in 1 2 3 4 5; do
-        xdotool windowfocus --sync "$window" 2>/dev/null || true
-        xdotool key --window "$window" Escape 2>/dev/null || true
-        for _ in $(seq 1 20); do
-            kill -0 "$app_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -0 "$app_pid" 2>/dev/null || break
-    done
-    if kill -0 "$app_pid" 2>/dev/null; then
+    if ! escape_until_gone "$window" "$app_pid"; then
         fail "Escape did not end the installed editor"
     else
         set +e; wait "$app_pid"; status=$?; set -e

@@ -59,16 +59,7 @@ kill -0 "$app_pid" 2>/dev/null || { echo "Escape in the about box ended the prog
 # There is no window manager on Xvfb: focus the window directly. The key-up may find
 # the window already gone, which xdotool reports as an error.
 # Right after the about box, its modal state may still hold the keys for a moment.
-for _ in 1 2 3 4 5; do
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --window "$window" Escape 2>/dev/null || true
-    for _ in $(seq 1 20); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null || break
-done
-if kill -0 "$app_pid" 2>/dev/null; then echo "Escape did not end the program"; exit 1; fi
+escape_until_gone "$window" "$app_pid" || { echo "Escape did not end the program"; exit 1; }
 set +e; wait "$app_pid"; status=$?; set -e
 [ "$status" -eq 0 ] || { echo "program exited with status $status"; cat "$home_dir/app1.log"; exit 1; }
 echo "real window smoke test passed"

@@ -116,3 +116,19 @@ wait_until_idle() {
         last="$now"
     done
 }
+
+# escape_until_gone WINDOW PID: presses Escape in the window, up to five times two
+# seconds apart, until the process ends (a window's modal state may hold the first key
+# for a moment). Succeeds when the process is gone.
+escape_until_gone() {
+    local window="$1" pid="$2"
+    for _ in 1 2 3 4 5; do
+        xdotool windowfocus --sync "$window" 2>/dev/null || true
+        xdotool key --window "$window" Escape 2>/dev/null || true
+        for _ in $(seq 1 20); do
+            kill -0 "$pid" 2>/dev/null || return 0
+            sleep 0.1
+        done
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
