@@ -28,10 +28,7 @@ namespace
         vexa::test::TemporaryFolder folder;
 
         const auto file = folder.file ("dorren_zuza_bench.bin");
-        juce::MemoryBlock image (16384);
-        juce::Random random (16384);
-        for (size_t i = 0; i < image.getSize(); ++i)
-            image[i] = (char) random.nextInt (256);
+        const auto image = vexa::test::randomBytes (16384, 16384);
         file.replaceWithData (image.getData(), image.getSize());
 
         std::vector<double> perFrameMedians;

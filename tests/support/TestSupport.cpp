@@ -65,6 +65,17 @@ juce::File outputFolder()
     return folder;
 }
 
+juce::MemoryBlock randomBytes (size_t size, juce::int64 seed)
+{
+    juce::MemoryBlock bytes (size);
+    juce::Random random (seed);
+
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = (char) random.nextInt (256);
+
+    return bytes;
+}
+
 juce::String withoutFrameworkBanner (const juce::String& standardError)
 {
     if (standardError.startsWith ("JUCE v"))

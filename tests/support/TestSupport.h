@@ -56,6 +56,10 @@ namespace vexa::test
         print first ("JUCE v7.0.5"): the sanitizer builds are debug builds. */
     juce::String withoutFrameworkBanner (const juce::String& standardError);
 
+    /** Bytes that look like a firmware image or any other binary file: random, but the
+        same for the same seed in every run. */
+    juce::MemoryBlock randomBytes (size_t size, juce::int64 seed);
+
     /** Where tests may leave files for a person to look at (rendered pictures). */
     juce::File outputFolder();
 }

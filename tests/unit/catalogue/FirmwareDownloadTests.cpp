@@ -5,14 +5,7 @@ namespace
 {
     using vexa::test::CatalogueTest;
 
-    juce::MemoryBlock someFirmware (size_t size)
-    {
-        juce::MemoryBlock image (size);
-        juce::Random random (179);
-        for (size_t i = 0; i < size; ++i)
-            image[i] = (char) random.nextInt (256);
-        return image;
-    }
+    juce::MemoryBlock someFirmware (size_t size)  { return vexa::test::randomBytes (size, 179); }
 
     /** What the hooks saw. */
     struct Recorder

@@ -8,15 +8,6 @@ namespace
 {
     using namespace vexa::test;
 
-    juce::MemoryBlock someBytes (size_t size)
-    {
-        juce::MemoryBlock bytes (size);
-        juce::Random random (31);
-        for (size_t i = 0; i < size; ++i)
-            bytes[i] = (char) random.nextInt (256);
-        return bytes;
-    }
-
     class MisbehavingServer : public CatalogueTest
     {
     protected:
@@ -41,7 +32,7 @@ class MisbehavingDownload : public MisbehavingServer, public ::testing::WithPara
 TEST_P (MisbehavingDownload, EndsInItsMessageWithTheMessageThreadFree)
 {
     const auto c = GetParam();
-    const auto image = someBytes (c.fileSize);
+    const auto image = randomBytes (c.fileSize, 31);
     ASSERT_TRUE (folder().getChildFile ("dz.bin").replaceWithData (image.getData(), image.getSize()));
 
     const auto memoryBefore = residentBytes();
