@@ -28,6 +28,7 @@ xdotool windowfocus --sync "$warning" 2>/dev/null || true
 keys "$warning" Return
 
 wizard="$(wait_for_window "Firmware Upgrade" 30)" || fail "no wizard after the hub warning"
+wait_until_idle "$cli_pid"
 
 # The factory's key T shows test mode in the title: keys reach the wizard although the
 # dialog window holds the focus.
@@ -43,12 +44,20 @@ alive || fail "Esc closed the wizard"
 # Step 1: "Connect", then "OK" in the chooser, which has picked the device.
 click_at "$wizard" 62 102
 chooser="$(wait_for_window "Choose Your Tarvo Device" 10)" || fail "\"Connect\" opened no chooser"
-click_at "$chooser" 140 203
-wait_for_window "Firmware Upgrade: DorrenZuza" 10 >/dev/null || fail "the device was not accepted"
+# On a busy machine the first click can reach the chooser before it takes input: click
+# again while it is still there.
+wait_until_idle "$cli_pid"
+accepted=no
+for _ in 1 2 3 4 5; do
+    xdotool search --onlyvisible --name "^Choose Your Tarvo Device\$" >/dev/null 2>&1 && click_at "$chooser" 140 203
+    if wait_for_window "Firmware Upgrade: DorrenZuza" 4 >/dev/null; then accepted=yes; break; fi
+done
+[ "$accepted" = yes ] || fail "the device was not accepted"
 
 # Step 2: "Enter" sends the device into its boot loader (it answers within a second).
 click_at "$wizard" 158 102
 sleep 2
+wait_until_idle "$cli_pid"
 
 # A close request in auto mode is refused; once auto mode is off, the wizard closes.
 keys "$wizard" a

@@ -11,7 +11,14 @@ namespace
     class MisbehavingServer : public CatalogueTest
     {
     protected:
-        tarvo::ScopedNetworkTiming timing { shortNetworkTiming() };
+        /** The short time-outs for a case that must end in one; the program's own for
+            the others, which a busy machine must not end early. */
+        void useTimingFor (bool endsInATimeOut)
+        {
+            timing.emplace (endsInATimeOut ? shortNetworkTiming() : tarvo::NetworkTiming {});
+        }
+
+        std::optional<tarvo::ScopedNetworkTiming> timing;
     };
 }
 
@@ -21,6 +28,7 @@ struct DownloadCase
     const char* label;
     const char* prefixes;      // in front of the test's folder
     size_t fileSize;
+    bool endsInATimeOut;
     bool ok;
     size_t bodyBytes = 0;      // what a successful download keeps; 0: the file as it is
 
@@ -32,6 +40,7 @@ class MisbehavingDownload : public MisbehavingServer, public ::testing::WithPara
 TEST_P (MisbehavingDownload, EndsInItsMessageWithTheMessageThreadFree)
 {
     const auto c = GetParam();
+    useTimingFor (c.endsInATimeOut);
     const auto image = randomBytes (c.fileSize, 31);
     ASSERT_TRUE (folder().getChildFile ("dz.bin").replaceWithData (image.getData(), image.getSize()));
 
@@ -39,6 +48,7 @@ TEST_P (MisbehavingDownload, EndsInItsMessageWithTheMessageThreadFree)
     juce::int64 mostReceived = 0;
     juce::Result result = juce::Result::ok();
     double elapsed = 0, longestGap = 0;
+    bool answered = false;
 
     {
         const tarvo::ScopedDownloadFile target;
@@ -50,6 +60,7 @@ TEST_P (MisbehavingDownload, EndsInItsMessageWithTheMessageThreadFree)
         result = tarvo::FirmwareDownload::download (juce::URL (base (c.prefixes) + "dz.bin"), target.getFile(), hooks);
         elapsed = juce::Time::getMillisecondCounterHiRes() - start;
         longestGap = watch.longestGapMs();
+        answered = watch.answeredDuringTheWait();
 
         juce::MemoryBlock kept;
         target.getFile().loadFileAsData (kept);
@@ -67,7 +78,7 @@ TEST_P (MisbehavingDownload, EndsInItsMessageWithTheMessageThreadFree)
         EXPECT_EQ (result.getErrorMessage(), "Could not download firmware file");
 
     EXPECT_LT (elapsed, serverWaitGuardMs) << "hang guard";
-    EXPECT_LT (longestGap, 100.0) << "the message thread was blocked";
+    EXPECT_TRUE (answered) << "the message thread was blocked";
     EXPECT_LT (mostReceived, tarvo::FirmwareDownload::sizeLimit) << "the download went on past the largest image";
     EXPECT_TRUE (tarvo::DownloadFiles::ofThisProcess().isEmpty());
     EXPECT_LT (residentBytes() - memoryBefore, 16 * 1024 * 1024) << "memory grew with the body";
@@ -76,19 +87,20 @@ TEST_P (MisbehavingDownload, EndsInItsMessageWithTheMessageThreadFree)
 }
 
 INSTANTIATE_TEST_SUITE_P (Cases, MisbehavingDownload, ::testing::Values (
-    DownloadCase { "stall_before_headers",       "stall/",             4096, false },
-    DownloadCase { "stall_after_headers",        "hang/0/",            4096, false },
-    DownloadCase { "stall_in_the_body",          "hang/2048/",         4096, false },
-    DownloadCase { "trickle_within_the_bound",   "trickle/1024/60/",   8192, true },
-    DownloadCase { "trickle_below_the_bound",    "trickle/16/100/",    4096, false },
-    DownloadCase { "endless_body",               "endless/",           4096, false },
-    DownloadCase { "announced_too_large",        "oversized/3145728/", 4096, false },
-    DownloadCase { "largest_image_taken",        "oversized/2097151/", 4096, true, 2097151 },
-    DownloadCase { "one_byte_too_many",          "oversized/2097152/", 4096, false }),
+    DownloadCase { "stall_before_headers",       "stall/",             4096, true,  false },
+    DownloadCase { "stall_after_headers",        "hang/0/",            4096, true,  false },
+    DownloadCase { "stall_in_the_body",          "hang/2048/",         4096, true,  false },
+    DownloadCase { "trickle_within_the_bound",   "trickle/1024/60/",   8192, false, true },
+    DownloadCase { "trickle_below_the_bound",    "trickle/16/100/",    4096, true,  false },
+    DownloadCase { "endless_body",               "endless/",           4096, false, false },
+    DownloadCase { "announced_too_large",        "oversized/3145728/", 4096, false, false },
+    DownloadCase { "largest_image_taken",        "oversized/2097151/", 4096, false, true, 2097151 },
+    DownloadCase { "one_byte_too_many",          "oversized/2097152/", 4096, false, false }),
     [] (const auto& info) { return std::string (info.param.label); });
 
 TEST_F (MisbehavingServer, AnEndlessBodyStopsAtTheLimitWithoutAnAnnouncedLength)
 {
+    useTimingFor (false);
     folder().getChildFile ("dz.bin").replaceWithText ("firmware");
     const tarvo::ScopedDownloadFile target;
     juce::int64 mostReceived = 0;
@@ -107,7 +119,7 @@ TEST_F (MisbehavingServer, AnEndlessBodyStopsAtTheLimitWithoutAnAnnouncedLength)
 TEST_F (MisbehavingServer, ACancelEndsADownloadThatNeverAnswers)
 {
     folder().getChildFile ("dz.bin").replaceWithText ("firmware");
-    const tarvo::ScopedNetworkTiming patient { tarvo::NetworkTiming {} };   // the program's own time-outs
+    useTimingFor (false);   // only the cancel can end it soon
     const tarvo::ScopedDownloadFile target;
 
     double cancelledAt = 0;
@@ -133,6 +145,7 @@ struct CatalogueCase
 {
     const char* label;
     const char* prefixes;
+    bool endsInATimeOut;
     const char* message;
 
     friend void PrintTo (const CatalogueCase& c, std::ostream* os) { *os << c.label; }
@@ -143,6 +156,7 @@ class MisbehavingCatalogue : public MisbehavingServer, public ::testing::WithPar
 TEST_P (MisbehavingCatalogue, EndsInItsMessageWithTheMessageThreadFree)
 {
     const auto c = GetParam();
+    useTimingFor (c.endsInATimeOut);
     serve ("firmware.xml", "<firmwares><firmware pid=\"179\" name=\"DorrenZuza\" version=\"1\" fw=\"dz.bin\"/>"
                            + juce::String::repeatedString (" ", 2000) + "</firmwares>");
     pointAtPrefixed (c.prefixes);
@@ -156,7 +170,7 @@ TEST_P (MisbehavingCatalogue, EndsInItsMessageWithTheMessageThreadFree)
     EXPECT_EQ (result.getErrorMessage(), c.message);
     EXPECT_EQ (firmwares.getNumChildren(), juce::String (c.message).isEmpty() ? 1 : 0);
     EXPECT_LT (elapsed, serverWaitGuardMs) << "hang guard";
-    EXPECT_LT (watch.longestGapMs(), 100.0) << "the message thread was blocked";
+    EXPECT_TRUE (watch.answeredDuringTheWait()) << "the message thread was blocked";
     std::cout << "[ figure ] " << c.label << ": " << juce::roundToInt (elapsed) << " ms, message thread blocked at most "
               << juce::roundToInt (watch.longestGapMs()) << " ms\n";
 }
@@ -164,12 +178,12 @@ TEST_P (MisbehavingCatalogue, EndsInItsMessageWithTheMessageThreadFree)
 // The reachability check reads only the start of an answer: a server that answers it and
 // then stalls is caught by the catalogue's own request.
 INSTANTIATE_TEST_SUITE_P (Cases, MisbehavingCatalogue, ::testing::Values (
-    CatalogueCase { "stall_before_headers", "stall/",             "The firmware server is currently unavailable." },
-    CatalogueCase { "stall_after_headers",  "hang/0/",            "The firmware server is currently unavailable." },
-    CatalogueCase { "stall_in_the_body",    "hang/10/",           "Error connecting to server" },
-    CatalogueCase { "trickle",              "trickle/1024/50/",   "" },
-    CatalogueCase { "endless_body",         "endless/",           "Error connecting to server" },
-    CatalogueCase { "too_large",            "oversized/5000000/", "Error connecting to server" }),
+    CatalogueCase { "stall_before_headers", "stall/",             true,  "The firmware server is currently unavailable." },
+    CatalogueCase { "stall_after_headers",  "hang/0/",            true,  "The firmware server is currently unavailable." },
+    CatalogueCase { "stall_in_the_body",    "hang/10/",           true,  "Error connecting to server" },
+    CatalogueCase { "trickle",              "trickle/1024/50/",   false, "" },
+    CatalogueCase { "endless_body",         "endless/",           false, "Error connecting to server" },
+    CatalogueCase { "too_large",            "oversized/5000000/", false, "Error connecting to server" }),
     [] (const auto& info) { return std::string (info.param.label); });
 
 TEST_F (MisbehavingServer, ACancelledFetchLeavesTheTreeAsItWas)

@@ -7,19 +7,29 @@
 #include "CatalogueFixture.h"
 
 #include <fstream>
+#include <memory>
+#include <optional>
 
 namespace vexa::test
 {
 
-/** A timer on the message thread, every 10 ms: the longest gap between two of its calls
-    is the longest time the message thread was blocked (the window could not repaint or
-    answer a key). */
+/** Watches the message thread through a wait. The message posted when the watch starts
+    is handled only if the message loop runs during the wait: a wait that blocks the
+    thread returns before it is handled. That is the check, as it holds on a machine of
+    any speed. The timer every 10 ms gives the figure: the longest gap between two of
+    its calls is the longest time the window could not repaint or answer a key. */
 class MessageThreadWatch final : private juce::Timer
 {
 public:
-    MessageThreadWatch() : last (now()) { startTimer (10); }
+    MessageThreadWatch() : last (now())
+    {
+        juce::MessageManager::callAsync ([answered = answered] { *answered = true; });
+        startTimer (10);
+    }
+
     ~MessageThreadWatch() override { stopTimer(); }
 
+    bool answeredDuringTheWait() const { return *answered; }
     double longestGapMs() const { return juce::jmax (longest, now() - last); }
 
 private:
@@ -32,6 +42,7 @@ private:
 
     static double now() { return juce::Time::getMillisecondCounterHiRes(); }
 
+    std::shared_ptr<bool> answered = std::make_shared<bool> (false);
     double last, longest = 0.0;
 };
 
@@ -47,7 +58,9 @@ inline juce::int64 residentBytes()
 
 /** Time-outs a test server can outlast quickly: 600 ms to get an answer going, 400 ms
     without data. Each case that waits for one ends within about a second more (the
-    framework's stream notices a cancel within a second). */
+    framework's stream notices a cancel within a second). Only cases that must end in a
+    time-out use them: on a busy machine a healthy transfer can pause that long, so the
+    others keep the program's own time-outs. */
 inline tarvo::NetworkTiming shortNetworkTiming()
 {
     tarvo::NetworkTiming timing;

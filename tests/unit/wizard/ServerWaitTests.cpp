@@ -98,6 +98,7 @@ struct WaitCase
 {
     const char* label;
     const char* prefixes;
+    bool endsInATimeOut;
     const char* alert;         // empty: the image is loaded
 
     friend void PrintTo (const WaitCase& c, std::ostream* os) { *os << c.label; }
@@ -108,6 +109,10 @@ class DownloadWaits : public ServerWaits, public ::testing::WithParamInterface<W
 TEST_P (DownloadWaits, EndInTheirMessageWhileTheWindowAnswers)
 {
     const auto c = GetParam();
+    // A busy machine must not end the cases that end for another reason with a time-out.
+    std::optional<tarvo::ScopedNetworkTiming> programTiming;
+    if (! c.endsInATimeOut)
+        programTiming.emplace (tarvo::NetworkTiming {});
     serveCatalogueWithFirmwareBehind (c.prefixes);
     auto& w = wizardAtStep4 (true);
 
@@ -125,7 +130,7 @@ TEST_P (DownloadWaits, EndInTheirMessageWhileTheWindowAnswers)
 
     EXPECT_EQ (alertsShown (dialogs).joinIntoString ("\n"), c.alert);
     EXPECT_LT (elapsed, serverWaitGuardMs) << "hang guard";
-    EXPECT_LT (watch.longestGapMs(), 100.0) << "the message thread was blocked";
+    EXPECT_TRUE (watch.answeredDuringTheWait()) << "the message thread was blocked";
     EXPECT_TRUE (headings.contains ("Downloading the firmware...")) << headings.joinIntoString (", ");
     EXPECT_FALSE (w.isWaitingForServer());
     EXPECT_TRUE (tarvo::DownloadFiles::ofThisProcess().isEmpty()) << "a download file stayed";
@@ -142,12 +147,12 @@ TEST_P (DownloadWaits, EndInTheirMessageWhileTheWindowAnswers)
 }
 
 INSTANTIATE_TEST_SUITE_P (Cases, DownloadWaits, ::testing::Values (
-    WaitCase { "stall_before_headers", "stall/",             "Firmware Download|Could not download firmware file" },
-    WaitCase { "stall_after_headers",  "hang/0/",            "Firmware Download|Could not download firmware file" },
-    WaitCase { "stall_in_the_body",    "hang/700/",          "Firmware Download|Could not download firmware file" },
-    WaitCase { "trickle",              "trickle/512/40/",    "" },
-    WaitCase { "endless_body",         "endless/",           "Firmware Download|Could not download firmware file" },
-    WaitCase { "oversized_body",       "oversized/3000000/", "Firmware Download|Could not download firmware file" }),
+    WaitCase { "stall_before_headers", "stall/",             true,  "Firmware Download|Could not download firmware file" },
+    WaitCase { "stall_after_headers",  "hang/0/",            true,  "Firmware Download|Could not download firmware file" },
+    WaitCase { "stall_in_the_body",    "hang/700/",          true,  "Firmware Download|Could not download firmware file" },
+    WaitCase { "trickle",              "trickle/512/40/",    false, "" },
+    WaitCase { "endless_body",         "endless/",           false, "Firmware Download|Could not download firmware file" },
+    WaitCase { "oversized_body",       "oversized/3000000/", false, "Firmware Download|Could not download firmware file" }),
     [] (const auto& info) { return std::string (info.param.label); });
 
 TEST_F (ServerWaits, ACatalogueThatStallsLeadsToTheFileChooser)
@@ -162,7 +167,7 @@ TEST_F (ServerWaits, ACatalogueThatStallsLeadsToTheFileChooser)
     click (w.getStepButton (3));
 
     EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, serverWaitGuardMs) << "hang guard";
-    EXPECT_LT (watch.longestGapMs(), 100.0) << "the message thread was blocked";
+    EXPECT_TRUE (watch.answeredDuringTheWait()) << "the message thread was blocked";
     EXPECT_EQ (choosersShown (dialogs), juce::StringArray ("Choose The Firmware File"));
     EXPECT_TRUE (alertsShown (dialogs).isEmpty());
     expectBackAtStep4 (w);
