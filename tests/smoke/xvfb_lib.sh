@@ -2,17 +2,23 @@
 # Sets DISPLAY and xvfb_pid.
 
 start_xvfb() {
+    # Displays from :91 up: programs started without DISPLAY (the unit tests) try :0, and
+    # must not find a smoke test's server there that goes away under them.
     local display
     for display in $(seq 91 140); do
         if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
             # -noreset: atoms created before the program starts (wm.py prepare) stay.
             Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
             xvfb_pid=$!
-            export DISPLAY=":${display}"
-            for _ in $(seq 1 50); do
-                if xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; then
+            for _ in $(seq 1 100); do
+                # Another run may take the display between the look and the start: only a
+                # lock file with this server's pid says that the display is ours.
+                if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${display}-lock")" = "$xvfb_pid" ] \
+                    && DISPLAY=":${display}" xdpyinfo >/dev/null 2>&1; then
+                    export DISPLAY=":${display}"
                     return 0
                 fi
+                kill -0 "$xvfb_pid" 2>/dev/null || break
                 sleep 0.1
             done
             kill "$xvfb_pid" 2>/dev/null || true

@@ -11,8 +11,9 @@ namespace vexa::test
     using namespace vexa::sim;
 
     /** How many times slower the sanitizer builds may run: they are compiled without
-        optimisation and check every memory access. A time limit that the user relies on
-        is checked as it stands in the plain build and stretched by this factor there. */
+        optimisation and check every memory access. Tests have no time limits but hang
+        guards (ten times the expected time or more); those are stretched by this factor
+        there. How fast something is belongs in the benchmarks (bench/). */
    #if defined (__SANITIZE_ADDRESS__) || defined (__SANITIZE_THREAD__)
     constexpr double sanitizerSlowdown = 5.0;
    #elif defined (__has_feature)
