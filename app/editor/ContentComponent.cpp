@@ -81,6 +81,11 @@ ContentComponent::ContentComponent()
     setUpCommandButtons();
     listenToSurface();
 
+    addAndMakeVisible (fileLabel);
+    fileLabel.setColour (juce::Label::textColourId, juce::Colours::black);
+    fileLabel.setJustificationType (juce::Justification::centredLeft);
+    fileLabel.setMinimumHorizontalScale (0.6f);
+
     updPtcl();
     stabilize_controls();
 
@@ -280,6 +285,9 @@ void ContentComponent::updLayoutOfComboBoxes()
     above (chanLabel, chanBox, typeBox);
     above (funcLabel, funcBox, typeBox);
     above (triggerModeLabel, triggerModeBox, typeBox);
+
+    // Where the reference selector would be (it is never shown): the current map's file.
+    fileLabel.setBounds (refsBox.getX(), modeBox.getY(), getWidth() - refsBox.getX() - 40, rowHeight);
 }
 
 void ContentComponent::updLayoutOfCommandBtns()
@@ -297,12 +305,35 @@ void ContentComponent::updLayoutOfCommandBtns()
 //==============================================================================
 bool ContentComponent::keyPressed (const juce::KeyPress& key)
 {
+    return handleShortcut (key) || juce::Component::keyPressed (key);
+}
+
+bool ContentComponent::handleShortcut (const juce::KeyPress& key)
+{
+    const auto modifiers = key.getModifiers();
     const int code = shortcutCode (key);
+
+    // The usual editor keys: Ctrl on Linux and Windows, Cmd on macOS.
+    if (modifiers.isCommandDown())
+    {
+        if (code == 'S' && ! modifiers.isShiftDown())                       saveMapping();
+        else if (code == 'O' && ! modifiers.isShiftDown())                  loadMapping();
+        else if (code == 'Z' && ! modifiers.isShiftDown())                  undoChange();
+        else if ((code == 'Z' && modifiers.isShiftDown()) || code == 'Y')   redoChange();
+        else if (code == keyExportSheet && ! modifiers.isShiftDown())       SheetExport::chooseFileAndExport (this);
+        else return false;
+
+        return true;
+    }
+
+    // The design's keys act only as plain letters: Ctrl+R, Alt+S and the like are not theirs.
+    if (modifiers.isCtrlDown() || modifiers.isAltDown() || modifiers.isCommandDown())
+        return false;
 
     if (code == keyReset)
     {
-        // Back to the factory tables of the current map's protocol family.
-        model().getCurrentMap().reset();
+        // Back to the factory map of the current mode, as one step the user can undo.
+        model().performChange ("Reset", [] { model().resetCurrentMap(); });
         stabilize_controls();
     }
     else if (code == keySend)
@@ -324,13 +355,9 @@ bool ContentComponent::keyPressed (const juce::KeyPress& key)
     {
         showAboutDlg();
     }
-    else if (code == keyExportSheet && key.getModifiers().isCommandDown())
-    {
-        SheetExport::chooseFileAndExport (this);
-    }
 
     // Never consumed: the window ends the program on Escape.
-    return juce::Component::keyPressed (key);
+    return false;
 }
 
 //==============================================================================
@@ -366,7 +393,9 @@ void ContentComponent::buttonClicked (juce::Button* button)
 
 void ContentComponent::chooseOutputDevice()
 {
-    auto chooser = std::make_unique<DeviceSelectComponent> (model().getCurrentOutputDevice());
+    // The output chosen in this run, else the one chosen in an earlier run.
+    const auto current = model().getCurrentOutputDevice();
+    auto chooser = std::make_unique<DeviceSelectComponent> (current.isNotEmpty() ? current : model().getRememberedOutput());
 
     tarvo::ModalDialogOptions options;
     options.title = "Select your device to connect";
@@ -379,24 +408,6 @@ void ContentComponent::chooseOutputDevice()
 
     if (tarvo::dialogs().runModal (options) > 0)
         model().setCurrentOutputDevice (chooser->getLastSelectedDevice());
-}
-
-void ContentComponent::saveMapping()
-{
-    // The file is saved under the name the chooser returns; no extension is added.
-    if (const auto file = tarvo::dialogs().chooseFileToSave ("Save Mapping", juce::File(), "*.vexa", true))
-        model().saveCurrentMapping (*file);
-}
-
-void ContentComponent::loadMapping()
-{
-    if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", juce::File(), "*.vexa"))
-    {
-        // A failed load leaves the model as it was; the panel resynchronises anyway.
-        model().openFile (*file);
-        modeBox.setSelectedItemIndex (model().getCurrentMap().getCtMode().getIndex(), juce::dontSendNotification);
-        stabilize_controls();
-    }
 }
 
 void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
@@ -424,15 +435,21 @@ void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
             if (ControlIds::mapped.contains (selected->getControlId()))
                 updWith (funcBox, *selected);
     }
-    else if (comboBox == &typeBox || comboBox == &chanBox || comboBox == &funcBox || comboBox == &triggerModeBox)
+    else if (comboBox == &typeBox || comboBox == &chanBox || comboBox == &funcBox)
     {
-        attributeBoxChanged (*static_cast<MapComboBox*> (comboBox));
+        // An edit of the map: one step the user can undo.
+        model().performChange ("Edit", [this, comboBox] { attributeBoxChanged (*static_cast<MapComboBox*> (comboBox)); });
+    }
+    else if (comboBox == &triggerModeBox)
+    {
+        attributeBoxChanged (triggerModeBox);   // a setting of the upload, not of the map
     }
 }
 
 //==============================================================================
 void ContentComponent::doSending()
 {
+    model().chooseRememberedOutputIfPresent();
     const auto result = model().sendCurrMappings();
 
     tarvo::dialogs().showMessageAsync (tarvo::AlertStyle::warning, "Send Mapping",

@@ -18,8 +18,13 @@
     - AttributeEditing.cpp: how the attribute selectors are filled for the selected
       control and how a choice in them is written back.
 
-    Keys (R, S, T, U, F1, Ctrl+P "Export Sheet…") are never reported as consumed, so that they travel on to the
-    window, which ends the program on Escape. */
+    - UserWork.cpp: Save File, Load File, undo and redo, the file label and the question
+      about unsaved changes before the program ends.
+
+    Keys: R, S, T, U and F1 without Ctrl, Alt or Meta act and are never reported as
+    consumed, so that they travel on to the window, which ends the program on Escape.
+    Ctrl+S (Save File), Ctrl+O (Load File), Ctrl+Z (undo), Ctrl+Shift+Z and Ctrl+Y
+    (redo), Cmd on macOS, are consumed; Ctrl+P is "Export Sheet…". */
 class ContentComponent : public juce::Component,
                          public juce::Button::Listener,
                          public juce::ComboBox::Listener
@@ -82,6 +87,21 @@ public:
     void showAboutDlg() const;
 
     //==============================================================================
+    // The user's work: files, undo and the end of the program
+
+    /** Loads a mapping file as Load File does (an undoable step); a file that cannot be
+        loaded changes nothing and gets an alert with its name and the reason. */
+    void openMappingFile (const juce::File& file);
+    /** Save File: the chooser, ".vexa" added to a name without extension, the write, and
+        an alert on failure. True when the map was written. */
+    bool saveMapping();
+    void undoChange();
+    void redoChange();
+    /** Before the program ends: asks about every user-defined map with unsaved changes
+        (Save / Discard / Cancel). True when the program may end. */
+    bool okToQuit();
+
+    //==============================================================================
     // For tests, which drive the panel the way a user does.
 
     MixerSection& getMixer() noexcept                 { return mixer; }
@@ -101,6 +121,8 @@ public:
     juce::Label& getChanLabel() noexcept              { return chanLabel; }
     juce::Label& getDirectionLabel() noexcept         { return directionLabel; }
     juce::Label& getTriggerModeLabel() noexcept       { return triggerModeLabel; }
+    /** Names the file the current map came from or went to; empty for none. */
+    juce::Label& getFileLabel() noexcept              { return fileLabel; }
     CommandButton& getSaveButton() noexcept           { return saveBtn; }
     CommandButton& getLoadButton() noexcept           { return loadBtn; }
     CommandButton& getSendButton() noexcept           { return sendBtn; }
@@ -121,9 +143,17 @@ private:
     /** Step 5 of the layout: the command buttons. */
     void updLayoutOfCommandBtns();
 
+    /** The panel's keys, with and without modifiers; true when consumed. */
+    bool handleShortcut (const juce::KeyPress& key);
+
     void chooseOutputDevice();
-    void saveMapping();
     void loadMapping();
+    /** Mode selector, surface, selectors and file label after the current map changed under them. */
+    void showCurrentMap();
+    void updateFileLabel();
+    void showFileFailure (const juce::String& title, const juce::File& file, const juce::String& reason);
+    /** Makes the mode current and asks whether to save its changes; an UnsavedChangesQuestion::Answer. */
+    int askAboutUnsavedChanges (CtMode mode);
 
     // Selection and paging, one step per kind of control clicked. Each returns the
     // control that ends up selected.
@@ -161,6 +191,7 @@ private:
     juce::Label chanLabel;
     juce::Label directionLabel;
     juce::Label triggerModeLabel;
+    juce::Label fileLabel;
     CtPtclComboBox ptclBox;
     CtModeComboBox modeBox;
     CtRefsComboBox refsBox;

@@ -64,8 +64,47 @@ void Stavik::Impl::saveSettings()
 
     if (auto xml = modes.createXml())
         properties->setValue ("modes", xml.get());
+
+    // Only what was chosen goes in: a store that never saw these keys gets none.
+    if (lastFolder != juce::File())
+        properties->setValue (lastFolderKey, lastFolder.getFullPathName());
+
+    if (rememberedOutput.isNotEmpty())
+        properties->setValue (midiOutputKey, rememberedOutput);
 }
 
 void Stavik::Impl::restoreSettings()
 {
+    auto* properties = settings.getCommonSettings (true);
+
+    if (properties == nullptr)
+        return;
+
+    // A stored folder must be an absolute path to be of any use; anything else is ignored.
+    const auto folder = properties->getValue (lastFolderKey);
+
+    if (juce::File::isAbsolutePath (folder))
+        lastFolder = juce::File (folder);
+
+    rememberedOutput = properties->getValue (midiOutputKey);
+}
+
+MapSnapshot Stavik::Impl::capture() const
+{
+    MapSnapshot snapshot;
+    snapshot.modes = modes.createCopy();
+    snapshot.tables = WorkingTables::capture();
+    snapshot.lastPtcl4Usdf = g_LastPtcl4Usdf;
+    snapshot.files = files;
+    return snapshot;
+}
+
+void Stavik::Impl::apply (const MapSnapshot& snapshot)
+{
+    // Copied again: the snapshot must stay as it is for the next undo or redo.
+    modes.copyPropertiesAndChildrenFrom (snapshot.modes.createCopy(), nullptr);
+    snapshot.tables.restore();
+    files = snapshot.files;
+    setCurrentMode (CtMode (modes[Tags::curr].toString()));
+    g_LastPtcl4Usdf = snapshot.lastPtcl4Usdf;
 }

@@ -3,6 +3,7 @@
 #include <tarvo_core/tarvo_core.h>
 
 #include "model/This.h"
+#include "model/MapSnapshot.h"
 
 /** The model's state: the settings store, the chosen output, the mapping document and
     the last mode, protocol and reference set. The editor reads the current mode,
@@ -25,8 +26,17 @@ public:
 
     /** Puts the whole document into the settings store; the file is written when the store closes. */
     void saveSettings();
-    /** The stored document is never read back: every start begins from the factory maps. */
+    /** The stored document is never read back: every start begins from the factory maps.
+        The last folder and the chosen output are. */
     void restoreSettings();
+
+    /** The whole state of the maps now, and putting one back. */
+    MapSnapshot capture() const;
+    void apply (const MapSnapshot& snapshot);
+
+    /** Keys of the settings file beside "modes". */
+    static constexpr const char* lastFolderKey = "lastFolder";
+    static constexpr const char* midiOutputKey = "midiOutput";
 
     /** The upload of the current map to the chosen output. */
     juce::Result sendCurrMappings();
@@ -38,6 +48,17 @@ public:
     int protocol = 0;
     CtMode mode;
     CtRefs refs;
+
+    juce::UndoManager undoManager;
+    /** Every state of a user-defined map that is on disk or needs no file: the factory
+        map, and the map at every save and load of this run, each with its mode. A map
+        that matches one of its mode loses nothing when the program ends. */
+    std::vector<std::pair<int, WorkingTables>> savedStates;
+    void rememberAsSaved (CtMode mode)   { savedStates.emplace_back (mode.getType(), WorkingTables::capture()); }
+    /** The file each mode's map last came from or went to. */
+    std::array<juce::File, ControlModes::count> files;
+    juce::File lastFolder;
+    juce::String rememberedOutput;
 
 private:
     JUCE_DECLARE_NON_COPYABLE (Impl)

@@ -16,69 +16,16 @@ namespace
     std::atomic<Stavik*> singleton { nullptr };
     bool singletonDeleted = false;   // guarded by singletonLock()
     bool singletonBeingBuilt = false;
-
-    /** A "mode" that names one of the modes exactly, as the program writes it. */
-    bool isExactModeSlug (const juce::String& text)
-    {
-        for (const auto& row : ControlModes::rows)
-            if (text == row.slug)
-                return true;
-
-        return false;
-    }
-
-    /** User Define MCP: the file's message of every control becomes its row of nd. */
-    void loadUserDefinedMcpRows (const CtMap& map)
-    {
-        for (int id = 1; id <= CtMap::numControls; ++id)
-        {
-            const auto control = map.getControlById (id);   // a missing control reads as note, channel 1, value 0
-            auto* row = Defa::rowOf (Defa::nd, id);
-
-            if (row == nullptr)
-                continue;
-
-            const int typeByte = Defa::getMstyForSel (CtType (control[Tags::type].toString()).getType());
-            const int channel  = control.getProperty (Tags::chan, 1);
-            const int value    = control.getProperty (Tags::value, 0);
-
-            // A channel outside 1..16 must not spill into the message type's nibble.
-            (*row)[0] = (unsigned char) typeByte;
-            (*row)[1] = (unsigned char) (((typeByte << 4) | ((channel - 1) & 0x0f)) & 0xff);
-            (*row)[2] = (unsigned char) (value & 0xff);
-        }
-    }
-
-    /** User Define HUI: the file's function of every control becomes its entry of
-        HuiBtnMappIndex, and the button pairs follow, as when the user picks them. */
-    void loadUserDefinedHuiFunctions (const CtMap& map)
-    {
-        for (int id = 1; id <= CtMap::numControls; ++id)
-        {
-            const auto control = map.getControlById (id);
-            int function = control.getProperty (Tags::value, 0);
-
-            // The zoom/direction entries of the jog halves store their function in
-            // "value" only while their halves are shown; their pair always names it.
-            if (inRange (id, 68, 71))
-            {
-                const int byPair = Defa::indexofHuiFnVals (CtKind::button, control.getProperty (Tags::v1, -1),
-                                                                            control.getProperty (Tags::v2, -1));
-                if (byPair >= 0)
-                    function = byPair;
-            }
-
-            const auto row = (std::size_t) mappCid2Aid (id);
-            Defa::HuiBtnMappIndex[row] = function;
-            Defa::HuiBnPairs[row] = Defa::pairAt (Defa::HuiBnVaPairs0, function);
-        }
-    }
 }
 
 //==============================================================================
 Stavik::Stavik() : impl (std::make_unique<Impl>())
 {
     impl->createDefaultMaps();
+
+    for (const auto& row : ControlModes::rows)   // the factory maps need no file
+        impl->rememberAsSaved (CtMode (row.id));
+
     impl->restoreSettings();
 }
 
@@ -141,71 +88,38 @@ juce::ValueTree Stavik::getModes() const     { return impl->modes; }
 void Stavik::setPtcl (int protocol)          { impl->setCurrentPtcl (protocol); }
 void Stavik::setCtMode (CtMode mode)         { impl->setCurrentMode (mode); }
 void Stavik::setCtRefs (CtRefs refs)         { impl->setCurrentMck (refs); }
-void Stavik::setCurrentOutputDevice (const juce::String& name) { impl->currentOutputDevice = name; }
+void Stavik::setCurrentOutputDevice (const juce::String& name)
+{
+    impl->currentOutputDevice = name;
+
+    if (name.isNotEmpty())
+        impl->rememberedOutput = name;
+}
 
 //==============================================================================
-juce::Result Stavik::openFile (const juce::File& file)
-{
-    const auto failure = juce::Result::fail ("Could not load mapping data");
-
-    // Mapping files are passed around between users: read as untrusted documents, which
-    // never makes the reader open another file, expand declared entities or recurse deeply.
-    const auto xml = tarvo::UntrustedXml::parseFile (file);
-
-    // Only a map of one of the modes may replace a map: anything else would leave
-    // the editor without a current map and the user's map gone.
-    if (xml == nullptr || ! xml->hasTagName (Tags::map.toString())
-         || ! xml->hasAttribute (Tags::mode.toString())
-         || ! isExactModeSlug (xml->getStringAttribute (Tags::mode.toString())))
-        return failure;
-
-    const CtMap map (juce::ValueTree::fromXml (*xml));
-    const auto mode = map.getCtMode();
-
-    auto& modes = impl->modes;
-    const auto old = impl->findMode (mode);
-    const int index = modes.indexOf (old);
-
-    if (old.isValid())
-        modes.removeChild (old, nullptr);
-
-    modes.addChild (map.getState(), index, nullptr);   // an index of -1 appends
-    impl->setCurrentMode (mode);
-
-    // A user-defined map also becomes the working tables of its protocol.
-    if (mode.isUsdf() && mode.isMack())
-        loadUserDefinedMcpRows (map);
-    else if (mode.isUdHui())
-        loadUserDefinedHuiFunctions (map);
-
-    return juce::Result::ok();
-}
-
 void Stavik::regenerateCurrentMap()
 {
-    Defa::regenerateMap (getCurrentMap());
-}
+    // A map read from a file may lack controls: the missing ones come back with the
+    // mode's mapping, so every control stays on the surface.
+    if (! impl->currentMap.isValid())
+        return;
 
-juce::Result Stavik::saveCurrentMapping (const juce::File& file)
-{
-    const auto xml = impl->currentMap.createXml();
+    CtMap map (impl->currentMap);
+    auto controls = impl->currentMap.getOrCreateChildWithName (Tags::controls, nullptr);
 
-    if (xml == nullptr)
-        return juce::Result::fail ("Could not save current mapping to disk");
+    for (int id = 1; id <= CtMap::numControls; ++id)
+    {
+        if (map.getControlById (id).isValid())
+            continue;
 
-    // UTF-8 declaration, CR LF line ends, lines wrapped at 60.
-    juce::XmlElement::TextFormat format;
-    format.customEncoding = "UTF-8";
-    format.lineWrapLength = 60;
-    format.newLineChars = "\r\n";
+        juce::ValueTree control (Tags::control);
+        control.setProperty (Tags::cid, id, nullptr);
+        control.setProperty (Tags::kind, CtKind (Defa::kindForCid (id)).getSlug(), nullptr);
+        controls.appendChild (control, nullptr);
+    }
 
-    juce::MemoryOutputStream text;
-    xml->writeTo (text, format);
+    CtrlSorter byId;
+    controls.sort (byId, nullptr, true);
 
-    // Written beside the file and read back before it replaces the user's: a disk that
-    // fills up during the write would otherwise cost the user the file.
-    if (! tarvo::WholeFiles::replaceFileWhole (file, text.getData(), text.getDataSize()))
-        return juce::Result::fail ("Failed to write mapping file");
-
-    return juce::Result::ok();
+    Defa::regenerateMap (map);
 }

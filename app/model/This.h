@@ -50,6 +50,9 @@ public:
         user-defined map also goes into that mode's working tables. A file that is not a
         map of one of the modes changes nothing. */
     juce::Result openFile (const juce::File& file);
+    /** As openFile; on failure also says why, for the user (not found, not a mapping
+        file, unknown mode, too large ...). The result's message stays the alert's title. */
+    juce::Result openFile (const juce::File& file, juce::String& reason);
     /** Brings every control of the current map in line with its mode's factory
         functions and working tables, which hold the user's edits. The editor's panel
         does it whenever it resynchronises, so after openFile this gives the map that
@@ -58,6 +61,46 @@ public:
 
     /** Writes the current map as a mapping file; a failed write leaves an existing file as it was. */
     juce::Result saveCurrentMapping (const juce::File& file);
+    /** As saveCurrentMapping; on failure also says why, for the user. */
+    juce::Result saveCurrentMapping (const juce::File& file, juce::String& reason);
+
+    /** The file the current map last came from or went to; none for a map never loaded or saved. */
+    juce::File getFileOfCurrentMap() const;
+
+    //==============================================================================
+    // Undo and redo of the user's changes to the maps. A change is recorded as whole
+    // snapshots of the document and the working tables, so whatever regenerates the
+    // maps later finds both as they were.
+
+    /** Runs the change and records it as one undoable step (nothing is recorded when
+        the change changed nothing). Returns true when something changed. */
+    bool performChange (const juce::String& name, const std::function<void()>& change);
+    bool undo();
+    bool redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    /** Forgets every recorded step. */
+    void clearUndoHistory();
+
+    /** Back to the factory map of the current mode: its working tables and all 87
+        controls (a loaded map may have lacked some or held others). */
+    void resetCurrentMap();
+
+    /** A user-defined mode whose map has changes that were neither saved to a file nor
+        undone (loading a file counts as saved); an unknown mode (-1) when there is none. */
+    CtMode firstModeWithUnsavedChanges() const;
+    bool hasUnsavedChanges() const   { return firstModeWithUnsavedChanges().getRow() != nullptr; }
+
+    //==============================================================================
+    // Remembered between runs in the settings file, each under a key of its own.
+
+    /** Where the file choosers open: the folder of the last file chosen, else the user's home. */
+    juce::File getLastFolder() const;
+    void setLastFolder (const juce::File& folder);
+    /** The output last chosen in Connect, in this run or an earlier one. */
+    juce::String getRememberedOutput() const;
+    /** When no output is chosen in this run, chooses the remembered one if it is listed now. */
+    void chooseRememberedOutputIfPresent();
 
     /** Sends the current map to the chosen MIDI output (the device's protocol: wake,
         start, 87 control descriptors, wake, end). Fails, sending nothing, when no output

@@ -4,6 +4,7 @@
 
 #include "editor/ContentComponent.h"
 #include "model/This.h"
+#include "shell/LaunchFiles.h"
 #include "shell/LaunchHandover.h"
 
 const juce::String MainApp::getApplicationName()    { return vexa::applicationName; }
@@ -15,9 +16,11 @@ bool MainApp::moreThanOneInstanceAllowed()          { return true; }
 
 void MainApp::initialise (const juce::String& commandLine)
 {
-    const auto runEditor = LaunchHandover().shouldRunEditor (instanceLock, [&commandLine]
+    // The running editor may have another working directory: its file goes as an absolute path.
+    const auto handover = LaunchFiles::handoverOf (commandLine, juce::File::getCurrentWorkingDirectory());
+    const auto runEditor = LaunchHandover().shouldRunEditor (instanceLock, [&handover]
     {
-        return RunningInstanceListener::notifyRunningInstance (commandLine);
+        return RunningInstanceListener::notifyRunningInstance (handover);
     });
 
     if (! runEditor)
@@ -39,12 +42,25 @@ void MainApp::initialise (const juce::String& commandLine)
 
     initializeApplication();
     mainWindow = std::make_unique<MainWindow> (getApplicationName() + " " + getApplicationVersion());
+    openFileOf (commandLine);
 }
 
 void MainApp::initializeApplication()
 {
-    juce::ignoreUnused (getCommandLineParameters());
     Stavik::getInstance();
+}
+
+ContentComponent* MainApp::getEditor() const
+{
+    return mainWindow != nullptr ? dynamic_cast<ContentComponent*> (mainWindow->getContentComponent()) : nullptr;
+}
+
+void MainApp::openFileOf (const juce::String& commandLine)
+{
+    const auto file = LaunchFiles::fileOf (commandLine, juce::File::getCurrentWorkingDirectory());
+
+    if (auto* editor = getEditor(); editor != nullptr && file != juce::File())
+        editor->openMappingFile (file);
 }
 
 void MainApp::shutdown()
@@ -71,14 +87,31 @@ void MainApp::letTheNextLaunchIn()
 
 void MainApp::systemRequestedQuit()
 {
+    // Escape, the close button and the system all come here. While the question about
+    // unsaved maps is open, a second request waits for its answer.
+    if (askingToQuit)
+        return;
+
+    if (auto* editor = getEditor())
+    {
+        const juce::ScopedValueSetter<bool> asking (askingToQuit, true);
+
+        if (! editor->okToQuit())
+            return;
+    }
+
+    // Let go of the lock at once: a launch that comes now must not hand over to us.
     letTheNextLaunchIn();
     quit();
 }
 
-void MainApp::anotherInstanceStarted (const juce::String&)
+void MainApp::anotherInstanceStarted (const juce::String& commandLine)
 {
-    if (mainWindow != nullptr)
-        mainWindow->toFront (true);
+    if (mainWindow == nullptr)
+        return;
+
+    mainWindow->toFront (true);
+    openFileOf (commandLine);   // sent as an absolute path by the launch
 }
 
 //==============================================================================
@@ -115,11 +148,8 @@ bool MainApp::MainWindow::keyPressed (const juce::KeyPress& key)
 {
     if (key.getKeyCode() == juce::KeyPress::escapeKey)
     {
-        // Let go of the lock at once: a launch that comes now must not hand over to us.
-        if (auto* app = dynamic_cast<MainApp*> (juce::JUCEApplication::getInstance()))
-            app->letTheNextLaunchIn();
-
-        juce::JUCEApplication::quit();
+        // Ends the program at once, unless a map has unsaved changes: then it asks first.
+        juce::JUCEApplication::getInstance()->systemRequestedQuit();
         return true;
     }
 

@@ -5,6 +5,8 @@
 #include "shell/RunningInstance.h"
 #include "shell/SingleInstanceLock.h"
 
+class ContentComponent;
+
 /** The application object: creates the model, then the one main window; tears them
     down in the opposite order. Only one instance runs per user at a time: the
     program keeps its own lock for that (see SingleInstanceLock), not the framework's. */
@@ -22,7 +24,7 @@ public:
     void systemRequestedQuit() override;
     void anotherInstanceStarted (const juce::String& commandLine) override;
 
-    /** Creates the application model; the command line is read and ignored. */
+    /** Creates the application model. */
     void initializeApplication();
 
     //==============================================================================
@@ -58,7 +60,13 @@ public:
     MainWindow* getMainWindow() const noexcept { return mainWindow.get(); }
 
 private:
+    /** The editor panel of the main window; null without one. */
+    ContentComponent* getEditor() const;
+    /** Loads the mapping file the command line names, if any, as Load File does. */
+    void openFileOf (const juce::String& commandLine);
+
     std::unique_ptr<MainWindow> mainWindow;
+    bool askingToQuit = false;
     /** Lets the next launch run the editor: no more listening, no more lock. */
     void letTheNextLaunchIn();
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Edits a mapping in the real program with real mouse and key events: selects channel
 # button 1, switches the mode to "User Define", moves the button's message number three
-# entries down, and ends the program with Escape. The settings file the program writes
-# at its end must hold the edit in the User Define MCP map and nowhere else.
+# entries down, and ends the program with Escape, discarding the unsaved edit when asked.
+# The settings file the program writes at its end must hold the edit in the User Define
+# MCP map and nowhere else.
 # Saves a picture of the editor just before Escape (argument 2, a folder).
 set -euo pipefail
 
@@ -49,7 +50,13 @@ if [ -n "$pictures" ]; then
         || echo "could not save the picture"
 fi
 
+# The edit was never saved to a file: Escape asks first, and Discard ends the program
+# (the middle one of the question's three buttons at the bottom right).
 xdotool key Escape 2>/dev/null || true
+question="$(wait_for_window "Unsaved changes" 10)" || fail "Escape did not ask about the unsaved edit"
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+sleep 0.5
+click_discard "$question"
 for _ in $(seq 1 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1

@@ -2,23 +2,17 @@
 # Sets DISPLAY and xvfb_pid.
 
 start_xvfb() {
-    # Displays from :91 up: programs started without DISPLAY (the unit tests) try :0, and
-    # must not find a smoke test's server there that goes away under them.
     local display
     for display in $(seq 91 140); do
         if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
             # -noreset: atoms created before the program starts (wm.py prepare) stay.
             Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
             xvfb_pid=$!
-            for _ in $(seq 1 100); do
-                # Another run may take the display between the look and the start: only a
-                # lock file with this server's pid says that the display is ours.
-                if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${display}-lock")" = "$xvfb_pid" ] \
-                    && DISPLAY=":${display}" xdpyinfo >/dev/null 2>&1; then
-                    export DISPLAY=":${display}"
+            export DISPLAY=":${display}"
+            for _ in $(seq 1 50); do
+                if xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; then
                     return 0
                 fi
-                kill -0 "$xvfb_pid" 2>/dev/null || break
                 sleep 0.1
             done
             kill "$xvfb_pid" 2>/dev/null || true
@@ -137,4 +131,12 @@ escape_until_gone() {
         done
     done
     ! kill -0 "$pid" 2>/dev/null
+}
+
+# click_discard WINDOW: "Discard" in the editor's question about unsaved changes, the
+# middle one of its three 90 x 26 buttons 14 pixels above the bottom right corner.
+click_discard() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove --window "$1" $((WIDTH - 162)) $((HEIGHT - 28)) click 1
 }

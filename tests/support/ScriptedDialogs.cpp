@@ -145,18 +145,20 @@ bool ScriptedDialogs::askYesNo (tarvo::AlertStyle style, const juce::String& tit
     return a.has_value() && a->yes;
 }
 
-std::optional<juce::File> ScriptedDialogs::chooseFileToOpen (const juce::String& title, const juce::File&, const juce::String& wildcard)
+std::optional<juce::File> ScriptedDialogs::chooseFileToOpen (const juce::String& title, const juce::File& start, const juce::String& wildcard)
 {
     ShownDialog d { ShownDialog::Kind::openFile, tarvo::AlertStyle::plain, title };
     d.wildcard = wildcard;
+    d.startLocation = start;
     const auto a = next (AnswerKind::file, d);
     return a.has_value() ? a->file : std::nullopt;
 }
 
-std::optional<juce::File> ScriptedDialogs::chooseFileToSave (const juce::String& title, const juce::File&, const juce::String& wildcard, bool)
+std::optional<juce::File> ScriptedDialogs::chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& wildcard, bool)
 {
     ShownDialog d { ShownDialog::Kind::saveFile, tarvo::AlertStyle::plain, title };
     d.wildcard = wildcard;
+    d.startLocation = start;
     const auto a = next (AnswerKind::file, d);
     return a.has_value() ? a->file : std::nullopt;
 }

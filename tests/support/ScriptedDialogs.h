@@ -14,6 +14,7 @@ struct ShownDialog
     tarvo::AlertStyle style = tarvo::AlertStyle::plain;
     juce::String title, text;
     juce::String wildcard;        // file choosers
+    juce::File startLocation;     // file choosers
     bool leftOpen = false;        // modal: the script did not end it
     int result = 0;               // modal: the result the dialog ended with
 };

@@ -56,6 +56,13 @@ public:
         idle.wait (lock, [&] { return delivered >= target || quitting; });
     }
 
+    void waitUntilDueDelivered()
+    {
+        std::unique_lock<std::mutex> lock (queueLock);
+        const auto now = Clock::now();
+        idle.wait (lock, [&] { return quitting || (! delivering && (queue.empty() || now < queue.front().due)); });
+    }
+
     /** Held while callbacks run, so that stopping an input waits for a running callback. */
     std::mutex callbackLock;
 
@@ -89,11 +96,13 @@ private:
 
             auto item = std::move (queue.front());
             queue.erase (queue.begin());
+            delivering = true;
             lock.unlock();
 
             deliver (item);
 
             lock.lock();
+            delivering = false;
             ++delivered;
             idle.notify_all();
         }
@@ -115,7 +124,7 @@ private:
     std::condition_variable wake, idle;
     std::vector<Item> queue;
     uint64_t posted = 0, delivered = 0;
-    bool quitting = false;
+    bool quitting = false, delivering = false;
     std::thread thread;
 };
 
@@ -261,6 +270,11 @@ void VirtualMidiBackend::sendToInput (int portId, const juce::MidiMessage& messa
 void VirtualMidiBackend::waitUntilDelivered()
 {
     delivery->waitUntilDelivered();
+}
+
+void VirtualMidiBackend::waitUntilDueDelivered()
+{
+    delivery->waitUntilDueDelivered();
 }
 
 int VirtualMidiBackend::getNumOpenOutputs() const { return openOutputs->load(); }

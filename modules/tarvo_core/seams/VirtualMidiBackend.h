@@ -33,6 +33,9 @@ public:
     void sendToInput (int portId, const juce::MidiMessage& message, double delayMs = 0.0);
     /** Blocks until every message queued so far has been delivered (or dropped). */
     void waitUntilDelivered();
+    /** Blocks until every message whose delay is over by now has been delivered: a test's
+        wait then sees each answer once its time has come, however busy the machine. */
+    void waitUntilDueDelivered();
 
     /** Handles the program holds open right now (tests check that it closes what it opened). */
     int getNumOpenOutputs() const;

@@ -23,7 +23,7 @@ DeviceSelectComponent::DeviceSelectComponent (int productIdToFind, juce::String 
 
         if (target < 0)
             for (int i = 0; i < 3; ++i)
-                sleep_ms (50);
+                wizardPause (50);
     }
 
     if (target < 0)

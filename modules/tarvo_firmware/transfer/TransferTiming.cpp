@@ -15,6 +15,11 @@ const TransferTiming& transferTiming()
     return installedTiming();
 }
 
+void wizardPause (int milliseconds)
+{
+    sleep_ms (juce::roundToInt (milliseconds * transferTiming().wizardPauseScale));
+}
+
 ScopedTransferTiming::ScopedTransferTiming (const TransferTiming& timingToUse)
     : previous (installedTiming())
 {

@@ -24,10 +24,21 @@ struct TransferTiming
         the message loop. A fuzz target whose simulated device answers on the sending
         thread, at once, has nothing to wait for and passes a function that returns. */
     std::function<void (int milliseconds)> wait;
+
+    /** The wizard's own waits, as a factor on the program's values: the looks for a device
+        that was just plugged in (1 s each, and the device chooser's 50 ms ones) and for the
+        boot loader's port after the upgrade request (100 ms each), and the pauses before a
+        request and after a transfer, in which the unit restarts. The number of looks stays the same, so the wizard takes the same
+        decisions; tests whose simulated unit restarts in milliseconds shorten them. */
+    double wizardPauseScale = 1.0;
 };
 
 /** The timing in use. */
 const TransferTiming& transferTiming();
+
+/** One of the wizard's waits: the program's `milliseconds` times the installed
+    wizardPauseScale, running the message loop (sleep_ms). */
+void wizardPause (int milliseconds);
 
 /** Installs another timing for the lifetime of this object, then restores the previous one. */
 class ScopedTransferTiming

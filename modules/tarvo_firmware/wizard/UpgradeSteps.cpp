@@ -98,7 +98,7 @@ void FirmwareUpgradeComponent::doStep1()
                 break;
             }
 
-            sleep_ms (1000);
+            wizardPause (1000);
             SetTitle ("(" + juce::String (pass * 5 + attempt + 1) + ")", false);
         }
     }
@@ -245,7 +245,7 @@ void FirmwareUpgradeComponent::doStep2()
 {
     updateProgress (0);
     protectUI (true);
-    sleep_ms (100);
+    wizardPause (100);
 
     auto output = midiBackend().openOutput (DeviceHelpers::convFwugMan (selectedDevice));
 
@@ -275,13 +275,13 @@ bool FirmwareUpgradeComponent::requestUpgradeMode (MidiOutputPort& output)
     // a busy device may miss the request, so it goes out up to three times.
     for (int attempt = 0; attempt < 3; ++attempt)
     {
-        sleep_ms (100);
+        wizardPause (100);
         sendFirmwareUpgradeRequest (output, currentPid);
 
         for (int look = 0; look < 8; ++look)
         {
             for (int i = 0; i < 5; ++i)
-                sleep_ms (100);
+                wizardPause (100);
 
             if (anyUpgradeModeOutput())
                 return true;
@@ -302,7 +302,7 @@ void FirmwareUpgradeComponent::doStep3()
     updateProgress (1);
     enableConnectAndEnter (false, false);
     protectUI (true);
-    sleep_ms (50);
+    wizardPause (50);
 
     transferHandler();
 
@@ -576,7 +576,7 @@ void FirmwareUpgradeComponent::doStep5()
         writingFrames = false;
 
         transfer.stop();
-        sleep_ms (800);
+        wizardPause (800);
         protectUI (false);
     }
 
@@ -587,7 +587,7 @@ void FirmwareUpgradeComponent::doStep5()
         if (! upgraderFlags.bAuto)
             dialogs().showMessage (AlertStyle::information, "Firmware Upgrade Success", "Your firmware has been upgraded!", this);
 
-        sleep_ms (600);
+        wizardPause (600);
         updateProgress (4);
     }
     else
@@ -596,9 +596,9 @@ void FirmwareUpgradeComponent::doStep5()
     }
 
     SetTitle ({}, false);
-    sleep_ms (300);
+    wizardPause (300);
     updateProgress (-1);
-    sleep_ms (600);
+    wizardPause (600);
     selectedDevice.clear();
     fwugPortName.clear();
     setHeading ("Firmware Upgrade");

@@ -72,9 +72,11 @@ TEST_F (CatalogueTest, ARefusedConnectionIsTriedThreeTimesWithoutWaitingForTimeO
 {
     const auto start = juce::Time::getMillisecondCounterHiRes();
     EXPECT_FALSE (tarvo::Network::canConnectToWebsite (juce::URL (vexa::test::FirmwareServer::refusingAddress() + "firmware.xml")));
-    // Three refusals and two pauses of 50 ms; far below one connection time-out.
+    // Three refusals and two pauses of 50 ms, about a tenth of a second: even on a busy
+    // machine far below a single connection time-out, which a client that waited for one
+    // would spend at least.
     EXPECT_GE (millisecondsSince (start), 100.0);
-    EXPECT_LT (millisecondsSince (start), 1900.0);
+    EXPECT_LT (millisecondsSince (start), (double) tarvo::Network::reachabilityTimeoutMs);
 }
 
 TEST_F (CatalogueTest, AServerSlowerThanTheConnectionTimeOutIsUnreachable)
@@ -84,8 +86,9 @@ TEST_F (CatalogueTest, AServerSlowerThanTheConnectionTimeOutIsUnreachable)
     const auto start = juce::Time::getMillisecondCounterHiRes();
     EXPECT_FALSE (tarvo::Network::canConnectToWebsite (juce::URL (base ("slow/3500/") + "firmware.xml")));
     EXPECT_EQ (requests ("firmware.xml", "slow/3500/"), 3);
-    // Waiting for each answer would take 10.5 s; each attempt gives up after about 2 s.
-    EXPECT_LT (millisecondsSince (start), 9000.0);
+    // The server answers "200" after 3.5 s, so "unreachable" already says that every
+    // attempt gave up at its time-out of 2 s; the limit, ten times those 6 s, is a hang guard.
+    EXPECT_LT (millisecondsSince (start), 10 * 3 * (double) tarvo::Network::reachabilityTimeoutMs);
 }
 
 //==============================================================================

@@ -351,7 +351,7 @@ TEST_F (EditorPanel, ConnectStoresTheChosenOutputOnlyWhenConfirmed)
 
 TEST_F (EditorPanel, SaveAndLoadUseTheVexaChoosersAndCancelChangesNothing)
 {
-    const auto file = folder.file ("mapping");   // no extension: the panel adds none
+    const auto file = folder.file ("mapping");   // no extension: the panel adds ".vexa"
 
     dialogs.chooseFile (std::nullopt, "Save Mapping");
     click (panel->getSaveButton());
@@ -359,7 +359,7 @@ TEST_F (EditorPanel, SaveAndLoadUseTheVexaChoosersAndCancelChangesNothing)
 
     dialogs.chooseFile (file, "Save Mapping");
     click (panel->getSaveButton());
-    ASSERT_TRUE (file.existsAsFile());
+    ASSERT_TRUE (file.withFileExtension ("vexa").existsAsFile());
     EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFiles), 1);
 
     dialogs.chooseFile (std::nullopt, "Load Mapping");
@@ -372,13 +372,13 @@ TEST_F (EditorPanel, SaveAndLoadUseTheVexaChoosersAndCancelChangesNothing)
     EXPECT_EQ (dialogs.shown()[2].kind, ShownDialog::Kind::openFile);
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
 
-    // A file that is no mapping is not loaded and not reported; the panel stays in line.
+    // A file that is no mapping is not loaded but reported; the panel stays in line.
     const auto junk = folder.file ("junk.vexa");
     ASSERT_TRUE (junk.replaceWithText ("<notamap/>"));
     clickSlot (channel1Slot);
-    dialogs.chooseFile (junk, "Load Mapping");
+    dialogs.chooseFile (junk, "Load Mapping").acknowledge ("Could not load mapping data");
     click (panel->getLoadButton());
-    EXPECT_EQ (dialogs.shown().size(), 4u);
+    EXPECT_EQ (dialogs.shown().size(), 5u);
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
     EXPECT_EQ (panel->getModeBox().getText(), "1) Mackie");
     EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 50);

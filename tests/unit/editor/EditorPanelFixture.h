@@ -131,6 +131,7 @@ public:
     static juce::String hex (const SimulatedMappingDecoder::Descriptor& d)   { return hexBytes (d); }
     static juce::String hex (const std::vector<juce::uint8>& bytes)         { return hexBytes (bytes); }
 
+    ScopedSettingsFolder settingsFolder;   // the output and folder a test chooses stay with it
     FreshModel model;
     ScriptedDialogs dialogs;
     tarvo::VirtualMidiBackend ports;

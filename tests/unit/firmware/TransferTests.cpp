@@ -3,6 +3,7 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "SimulatedDevice.h"
+#include "SimulatedTiming.h"
 #include "TestSupport.h"
 
 using Handler = tarvo::FirmwareUpgradeComponent::MidiInputHandler;
@@ -28,12 +29,14 @@ namespace
         return image;
     }
 
-    /** Fast waits for the tests of time-outs: 150 ticks of 2 ms, no pacing. */
+    /** Fast waits for the tests of time-outs: 150 ticks of 2 ms, no pacing, each tick
+        after the answers that are due. */
     tarvo::TransferTiming shortTicks()
     {
         tarvo::TransferTiming timing;
         timing.pacingPauseMs = -1;
         timing.tickMs = 2;
+        timing.wait = vexa::test::waitSeeingDueAnswers;
         return timing;
     }
 
@@ -324,6 +327,7 @@ TEST_F (Transfer, LargestImageIsWrittenWholeAndBlockNumbersWrapAfter256Frames)
     tarvo::TransferTiming fast;
     fast.pacingPauseMs = -1;
     fast.tickMs = 1;
+    fast.wait = vexa::test::waitSeeingDueAnswers;
     tarvo::ScopedTransferTiming timing (fast);
 
     auto behaviour = vexa::test::BootLoaderBehaviour();
@@ -392,6 +396,16 @@ TEST_F (Transfer, AnAcknowledgementWithinMicrosecondsIsNotLost)
     behaviour.replyDelayMs = 0.0;
     connect (behaviour);
 
+    // The real waits, counted: a lost answer lets one wait run all its 150 ticks.
+    tarvo::TransferTiming counted;
+    int ticksWaited = 0;
+    counted.wait = [&ticksWaited, tick = counted.tickMs] (int milliseconds)
+    {
+        ticksWaited += milliseconds == tick ? 1 : 0;
+        tarvo::sleep_ms (milliseconds);
+    };
+    const tarvo::ScopedTransferTiming timing (counted);
+
     const auto image = makeImage (1024);
     const auto start = juce::Time::getMillisecondCounterHiRes();
     const auto result = send (image);
@@ -399,7 +413,7 @@ TEST_F (Transfer, AnAcknowledgementWithinMicrosecondsIsNotLost)
 
     EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
     expectImageKept (image);
-    EXPECT_LT (elapsed, 4000.0) << "an acknowledgement was only seen in the second wait";
+    EXPECT_LT (ticksWaited, counted.ticksPerWait) << "an acknowledgement was only seen in the second wait";
     // 2 x 530 bytes plus three command frames of 18 messages, with 1 ms after every second one.
     EXPECT_GE (elapsed, (2 * 530 + 3 * 18) / 2 * 1.0);
 }

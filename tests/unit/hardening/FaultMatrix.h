@@ -7,6 +7,7 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "SimulatedBootLoader.h"
+#include "SimulatedTiming.h"
 #include "TestSupport.h"
 
 namespace vexa::test::faults
@@ -108,13 +109,18 @@ inline BootLoaderBehaviour behaviourFor (const Case& c)
 }
 
 /** The transfer's timing for the cases: no pacing pauses (the simulated boot loader has
-    no small receive buffer to protect) and the short ticks. */
+    no small receive buffer to protect) and the short ticks, each after the answers that
+    are due (however busy the machine, an answer comes in its tick). The wizard's own pauses and
+    looks run at a tenth: the simulated unit restarts within milliseconds, and the number
+    of looks, which makes the wizard's decisions, stays. */
 inline tarvo::TransferTiming shortTicks()
 {
     tarvo::TransferTiming timing;
     timing.pacingPauseMs = -1;
     timing.tickMs = tickMs;
     timing.ticksPerWait = ticks;
+    timing.wizardPauseScale = 0.1;
+    timing.wait = waitSeeingDueAnswers;
     return timing;
 }
 

@@ -43,6 +43,7 @@ TEST (FuzzFindings, MappingFiles)
         ASSERT_TRUE (file.replaceWithData (finding.bytes.data(), finding.bytes.size()));
 
         juce::Result result = juce::Result::ok();
+        // A few bytes read in microseconds: only a reader going round in circles takes ten seconds.
         EXPECT_LT (millisecondsFor ([&] { result = model->openFile (file); }), 10 * 1000.0 * vexa::test::sanitizerSlowdown);
         EXPECT_EQ (result.getErrorMessage(), "Could not load mapping data");
         EXPECT_EQ (model->getCurrentCtMode().getType(), CtMode::mackie);

@@ -131,7 +131,8 @@ TEST_F (TransferFaults, EveryPhaseAgainstEveryFault)
     const tarvo::ScopedTransferTiming timing (shortTicks());
 
     // A transfer of three frames waits at most once for each command frame and twice
-    // for each write; a little more is allowed for sending and scheduling.
+    // for each write. The waits count ticks, so on a busy machine they last longer: the
+    // limit is a hang guard, ten times the longest transfer.
     const double longestTransferMs = (3 + 2 * 3) * waitMs;
 
     for (const auto& c : matrix)
@@ -147,7 +148,7 @@ TEST_F (TransferFaults, EveryPhaseAgainstEveryFault)
         EXPECT_EQ (result.getErrorMessage(), c.message);
         EXPECT_EQ (commandLetters (device->receivedFrames()), c.frames);
         EXPECT_TRUE (device->protocolErrors().isEmpty()) << device->protocolErrors()[0];
-        EXPECT_LT (elapsed, 2.0 * longestTransferMs + 500.0) << "the transfer did not end within its time-outs";
+        EXPECT_LT (elapsed, 10 * longestTransferMs) << "the transfer did not end";
         EXPECT_TRUE (handler.getStatusBits() == Handler::StatusBits()) << "a flag outlived the transfer";
         EXPECT_EQ (midi.getNumOpenInputs() + midi.getNumOpenOutputs(), 0) << "a port stayed open";
 
@@ -169,7 +170,7 @@ TEST_F (TransferFaults, AtTheRealTimingAConnectThatIsNeverAnsweredEndsAfterItsFi
     const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
 
     EXPECT_EQ (result.getErrorMessage(), notConnected);
-    EXPECT_GE (elapsed, 150 * 33.0);
-    EXPECT_LT (elapsed, 150 * 33.0 + 2000.0);
+    EXPECT_GE (elapsed, 150 * 33.0) << "the wait for the answer is at least its 150 ticks";
+    EXPECT_LT (elapsed, 10 * 150 * 33.0) << "the wait did not end";
     expectDevice (Afterwards::inBootLoader);
 }

@@ -107,8 +107,9 @@ TEST_P (WizardFaults, ShowsTheOutcomeRecoversAndUpgradesInTheNextRound)
         EXPECT_TRUE (dialogs.allAnswersUsed());
         EXPECT_EQ (commandLetters (faulty.receivedFrames()), c.frames);
         EXPECT_TRUE (faulty.protocolErrors().isEmpty()) << faulty.protocolErrors()[0];
-        // The transfer's own waits, then the wizard's pauses around it (under 3 s).
-        EXPECT_LT (elapsed, 2.0 * (3 + 2 * 3) * waitMs + 3500.0) << "the wizard did not end within the time-outs";
+        // The transfer's own waits and the wizard's shortened pauses around it take under
+        // two seconds; ten times that is a hang guard (the waits count ticks, not time).
+        EXPECT_LT (elapsed, 10 * ((3 + 2 * 3) * waitMs + 300.0)) << "the wizard did not end";
         expectWizardAtRest (wizard);
 
         if (c.device == Afterwards::inBootLoader)

@@ -180,7 +180,7 @@ TEST (ModelFiles, LoadingAUserDefinedMcpMapFillsItsWorkingRows)
     EXPECT_EQ (row (Defa::nd[0]), row ({ 11, 0xB2, 20, 127, 0, 0 })) << "data 2 and the zero bytes stay";
     EXPECT_EQ (row (Defa::nd[1]), row ({ 14, 0xEF, 300 & 0xff, 127, 0, 0 }));
     EXPECT_EQ (row (Defa::nd[2]), row ({ 0, 0x00, 0, 127, 0, 0 }));
-    EXPECT_EQ (row (Defa::nd[4]), row ({ 9, 0x90, 0, 64, 0, 0 })) << "a missing control reads as note, channel 1, value 0";
+    EXPECT_EQ (row (Defa::nd[4]), row (Defa::cbBnAttrs0[4])) << "a missing control keeps its factory row";
     EXPECT_EQ (row (Defa::cb[0]), row (Defa::cbBnAttrs0[0])) << "Mackie's table is not touched";
 
     // Channels outside 1..16 stay in the channel nibble instead of changing the message type.
@@ -209,7 +209,7 @@ TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
     EXPECT_EQ (Defa::HuiBtnMappIndex[61], 500);
     EXPECT_EQ (Defa::HuiBnPairs[61], (Defa::FnPair { 0, 0 })) << "no function 500: no pair";
     EXPECT_EQ (Defa::HuiBtnMappIndex[86], 12);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[1], 0) << "a missing control reads as value 0";
+    EXPECT_EQ (Defa::HuiBtnMappIndex[1], Defa::HuiBtnMappIndex0[1]) << "a missing control keeps its factory function";
 
     // The shown map follows the loaded functions.
     Defa::regenerateMap (model->getCurrentMap());

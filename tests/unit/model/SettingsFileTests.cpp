@@ -159,6 +159,40 @@ TEST (SettingsFile, KeepsOtherKeysAndReplacesTheOldDocument)
     EXPECT_NE (modes.find ("<control id=\"3\" kind=\"button\" type=\"note\" chan=\"1\" value=\"99\""), std::string::npos);
 }
 
+TEST (SettingsFile, TheChoosersFolderAndTheOutputComeBackUnderKeysOfTheirOwn)
+{
+    vexa::test::ScopedSettingsFolder settings;
+    vexa::test::TemporaryFolder maps;
+    {
+        vexa::test::FreshModel model;
+        EXPECT_EQ (model->getLastFolder(), juce::File::getSpecialLocation (juce::File::userHomeDirectory));
+        model->setLastFolder (maps.get());
+        model->setCurrentOutputDevice ("Dorren Zave MIDI 1");
+    }
+
+    const auto properties = decodeSettingsFile (settings.settingsFile());
+    ASSERT_NE (find (properties, "lastFolder"), nullptr);
+    EXPECT_EQ (*find (properties, "lastFolder"), maps.get().getFullPathName().toStdString());
+    ASSERT_NE (find (properties, "midiOutput"), nullptr);
+    EXPECT_EQ (*find (properties, "midiOutput"), "Dorren Zave MIDI 1");
+    ASSERT_NE (find (properties, "modes"), nullptr);
+
+    {
+        vexa::test::FreshModel model;
+        EXPECT_EQ (model->getLastFolder(), maps.get());
+        EXPECT_EQ (model->getRememberedOutput(), "Dorren Zave MIDI 1");
+        EXPECT_EQ (model->getCurrentOutputDevice(), "") << "chosen again only when Send Data finds it listed";
+    }
+
+    // A folder that went away, or a stored text that is no absolute path, means home again.
+    for (const char* stored : { "relative/maps", "/no/such/folder/anywhere" })
+    {
+        writeSettingsFile (settings.settingsFile(), { { "lastFolder", stored } });
+        vexa::test::FreshModel model;
+        EXPECT_EQ (model->getLastFolder(), juce::File::getSpecialLocation (juce::File::userHomeDirectory)) << stored;
+    }
+}
+
 TEST (SettingsFile, NothingIsReadBackAtTheNextStart)
 {
     vexa::test::ScopedSettingsFolder settings;

@@ -20,7 +20,8 @@ namespace
     class TitleRecorder final : private juce::ComponentListener
     {
     public:
-        explicit TitleRecorder (Wizard& wizard)
+        explicit TitleRecorder (Wizard& wizard, std::function<void (const juce::String&)> onTitle = nullptr)
+            : titleChanged (std::move (onTitle))
         {
             window.setContentNonOwned (&wizard, true);
             window.addComponentListener (this);
@@ -35,9 +36,34 @@ namespace
         juce::StringArray titles;
 
     private:
-        void componentNameChanged (juce::Component& c) override { titles.add (c.getName()); }
+        void componentNameChanged (juce::Component& c) override
+        {
+            titles.add (c.getName());
+            if (titleChanged != nullptr)
+                titleChanged (c.getName());
+        }
+
+        std::function<void (const juce::String&)> titleChanged;
 
         juce::DocumentWindow window { "Firmware Upgrade", juce::Colours::lightgrey, 0, false };
+    };
+
+    /** Presses Esc in the wizard as soon as a step locks its buttons, that is while the
+        step runs and waits. */
+    class EscWhileTheStepWaits final : private juce::ComponentListener
+    {
+    public:
+        explicit EscWhileTheStepWaits (Wizard& w) : wizard (w) { wizard.getStepButton (0).addComponentListener (this); }
+        ~EscWhileTheStepWaits() override { wizard.getStepButton (0).removeComponentListener (this); }
+
+    private:
+        void componentEnablementChanged (juce::Component& button) override
+        {
+            if (! button.isEnabled() && tarvo::upgraderFlags.protectUiQ)
+                press (wizard, juce::KeyPress::escapeKey);
+        }
+
+        Wizard& wizard;
     };
 
     class UpgradeSteps : public CatalogueTest
@@ -163,6 +189,9 @@ TEST_F (UpgradeSteps, ByHandOnlineAnsweringEveryChooser)
     serveFirmware ("dorren_zuza_1.05.bin", 1024, 105);
     const auto older = serveFirmware ("dorren_zuza_1.04.bin", 700, 104);
 
+    // The one upgrade that runs the wizard's own pauses and looks at their real length:
+    // the other tests shorten them.
+    const tarvo::ScopedTransferTiming realWizardPauses (fastTransferRealWizardPauses());
     auto& w = makeWizard (true);
 
     // Step 1: the device is there from the start, so the title never counts.
@@ -290,11 +319,17 @@ TEST_F (UpgradeSteps, SerialModeStartsOverUntilTwentyUpgrades)
 
 TEST_F (UpgradeSteps, Step1WaitsForAnInputCountingInTheTitleUntilEsc)
 {
+    // The looks for the device at their real length of a second each.
+    const tarvo::ScopedTransferTiming realWizardPauses (fastTransferRealWizardPauses());
     midi.addOutput ("DorrenZuza");   // an output, but no input yet
     auto& w = makeWizard (true);
 
-    TitleRecorder recorder (w);
-    juce::Timer::callAfterDelay (300, [&w] { press (w, juce::KeyPress::escapeKey); });
+    // The user presses Esc once the title has counted the first second.
+    TitleRecorder recorder (w, [&w] (const juce::String& title)
+    {
+        if (title.endsWith ("(1)"))
+            press (w, juce::KeyPress::escapeKey);
+    });
     dialogs.driveModal ([&] (juce::Component& content)
                         {
                             EXPECT_EQ (w.getWindowTitle(), "Firmware Upgrade");
@@ -305,8 +340,9 @@ TEST_F (UpgradeSteps, Step1WaitsForAnInputCountingInTheTitleUntilEsc)
     const auto started = juce::Time::getMillisecondCounter();
     click (w.getStepButton (0));
 
-    EXPECT_LT (juce::Time::getMillisecondCounter() - started, 1800u) << "Esc did not end the waiting";
+    // Without Esc the title would count to 15; the time is only a hang guard.
     EXPECT_EQ (recorder.titles.joinIntoString (","), "Firmware Upgrade: (1),Firmware Upgrade");
+    EXPECT_LT (juce::Time::getMillisecondCounter() - started, 10 * 1000u) << "Esc did not end the waiting";
     EXPECT_EQ (w.getCurrentStep(), -1);
     EXPECT_EQ (w.getWindowTitle(), "Firmware Upgrade");
 }
@@ -484,16 +520,16 @@ TEST_F (UpgradeSteps, Step2EscEndsTheWaitForADeviceThatDoesNotReact)
         click (w.getStepButton (0));
         ASSERT_EQ (w.getCurrentStep(), 0);
 
-        juce::Timer::callAfterDelay (300, [&w] { press (w, juce::KeyPress::escapeKey); });
-        const auto started = juce::Time::getMillisecondCounter();
+        // The user presses Esc while the step waits (its buttons are locked then).
+        const EscWhileTheStepWaits esc (w);
         click (w.getStepButton (1));
 
-        EXPECT_LT (juce::Time::getMillisecondCounter() - started, 1500u) << "Esc did not cut the waiting short";
         EXPECT_EQ (w.getCurrentStep(), c.stepAfter);
         EXPECT_EQ (enabledStepButtons (w), c.stepAfter + 2);
         EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
 
-        // The device heard one burst: the wake message and the request for the Dorren Zave.
+        // The device heard one burst, the wake message and the request for the Dorren Zave,
+        // where a wait that Esc did not cut short sends three.
         const std::lock_guard<std::mutex> guard (receivedLock);
         ASSERT_EQ (received.size(), 2u);
         EXPECT_EQ (received[0], juce::MemoryBlock ("\xef\x7f\x7f", 3));

@@ -6,6 +6,7 @@
 
 #include "ScriptedDialogs.h"
 #include "SimulatedDevice.h"
+#include "SimulatedTiming.h"
 #include "TestSupport.h"
 
 namespace vexa::test
@@ -115,13 +116,29 @@ inline ::testing::AssertionResult keptImage (const SimulatedDevice& device, cons
     return ::testing::AssertionSuccess();
 }
 
+/** The wizard's own waits at a tenth of their length: a simulated unit restarts in about
+    20 ms, and the shortened looks for it (400 ms after each request) still outlast that
+    many times over on a busy machine. */
+constexpr double shortWizardPauses = 0.1;
+
 /** Transfers without the pacing pauses a real boot loader needs (the simulated one has
-    no small receive buffer), and with short waits for answers that do not come. */
+    no small receive buffer), with short waits for answers that do not come, and with the
+    wizard's pauses shortened. */
 inline tarvo::TransferTiming fastTransfer()
 {
     tarvo::TransferTiming timing;
     timing.pacingPauseMs = -1;
     timing.tickMs = 2;
+    timing.wizardPauseScale = shortWizardPauses;
+    timing.wait = waitSeeingDueAnswers;
+    return timing;
+}
+
+/** fastTransfer() with the wizard's waits at the program's own length. */
+inline tarvo::TransferTiming fastTransferRealWizardPauses()
+{
+    auto timing = fastTransfer();
+    timing.wizardPauseScale = 1.0;
     return timing;
 }
 

@@ -1,0 +1,76 @@
+#include "editor/UnsavedChangesQuestion.h"
+
+#include <tarvo_gui/tarvo_gui.h>
+
+UnsavedChangesQuestion::UnsavedChangesQuestion (const juce::String& mapName)
+{
+    message.setText ("The map \"" + mapName + "\" has changes that were not saved to a file.\n"
+                     "Save them before quitting?", juce::dontSendNotification);
+    message.setJustificationType (juce::Justification::centredLeft);
+    message.setColour (juce::Label::textColourId, juce::Colours::black);
+    addAndMakeVisible (message);
+
+    const std::pair<juce::TextButton*, Answer> buttons[] = {
+        { &saveButton, save }, { &discardButton, discard }, { &cancelButton, cancel },
+    };
+
+    for (auto [button, answer] : buttons)
+    {
+        addAndMakeVisible (*button);
+        button->onClick = [this, a = answer] { answerWith (a); };
+    }
+
+    setWantsKeyboardFocus (true);
+    setSize (420, 130);
+}
+
+void UnsavedChangesQuestion::resized()
+{
+    message.setBounds (16, 12, getWidth() - 32, 64);
+
+    constexpr int width = 90, height = 26, gap = 10;
+    const int y = getHeight() - height - 14;
+    cancelButton.setBounds (getWidth() - 16 - width, y, width, height);
+    discardButton.setBounds (cancelButton.getX() - gap - width, y, width, height);
+    saveButton.setBounds (discardButton.getX() - gap - width, y, width, height);
+}
+
+bool UnsavedChangesQuestion::keyPressed (const juce::KeyPress& key)
+{
+    const auto letter = juce::CharacterFunctions::toUpperCase (key.getTextCharacter());
+
+    if (key.getKeyCode() == juce::KeyPress::returnKey || letter == 'S')
+        answerWith (save);
+    else if (letter == 'D')
+        answerWith (discard);
+    else
+        return false;   // Escape travels on to the dialog window, which cancels
+
+    return true;
+}
+
+void UnsavedChangesQuestion::parentHierarchyChanged()
+{
+    grabFocusOnceShown (20);
+}
+
+void UnsavedChangesQuestion::grabFocusOnceShown (int triesLeft)
+{
+    // The keys work as soon as the dialog shows, without a click into it first. The
+    // window shows a moment after it gets its content: try again until it does.
+    juce::Timer::callAfterDelay (50, [safe = juce::Component::SafePointer<UnsavedChangesQuestion> (this), triesLeft]
+    {
+        if (safe == nullptr)
+            return;
+
+        if (safe->isShowing())
+            safe->grabKeyboardFocus();
+        else if (triesLeft > 0)
+            safe->grabFocusOnceShown (triesLeft - 1);
+    });
+}
+
+void UnsavedChangesQuestion::answerWith (Answer answer)
+{
+    tarvo::exitEnclosingDialog (*this, answer);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The question before the program ends with a user-defined map that was changed but
+    not saved: Save, Discard or Cancel. It runs in a modal dialog and ends it with its
+    answer; Return or S answers Save, D Discard, Escape (or the close button) Cancel. */
+class UnsavedChangesQuestion final : public juce::Component
+{
+public:
+    enum Answer { cancel = 0, save = 1, discard = 2 };
+
+    /** The title of its dialog window. */
+    static constexpr const char* title = "Unsaved changes";
+
+    explicit UnsavedChangesQuestion (const juce::String& mapName);
+
+    juce::String getText() const                  { return message.getText(); }
+    juce::TextButton& getSaveButton() noexcept     { return saveButton; }
+    juce::TextButton& getDiscardButton() noexcept  { return discardButton; }
+    juce::TextButton& getCancelButton() noexcept   { return cancelButton; }
+
+    void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void parentHierarchyChanged() override;
+
+private:
+    void answerWith (Answer answer);
+    void grabFocusOnceShown (int triesLeft);
+
+    juce::Label message;
+    juce::TextButton saveButton { "Save" }, discardButton { "Discard" }, cancelButton { "Cancel" };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UnsavedChangesQuestion)
+};

@@ -1,0 +1,166 @@
+// The user's work: saving and loading mapping files, undo and redo, the label that
+// names the current map's file, and the question about unsaved maps before the end.
+
+#include "editor/ContentComponent.h"
+
+#include <tarvo_gui/tarvo_gui.h>
+
+#include "editor/UnsavedChangesQuestion.h"
+#include "model/This.h"
+
+namespace
+{
+    Stavik& model()
+    {
+        auto* instance = Stavik::getInstance();
+        jassert (instance != nullptr);
+        return *instance;
+    }
+
+    constexpr const char* extension = ".vexa";
+
+    /** The name the user typed, with ".vexa" when it has no extension of its own: the
+        Load chooser lists only "*.vexa". */
+    juce::File withMappingExtension (const juce::File& chosen)
+    {
+        return chosen.hasFileExtension ({}) ? chosen.withFileExtension (extension) : chosen;
+    }
+
+    /** Where a chooser opens: beside the current map's file, else the last folder used. */
+    juce::File chooserStart()
+    {
+        const auto file = model().getFileOfCurrentMap();
+        return file.getParentDirectory().isDirectory() ? file : model().getLastFolder();
+    }
+}
+
+//==============================================================================
+bool ContentComponent::saveMapping()
+{
+    const auto chosen = tarvo::dialogs().chooseFileToSave ("Save Mapping", chooserStart(), "*.vexa", true);
+
+    if (! chosen)
+        return false;
+
+    const auto file = withMappingExtension (*chosen);
+    model().setLastFolder (file.getParentDirectory());
+
+    // The chooser warned about the name typed, not about the one with ".vexa" added.
+    if (file != *chosen && file.exists()
+         && ! tarvo::dialogs().askOkCancel (tarvo::AlertStyle::warning, "Save Mapping",
+                                            file.getFileName() + " already exists. Replace it?", this))
+        return false;
+
+    juce::String reason;
+    const auto result = model().saveCurrentMapping (file, reason);
+
+    if (result.failed())
+    {
+        showFileFailure (result.getErrorMessage(), file, reason);
+        return false;
+    }
+
+    updateFileLabel();
+    return true;
+}
+
+void ContentComponent::loadMapping()
+{
+    if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", chooserStart(), "*.vexa"))
+    {
+        model().setLastFolder (file->getParentDirectory());
+        openMappingFile (*file);
+    }
+}
+
+void ContentComponent::openMappingFile (const juce::File& file)
+{
+    auto result = juce::Result::ok();
+    juce::String reason;
+
+    // A failed load changes nothing, so it leaves no step to undo.
+    model().performChange ("Load " + file.getFileName(), [&] { result = model().openFile (file, reason); });
+
+    if (result.failed())
+    {
+        showFileFailure (result.getErrorMessage(), file, reason);
+        return;
+    }
+
+    showCurrentMap();
+}
+
+void ContentComponent::showFileFailure (const juce::String& title, const juce::File& file, const juce::String& reason)
+{
+    tarvo::dialogs().showMessage (tarvo::AlertStyle::warning, title,
+                                  file.getFullPathName() + "\n\n" + reason, this);
+}
+
+//==============================================================================
+void ContentComponent::undoChange()
+{
+    if (model().undo())
+        showCurrentMap();
+}
+
+void ContentComponent::redoChange()
+{
+    if (model().redo())
+        showCurrentMap();
+}
+
+void ContentComponent::showCurrentMap()
+{
+    modeBox.setSelectedItemIndex (model().getCurrentMap().getCtMode().getIndex(), juce::dontSendNotification);
+    stabilize_controls();
+    updateFileLabel();
+}
+
+void ContentComponent::updateFileLabel()
+{
+    const auto file = model().getFileOfCurrentMap();
+    fileLabel.setText (file == juce::File() ? juce::String() : "File: " + file.getFileName(), juce::dontSendNotification);
+    fileLabel.setTooltip (file.getFullPathName());
+}
+
+//==============================================================================
+bool ContentComponent::okToQuit()
+{
+    // One question per map: a map saved here may leave the other one still unsaved.
+    for (auto mode = model().firstModeWithUnsavedChanges(); mode.getRow() != nullptr;
+              mode = model().firstModeWithUnsavedChanges())
+    {
+        switch (askAboutUnsavedChanges (mode))
+        {
+            case UnsavedChangesQuestion::save:     if (! saveMapping()) return false; break;
+            case UnsavedChangesQuestion::discard:  return true;
+            default:                               return false;
+        }
+    }
+
+    return true;
+}
+
+int ContentComponent::askAboutUnsavedChanges (CtMode mode)
+{
+    // The map in question is shown, so that Save File saves it.
+    if (model().getCurrentCtMode().getType() != mode.getType())
+    {
+        model().setCtMode (mode);
+        model().setPtcl (mode.getProtocol());
+        showCurrentMap();
+    }
+
+    UnsavedChangesQuestion question (mode.getName() + " (" + PtclName[mode.getProtocol() & 1] + ")");
+
+    tarvo::ModalDialogOptions options;
+    options.title = UnsavedChangesQuestion::title;
+    options.content = &question;
+    options.dialogOwnsContent = false;
+    options.centreAround = this;
+    options.escapeKeyCloses = true;
+    options.useNativeTitleBar = true;
+    options.resizable = false;
+
+    return tarvo::dialogs().runModal (options);
+}

@@ -1,0 +1,92 @@
+// The user's work over time: undo and redo of changes to the maps, what has not been
+// saved, and what the program remembers between runs (the choosers' folder, the output).
+
+#include "model/StavikImpl.h"
+
+bool Stavik::performChange (const juce::String& name, const std::function<void()>& change)
+{
+    auto before = impl->capture();
+    change();
+    auto after = impl->capture();
+
+    if (after.sameAs (before))
+        return false;
+
+    auto& undoManager = impl->undoManager;
+    undoManager.beginNewTransaction (name);
+    undoManager.perform (new MapChangeAction (std::move (before), std::move (after),
+                                              [this] (const MapSnapshot& state) { impl->apply (state); }));
+    undoManager.beginNewTransaction();   // the next change is a step of its own
+    return true;
+}
+
+bool Stavik::undo()               { return impl->undoManager.undo(); }
+bool Stavik::redo()               { return impl->undoManager.redo(); }
+bool Stavik::canUndo() const      { return impl->undoManager.canUndo(); }
+bool Stavik::canRedo() const      { return impl->undoManager.canRedo(); }
+void Stavik::clearUndoHistory()   { impl->undoManager.clearUndoHistory(); }
+
+void Stavik::resetCurrentMap()
+{
+    auto& current = impl->currentMap;
+
+    if (! current.isValid())
+        return;
+
+    // A fresh map of the mode restores its protocol family's working tables; its
+    // controls replace whatever the current map held. Name, protocol and reference stay.
+    const CtMap factory (getCurrentCtMode());
+    auto controls = current.getOrCreateChildWithName (Tags::controls, nullptr);
+    controls.copyPropertiesAndChildrenFrom (factory.getState().getChildWithName (Tags::controls), nullptr);
+    regenerateCurrentMap();
+}
+
+CtMode Stavik::firstModeWithUnsavedChanges() const
+{
+    const auto now = WorkingTables::capture();
+
+    for (const auto& row : ControlModes::rows)
+    {
+        const CtMode mode (row.id);
+        const auto& saved = impl->savedStates;
+
+        const auto isSaved = [&] (const std::pair<int, WorkingTables>& s)
+        {
+            return s.first == row.id && now.sameUserMap (s.second, mode);
+        };
+
+        if (row.userDefined && std::none_of (saved.begin(), saved.end(), isSaved))
+            return mode;
+    }
+
+    return CtMode (-1);
+}
+
+//==============================================================================
+juce::File Stavik::getLastFolder() const
+{
+    // Never the working directory: started from "/" it would be of no use to anybody.
+    if (impl->lastFolder.isDirectory())
+        return impl->lastFolder;
+
+    return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+}
+
+void Stavik::setLastFolder (const juce::File& folder)
+{
+    impl->lastFolder = folder;
+}
+
+juce::String Stavik::getRememberedOutput() const
+{
+    return impl->rememberedOutput;
+}
+
+void Stavik::chooseRememberedOutputIfPresent()
+{
+    const auto& remembered = impl->rememberedOutput;
+
+    if (impl->currentOutputDevice.isEmpty() && remembered.isNotEmpty()
+         && tarvo::midiBackend().getOutputNames().contains (remembered))
+        impl->currentOutputDevice = remembered;
+}

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The user's work in the real window: edits the User Define MCP map, saves it with
+# Ctrl+S under a name typed without extension (the file must get ".vexa"), loads it back
+# through Ctrl+O, hands a second file to the running window from a second launch
+# ("Dorren Zave Vexa other.vexa"), edits twice, undoes once with Ctrl+Z, and quits with
+# Escape, which must ask about the unsaved change; Discard ends the program.
+# The settings file written at the end holds the maps as they were at the end.
+# Saves pictures of the editor and of the question (argument 2, a folder).
+set -euo pipefail
+
+app="$1"
+pictures="${2:-}"
+title="Dorren Zave Vexa V$("$(dirname "$0")/../../scripts/version.sh")"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/xvfb_lib.sh"
+
+start_session
+fail() { echo "$*"; cat "$home_dir/app.log"; exit 1; }
+
+touch "$home_dir/started"
+sleep 1   # the settings file must be strictly newer than the marker
+cd "$home_dir"
+launch_keeping_machine_settings "$home_dir/app.log" "$app"
+
+window="$(wait_for_window "$title" 30)" || fail "no window titled '$title'"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+picture() {
+    [ -n "$pictures" ] || return 0
+    mkdir -p "$pictures"
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/$2" || echo "could not save $2"
+}
+# Keys as the keyboard sends them, to the window with the focus: events sent to a window
+# (xdotool key --window) can arrive twice, which would open a chooser twice.
+keys() { xdotool windowfocus --sync "$window" 2>/dev/null || true; sleep 0.3; xdotool key "$@"; sleep 0.5; }
+# A dialog of the program: its window, once it shows, gets the keys typed next.
+dialog() {
+    local found
+    found="$(wait_for_window "$1" 10)" || fail "no window titled '$1'"
+    xdotool windowfocus --sync "$found" 2>/dev/null || true
+    sleep 0.5
+    echo "$found"
+}
+# The framework's own chooser (600 x 500, no desktop chooser here): the name box at the
+# bottom, then its Save or Open button.
+type_file_name() {
+    xdotool mousemove --window "$1" 300 436 click 1; sleep 0.3
+    xdotool type --delay 50 "$2"; sleep 0.3
+    xdotool mousemove --window "$1" 544 476 click 1; sleep 1
+}
+channel_button_1=(255 295)
+mode_selector=(238 592)
+number_selector=(416 627)
+
+# Channel button 1 of User Define MCP: note 50 -> 53.
+click_at "${channel_button_1[@]}"
+click_at "${mode_selector[@]}"; xdotool key Down Down Down Return; sleep 0.5
+click_at "${number_selector[@]}"; xdotool key Down Down Down Return; sleep 0.5
+
+# Ctrl+S: the chooser opens in the home folder; the name is typed without extension.
+keys ctrl+s
+chooser="$(dialog "Save Mapping")"
+type_file_name "$chooser" mymap
+[ -f "$home_dir/mymap.vexa" ] || fail "Save File did not write mymap.vexa: $(ls "$home_dir")"
+[ ! -e "$home_dir/mymap" ] || fail "a file without extension was written"
+grep -q 'value="53"' "$home_dir/mymap.vexa" || fail "the saved map lacks the edit"
+echo "saved: mymap.vexa"
+
+# Ctrl+O: the saved map loads back.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+keys ctrl+o
+chooser="$(dialog "Load Mapping")"
+# The only file in the list (its first row, once the chooser has read the folder), then Open.
+sleep 2
+xdotool mousemove --window "$chooser" 150 94 click 1; sleep 0.5
+xdotool mousemove --window "$chooser" 544 476 click 1; sleep 1
+if wait_for_window "Load Mapping" 1 >/dev/null; then fail "the Load chooser did not open the file"; fi
+if wait_for_window "Could not load mapping data" 1 >/dev/null; then fail "the saved map did not load"; fi
+
+# A second launch with a file: the running window loads it (channel button 2: 74 -> 99).
+sed 's/<control id="2" kind="button" type="note" chan="1" value="74"/<control id="2" kind="button" type="note" chan="1" value="99"/' \
+    "$home_dir/mymap.vexa" >"$home_dir/other.vexa"
+grep -q 'value="99"' "$home_dir/other.vexa" || fail "could not make other.vexa"
+timeout 20 "$app" other.vexa >"$home_dir/app2.log" 2>&1 || fail "the second launch did not hand over"
+sleep 1
+kill -0 "$app_pid" 2>/dev/null || fail "the first instance died when the second started"
+
+# Two edits, one undone: 53 -> 55 -> 54.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+click_at "${channel_button_1[@]}"
+click_at "${number_selector[@]}"; xdotool key Down Return; sleep 0.5
+click_at "${number_selector[@]}"; xdotool key Down Return; sleep 0.5
+keys ctrl+z
+picture "$window" keep-work-editor.png
+
+# Escape asks; Discard ends the program. (The question is 420 x 130 with its buttons at
+# the bottom right: Save, Discard, Cancel.)
+keys Escape
+question="$(dialog "Unsaved changes")"
+kill -0 "$app_pid" 2>/dev/null || fail "Escape ended the program without asking"
+picture "$question" keep-work-question.png
+click_discard "$question"
+for _ in $(seq 1 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "Discard did not end the program"; fi
+set +e; wait "$app_pid"; status=$?; set -e
+program_pid=
+[ "$status" -eq 0 ] || fail "program exited with status $status"
+
+settings="$(settings_file_written "$home_dir/started")" || fail "the program wrote no settings file"
+check() {
+    local mode="$1" id="$2" expected="$3" found
+    found="$(python3 "$here/read_settings.py" "$settings" "$mode" "$id")"
+    echo "$mode control $id: $found"
+    [[ "$found" == "$expected "* ]] || fail "expected $expected"
+}
+check usrdef-mcp 1 "type=note chan=1 value=54"
+check usrdef-mcp 2 "type=note chan=1 value=99"
+echo "keeping the user's work in the real window passed"
