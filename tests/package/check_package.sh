@@ -4,7 +4,7 @@
 # the desktop's own tools: every installed file is there, the desktop entry, the
 # metainfo and the package pass their validators, the icons have the sizes their
 # folders say, the .vexa type is recognised, and the editor started the way the desktop
-# entry says opens its window.
+# entry says opens its window and the mapping file it is given.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -112,8 +112,10 @@ for page in dorren-zave-vexa vexa-cli; do
 done
 
 # --- the .vexa type -----------------------------------------------------------------
+# A User Define map whose first control sends CC 20 on channel 3 (no factory map does):
+# the editor that opens it keeps that in the settings file it writes at its end.
 mapping="$work/x.vexa"
-cp "$root/tests/fuzz/corpus/mapping_file/factory-mackie.vexa" "$mapping"
+cp "$root/tests/fuzz/corpus/mapping_file/edited-usrdef-mcp.vexa" "$mapping"
 export XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/data-home"
 update-mime-database "$share/mime"
 update-desktop-database "$share/applications"
@@ -132,17 +134,24 @@ for i in "${!command[@]}"; do
 done
 [ "${command[0]}" = dorren-zave-vexa ] || fail "the desktop entry runs '${command[0]}'"
 start_xvfb
+touch "$work/started"
+sleep 1   # the settings file must be strictly newer than the marker
 launch_keeping_machine_settings "$work/editor.log" env PATH="$unpacked/usr/bin:$PATH" "${command[@]}"
 title="Dorren Zave Vexa V$version"
 if window="$(wait_for_window "$title" 30)"; then
-    # Opening the file given on the command line: once the editor loads it, check here
-    # that the window shows the file's mode.
-
+    wait_until_idle "$app_pid"
     if ! escape_until_gone "$window" "$app_pid"; then
         fail "Escape did not end the installed editor"
     else
         set +e; wait "$app_pid"; status=$?; set -e
         [ "$status" -eq 0 ] || fail "the installed editor exited with status $status"
+        # The file given on the command line was opened: its map is the one kept.
+        if settings="$(settings_file_written "$work/started")"; then
+            found="$(python3 "$root/tests/smoke/read_settings.py" "$settings" usrdef-mcp 1)"
+            [[ "$found" == "type=cc chan=3 value=20 "* ]] || fail "the editor did not open $mapping: control 1 is $found"
+        else
+            fail "the installed editor wrote no settings file"
+        fi
     fi
 else
     fail "the installed editor opened no window titled '$title'"
