@@ -24,10 +24,18 @@ keys() { local window="$1"; shift; xdotool key --window "$window" "$@" 2>/dev/nu
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; }
 
 warning="$(wait_for_window "Firmware Upgrader about to start" 30)" || fail "no hub warning"
-xdotool windowfocus --sync "$warning" 2>/dev/null || true
-keys "$warning" Return
-
-wizard="$(wait_for_window "Firmware Upgrade" 30)" || fail "no wizard after the hub warning"
+# Return on the warning, again while it is still there: a slow build (the sanitizers) may
+# not take keys yet when the window first shows.
+wait_until_idle "$cli_pid"
+wizard=
+for _ in 1 2 3 4 5; do
+    if xdotool search --onlyvisible --name "^Firmware Upgrader about to start\$" >/dev/null 2>&1; then
+        xdotool windowfocus --sync "$warning" 2>/dev/null || true
+        keys "$warning" Return
+    fi
+    if wizard="$(wait_for_window "Firmware Upgrade" 10)"; then break; fi
+done
+[ -n "$wizard" ] || fail "no wizard after the hub warning"
 wait_until_idle "$cli_pid"
 
 # The factory's key T shows test mode in the title: keys reach the wizard although the

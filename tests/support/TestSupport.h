@@ -15,16 +15,22 @@ namespace vexa::test
         guards (ten times the expected time or more); those are stretched by this factor
         there. How fast something is belongs in the benchmarks (bench/). */
    #if defined (__SANITIZE_ADDRESS__) || defined (__SANITIZE_THREAD__)
-    constexpr double sanitizerSlowdown = 5.0;
+    constexpr bool underSanitizer = true;
    #elif defined (__has_feature)
     #if __has_feature (address_sanitizer) || __has_feature (thread_sanitizer)
-     constexpr double sanitizerSlowdown = 5.0;
+     constexpr bool underSanitizer = true;
     #else
-     constexpr double sanitizerSlowdown = 1.0;
+     constexpr bool underSanitizer = false;
     #endif
    #else
-    constexpr double sanitizerSlowdown = 1.0;
+    constexpr bool underSanitizer = false;
    #endif
+    constexpr double sanitizerSlowdown = underSanitizer ? 5.0 : 1.0;
+
+    /** Whether the process's resident memory tells what the program keeps: under the
+        sanitizers freed memory waits in a quarantine (256 MB for AddressSanitizer)
+        instead of going back, so only the plain build can check that memory stays flat. */
+    constexpr bool residentMemoryIsMeaningful = ! underSanitizer;
 
     /** Called once by the test main, after the framework is up: points the settings
         store at a temporary folder for the whole run. */

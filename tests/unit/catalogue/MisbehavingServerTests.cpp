@@ -81,7 +81,8 @@ TEST_P (MisbehavingDownload, EndsInItsMessageWithTheMessageThreadFree)
     EXPECT_TRUE (answered) << "the message thread was blocked";
     EXPECT_LT (mostReceived, tarvo::FirmwareDownload::sizeLimit) << "the download went on past the largest image";
     EXPECT_TRUE (tarvo::DownloadFiles::ofThisProcess().isEmpty());
-    EXPECT_LT (residentBytes() - memoryBefore, 16 * 1024 * 1024) << "memory grew with the body";
+    if (residentMemoryIsMeaningful)
+        EXPECT_LT (residentBytes() - memoryBefore, 16 * 1024 * 1024) << "memory grew with the body";
     std::cout << "[ figure ] " << c.label << ": " << juce::roundToInt (elapsed) << " ms, message thread blocked at most "
               << juce::roundToInt (longestGap) << " ms\n";
 }
