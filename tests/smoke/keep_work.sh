@@ -23,6 +23,7 @@ cd "$home_dir"
 launch_keeping_machine_settings "$home_dir/app.log" "$app"
 
 window="$(wait_for_window "$title" 30)" || fail "no window titled '$title'"
+wait_until_idle "$app_pid"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
 
@@ -39,10 +40,22 @@ keys() { xdotool windowfocus --sync "$window" 2>/dev/null || true; sleep 0.3; xd
 # A dialog of the program: its window, once it shows, gets the keys typed next.
 dialog() {
     local found
-    found="$(wait_for_window "$1" 10)" || fail "no window titled '$1'"
+    found="$(wait_for_window "$1" 10)" || return 1
     xdotool windowfocus --sync "$found" 2>/dev/null || true
     sleep 0.5
     echo "$found"
+}
+# dialog_after KEYS TITLE: the keys, again while no such dialog shows: on a busy machine a
+# key can reach the window before it takes keys. (A second key cannot open a second
+# dialog: the first one, modal, blocks the window's keys.)
+dialog_after() {
+    local found
+    for _ in 1 2 3 4 5; do
+        wait_until_idle "$app_pid" 10
+        keys $1
+        if found="$(dialog "$2")"; then echo "$found"; return 0; fi
+    done
+    return 1
 }
 # The framework's own chooser (600 x 500, no desktop chooser here): the name box at the
 # bottom, then its Save or Open button.
@@ -61,8 +74,7 @@ click_at "${mode_selector[@]}"; xdotool key Down Down Down Return; sleep 0.5
 click_at "${number_selector[@]}"; xdotool key Down Down Down Return; sleep 0.5
 
 # Ctrl+S: the chooser opens in the home folder; the name is typed without extension.
-keys ctrl+s
-chooser="$(dialog "Save Mapping")"
+chooser="$(dialog_after ctrl+s "Save Mapping")" || fail "Ctrl+S opened no chooser"
 type_file_name "$chooser" mymap
 [ -f "$home_dir/mymap.vexa" ] || fail "Save File did not write mymap.vexa: $(ls "$home_dir")"
 [ ! -e "$home_dir/mymap" ] || fail "a file without extension was written"
@@ -71,8 +83,7 @@ echo "saved: mymap.vexa"
 
 # Ctrl+O: the saved map loads back.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-keys ctrl+o
-chooser="$(dialog "Load Mapping")"
+chooser="$(dialog_after ctrl+o "Load Mapping")" || fail "Ctrl+O opened no chooser"
 # The only file in the list (its first row, once the chooser has read the folder), then Open.
 sleep 2
 xdotool mousemove --window "$chooser" 150 94 click 1; sleep 0.5
@@ -98,8 +109,7 @@ picture "$window" keep-work-editor.png
 
 # Escape asks; Discard ends the program. (The question is 420 x 130 with its buttons at
 # the bottom right: Save, Discard, Cancel.)
-keys Escape
-question="$(dialog "Unsaved changes")"
+question="$(dialog_after Escape "Unsaved changes")" || fail "Escape did not ask about the unsaved change"
 kill -0 "$app_pid" 2>/dev/null || fail "Escape ended the program without asking"
 picture "$question" keep-work-question.png
 click_discard "$question"
