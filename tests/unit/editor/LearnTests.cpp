@@ -126,3 +126,75 @@ TEST_P (Learn, TheUploadIsOneEntryThatOpensIntoItsMessages)
 INSTANTIATE_TEST_SUITE_P (AllModes, Learn,
                           ::testing::Values ((int) CtMode::mackie, (int) CtMode::logic, (int) CtMode::proTools,
                                              (int) CtMode::usrdefMcp, (int) CtMode::usrdefHui));
+
+TEST_P (Learn, AMessageOfSeveralControlsSelectsTheFirstAndNamesTheOthers)
+{
+    // Find a control whose message another control, earlier in panel order, sends too.
+    const MessageSenders senders (model->getCurrentMap());
+    int shared = 0;
+    std::vector<int> sendersOfShared;
+
+    for (int id : MessageSenders::panelOrder())
+    {
+        const auto messages = hand.operate (id);
+        if (messages.empty() || shared != 0)
+            continue;
+
+        const auto& m = messages.front();
+        const auto& ids = senders.sendersOf (MessageDecoding::decode (m.getRawData(), m.getRawDataSize()),
+                                             m.getRawData()[1] == MessageDecoding::huiZoneController ? m.getRawData()[2] : -1);
+        if (ids.size() > 1 && ids.front() != id)
+        {
+            shared = id;
+            sendersOfShared = ids;
+        }
+    }
+
+    if (shared == 0)
+        GTEST_SKIP() << "every control of this map sends a message of its own";
+
+    const auto entries = operate (shared);
+    ASSERT_FALSE (entries.empty());
+    const auto& last = entries.back();
+    EXPECT_EQ (last.controlId, sendersOfShared.front());
+    EXPECT_EQ (last.otherControlIds, std::vector<int> (sendersOfShared.begin() + 1, sendersOfShared.end()));
+    EXPECT_TRUE (last.control.contains ("also sent by #" + juce::String (sendersOfShared[1]))) << last.control;
+    EXPECT_EQ (last_cid, sendersOfShared.front());
+}
+
+TEST_P (Learn, AMessageNoControlSendsIsOnlyListed)
+{
+    operate (11);
+    ASSERT_EQ (last_cid, 11);
+    const int layer = iSelLayerLastime;
+
+    // A note on channel 6 and a SysEx: no control of any factory map sends them.
+    hand.send ({ juce::MidiMessage::noteOn (6, 100, (juce::uint8) 90), juce::MidiMessage::createSysExMessage ("\x01\x02", 2) });
+    ports.waitUntilDelivered();
+    monitor().drain();
+
+    const auto& entries = monitor().getLog().entries();
+    ASSERT_GE (entries.size(), 2u);
+    EXPECT_EQ (entries[entries.size() - 2].controlId, 0);
+    EXPECT_EQ (entries[entries.size() - 2].control, "");
+    EXPECT_TRUE (entries.back().meaning.startsWith ("SysEx, 4 bytes")) << entries.back().meaning;
+    EXPECT_EQ (last_cid, 11);
+    EXPECT_EQ (iSelLayerLastime, layer);
+}
+
+TEST_P (Learn, LearnOffOnlyListsAndPauseOnlyLearns)
+{
+    monitor().setLearning (false);
+    operate (11);
+    EXPECT_EQ (last_cid, 0);
+
+    monitor().setLearning (true);
+    monitor().setPaused (true);
+    const auto before = monitor().getLog().size();
+    hand.play (82);
+    ports.waitUntilDelivered();
+    monitor().drain();
+    EXPECT_EQ (monitor().getLog().size(), before);
+    EXPECT_EQ (last_cid, 82);
+    EXPECT_TRUE (bState5to8);
+}
