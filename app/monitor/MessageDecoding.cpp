@@ -79,6 +79,19 @@ namespace
             return text;
         }
 
+        if (mode.isHui())
+        {
+            // The HUI controllers of faders, V-pots and the jog wheel, by channel strip.
+            juce::String what;
+            if (inRange (controller, 0x00, 0x07))        what = "HUI fader " + juce::String (controller + 1) + " high";
+            else if (inRange (controller, 0x20, 0x27))   what = "HUI fader " + juce::String (controller - 0x20 + 1) + " low";
+            else if (inRange (controller, 0x40, 0x47))   what = "HUI V-pot " + juce::String (controller - 0x40 + 1);
+            else if (controller == 0x0d)                 what = "HUI jog wheel";
+
+            if (what.isNotEmpty())
+                return juce::String (controller) + " " + what + ", value " + juce::String (value);
+        }
+
         auto name = juce::String (Defa::textAt (Defa::CC, controller)).trim();
         return juce::String (controller) + (name.isNotEmpty() && name != "--" ? " " + name : juce::String())
              + ", value " + juce::String (value);

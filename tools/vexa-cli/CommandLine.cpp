@@ -67,6 +67,7 @@ int run (int argc, char** argv)
         addShowCommand (parser),
         addDiffCommand (parser),
         addSheetCommand (parser),
+        addMonitorCommand (parser),
     };
 
     if (namesUnknownSubcommand (parser, argc, argv))
