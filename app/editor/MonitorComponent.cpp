@@ -30,8 +30,20 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
     filterBox.setSelectedId (bothDirections, juce::dontSendNotification);
     filterBox.onChange = [this] { refresh(); };
 
-    addAndMakeVisible (statusLabel);
-    addAndMakeVisible (learnLabel);
+    // Dark text on the light background, like the editor's panel.
+    for (auto* toggle : { &learnButton, &pauseButton })
+    {
+        toggle->setColour (juce::ToggleButton::textColourId, juce::Colours::black);
+        toggle->setColour (juce::ToggleButton::tickColourId, juce::Colours::black);
+        toggle->setColour (juce::ToggleButton::tickDisabledColourId, juce::Colours::darkgrey);
+    }
+
+    for (auto* label : { &statusLabel, &learnLabel })
+    {
+        label->setColour (juce::Label::textColourId, juce::Colours::black);
+        addAndMakeVisible (label);
+    }
+
     addAndMakeVisible (list);
     list.setRowHeight (rowHeight);
     list.setColour (juce::ListBox::backgroundColourId, juce::Colours::white);

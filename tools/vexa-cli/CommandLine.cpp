@@ -68,6 +68,7 @@ int run (int argc, char** argv)
         addDiffCommand (parser),
         addSheetCommand (parser),
         addMonitorCommand (parser),
+        addEditorCommand (parser),
     };
 
     if (namesUnknownSubcommand (parser, argc, argv))

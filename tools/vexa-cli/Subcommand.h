@@ -28,6 +28,7 @@ namespace vexa::cli
     Subcommand addDiffCommand (CLI::App& parser);      // DiffCommand.cpp
     Subcommand addSheetCommand (CLI::App& parser);     // SheetCommand.cpp
     Subcommand addMonitorCommand (CLI::App& parser);   // MonitorCommand.cpp
+    Subcommand addEditorCommand (CLI::App& parser);    // EditorCommand.cpp
 
     /** A path from the command line; a relative one starts in the working directory. */
     juce::File fileFromArgument (const std::string& path);
