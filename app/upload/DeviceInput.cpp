@@ -54,6 +54,10 @@ bool Port::openFor (const juce::String& outputName)
 {
     close();
 
+    // No output chosen: the system's MIDI services are not even asked.
+    if (outputName.trim().isEmpty())
+        return false;
+
     auto& midi = tarvo::midiBackend();
     const auto names = midi.getInputNames();
 
