@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelSupport.h"
+#include "Rendering.h"
 #include "TestSupport.h"
 #include "editor/MonitorComponent.h"
 #include "model/This.h"
@@ -99,4 +100,36 @@ TEST_F (MonitorView, FilterPauseClearAndSaveLog)
     runMessageLoopUntil ([&] { return view.visibleLines().isEmpty(); }, 3000);
     EXPECT_TRUE (view.visibleLines().isEmpty());
     EXPECT_EQ (monitor->getLog().size(), 0u);
+}
+
+TEST_F (MonitorView, DrawsItsLinesWithTheNewestInView)
+{
+    model->setCurrentOutputDevice ("DorrenZuza");
+    monitor->followChosenOutput();
+    MonitorComponent view (*monitor);
+
+    // More lines than the list shows: the newest must be the one in view at the bottom.
+    for (int burst = 0; burst < 4; ++burst)
+    {
+        for (int i = 0; i < 20; ++i)
+            ports.sendToInput (deviceIn, juce::MidiMessage::noteOn (1, burst * 20 + i, (juce::uint8) 100));
+        ports.waitUntilDelivered();
+        monitor->drain();
+    }
+
+    ASSERT_LT (view.getList().getNumRowsOnScreen(), 80);
+    const auto lastRow = view.getList().getRowContainingPosition (20, view.getList().getHeight() - 3);
+    EXPECT_EQ (lastRow, 79);
+
+    const auto image = renderComponent (view, juce::Colours::white);
+    savePng (image, "device-monitor-headless.png");
+
+    // Dark text in the list's area: its lines were drawn.
+    const auto list = view.getList().getBounds();
+    int dark = 0;
+    for (int y = list.getY(); y < list.getBottom(); y += 2)
+        for (int x = list.getX(); x < list.getRight(); x += 2)
+            if (image.getPixelAt (x, y).getBrightness() < 0.3f)
+                ++dark;
+    EXPECT_GT (dark, 500);
 }
