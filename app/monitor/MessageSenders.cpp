@@ -35,7 +35,7 @@ MessageSenders::MessageSenders (const CtMap& map)
         const auto descriptor = Messages::descriptorFor (map, id);
 
         if (hui)
-            addHui (map, id, descriptor);
+            addHui (id, descriptor);
         else
             addMackie (id, descriptor);
     }
@@ -61,7 +61,7 @@ void MessageSenders::addMackie (int id, const std::array<juce::uint8, 6>& d)
     }
 }
 
-void MessageSenders::addHui (const CtMap&, int id, const std::array<juce::uint8, 6>& d)
+void MessageSenders::addHui (int id, const std::array<juce::uint8, 6>& d)
 {
     const int cc = MidiStatus::cc;
 

@@ -40,7 +40,7 @@ private:
     static int switchKey (int zone, int port) noexcept   { return 0x10000 | (zone << 8) | (port & 0x0f); }
     void add (int key, int id);
     void addMackie (int id, const std::array<juce::uint8, 6>& descriptor);
-    void addHui (const CtMap& map, int id, const std::array<juce::uint8, 6>& descriptor);
+    void addHui (int id, const std::array<juce::uint8, 6>& descriptor);
 
     bool hui = false;
     std::unordered_map<int, std::vector<int>> byKey;
