@@ -7,6 +7,7 @@
 #include "editor/DeviceSelectComponent.h"
 #include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
+#include "editor/MonitorComponent.h"
 #include "editor/SheetExport.h"
 #include "editor/SurfaceSlots.h"
 #include "model/This.h"
@@ -21,6 +22,7 @@ namespace
     constexpr int keySend     = 'S';
     constexpr int keyTestMode = 'T';
     constexpr int keyUpgrade  = 'U';
+    constexpr int keyMonitor  = 'M';
     constexpr int keyExportSheet = 'P';   // with Ctrl
 
     /** Letters come as upper-case codes on some systems and as typed on others; the
@@ -88,6 +90,7 @@ ContentComponent::ContentComponent()
 
     updPtcl();
     stabilize_controls();
+    startDeviceMonitor();
 
     // The panel's keys (R, S, T, U, F1) work from the moment the window opens: the
     // window passes its keyboard focus on to the panel, and keys the panel leaves
@@ -202,6 +205,10 @@ void ContentComponent::mouseDown (const juce::MouseEvent& event)
         showAboutHint = false;
         repaint();
         showAboutDlg();
+    }
+    else if (prodLogoArea().toFloat().contains (event.position))
+    {
+        toggleMonitorWindow();
     }
 }
 
@@ -354,6 +361,10 @@ bool ContentComponent::handleShortcut (const juce::KeyPress& key)
     else if (code == juce::KeyPress::F1Key)
     {
         showAboutDlg();
+    }
+    else if (code == keyMonitor)
+    {
+        toggleMonitorWindow();
     }
 
     // Never consumed: the window ends the program on Escape.

@@ -5,6 +5,10 @@
 #include "editor/Buttons.h"
 #include "editor/MixerSection.h"
 
+class DeviceMonitor;
+class MonitorWindow;
+struct MonitorEntry;
+
 /** The content of the main window: the whole editor in one 701 x 676 panel.
 
     It holds the picture of the control surface, the protocol, mode and reference
@@ -100,6 +104,19 @@ public:
     /** Before the program ends: asks about every user-defined map with unsaved changes
         (Save / Discard / Cancel). True when the program may end. */
     bool okToQuit();
+
+    //==============================================================================
+    // The device monitor and Learn (LearnSelection.cpp)
+
+    /** Opens or closes the monitor's window (the key M, a click on the product logo). */
+    void toggleMonitorWindow();
+    /** Learn: selects the control with this id as a click on it would, first paging the
+        surface (layer, knob bank, zoom/direction) to where it is shown. False when no
+        control of the surface shows the id. */
+    bool selectLearnedControl (int id);
+    DeviceMonitor& getDeviceMonitor() noexcept        { return *deviceMonitor; }
+    /** The monitor's window; null until it was first opened. */
+    MonitorWindow* getMonitorWindow() noexcept        { return monitorWindow.get(); }
 
     //==============================================================================
     // For tests, which drive the panel the way a user does.
@@ -206,6 +223,14 @@ private:
     juce::Point<float> lastMousePos;
     bool showAboutHint = false;
     MixerSection mixer;
+    std::unique_ptr<DeviceMonitor> deviceMonitor;
+    std::unique_ptr<MonitorWindow> monitorWindow;
+
+    void startDeviceMonitor();
+    /** Learn heard a control: select it and say so in the monitor. */
+    void learned (const MonitorEntry& entry);
+    /** Pages the surface to where it shows the id. */
+    void pageTo (int id);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ContentComponent)
 };

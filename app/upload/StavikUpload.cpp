@@ -1,5 +1,35 @@
 #include "model/StavikImpl.h"
 #include "upload/MappingStream.h"
+#include "upload/OutgoingTraffic.h"
+
+namespace
+{
+    /** The device's output, reporting every message it passes on to whoever watches the
+        traffic (the device monitor). */
+    class ReportingOutput final : public tarvo::MidiOutputPort
+    {
+    public:
+        explicit ReportingOutput (tarvo::MidiOutputPort& outputToUse) : output (outputToUse) {}
+
+        juce::String getName() const override   { return output.getName(); }
+
+        void sendMessageNow (const juce::MidiMessage& message) override
+        {
+            output.sendMessageNow (message);
+            OutgoingTraffic::messageSent (message);
+        }
+
+        void sendBlockNow (const juce::MidiBuffer& buffer) override
+        {
+            output.sendBlockNow (buffer);
+            for (const auto metadata : buffer)
+                OutgoingTraffic::messageSent (metadata.getMessage());
+        }
+
+    private:
+        tarvo::MidiOutputPort& output;
+    };
+}
 
 juce::Result Stavik::sendCurrMappings()
 {
@@ -28,7 +58,10 @@ juce::Result Stavik::Impl::sendCurrMappings()
         return juce::Result::fail (name + ": could not open device");
 
     const tarvo::ScopedPreciseSleep onTime;
-    MappingStream::write (*output, map, [] (int milliseconds) { juce::Thread::sleep (milliseconds); });
+    ReportingOutput reported (*output);
+    OutgoingTraffic::uploadStarted();
+    MappingStream::write (reported, map, [] (int milliseconds) { juce::Thread::sleep (milliseconds); });
+    OutgoingTraffic::uploadEnded();
 
     return juce::Result::ok();   // the output closes here
 }

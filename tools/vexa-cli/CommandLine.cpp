@@ -67,6 +67,8 @@ int run (int argc, char** argv)
         addShowCommand (parser),
         addDiffCommand (parser),
         addSheetCommand (parser),
+        addMonitorCommand (parser),
+        addEditorCommand (parser),
     };
 
     if (namesUnknownSubcommand (parser, argc, argv))

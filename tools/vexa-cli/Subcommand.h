@@ -27,6 +27,8 @@ namespace vexa::cli
     Subcommand addShowCommand (CLI::App& parser);      // ShowCommand.cpp
     Subcommand addDiffCommand (CLI::App& parser);      // DiffCommand.cpp
     Subcommand addSheetCommand (CLI::App& parser);     // SheetCommand.cpp
+    Subcommand addMonitorCommand (CLI::App& parser);   // MonitorCommand.cpp
+    Subcommand addEditorCommand (CLI::App& parser);    // EditorCommand.cpp
 
     /** A path from the command line; a relative one starts in the working directory. */
     juce::File fileFromArgument (const std::string& path);

@@ -1,0 +1,91 @@
+// The device monitor beside the panel, and Learn: a control touched on the device is
+// selected on the surface as if it had been clicked, after the surface paged to where
+// it shows the control.
+
+#include "editor/ContentComponent.h"
+#include "editor/EditorState.h"
+#include "editor/MonitorComponent.h"
+#include "editor/SurfaceSlots.h"
+#include "mapping/SurfacePaging.h"
+
+void ContentComponent::startDeviceMonitor()
+{
+    deviceMonitor = std::make_unique<DeviceMonitor>();
+    deviceMonitor->setLearnHandler ([this] (const MonitorEntry& entry) { learned (entry); });
+}
+
+void ContentComponent::toggleMonitorWindow()
+{
+    if (monitorWindow == nullptr)
+        monitorWindow = std::make_unique<MonitorWindow> (*deviceMonitor);
+    else if (monitorWindow->isVisible())
+        return monitorWindow->setVisible (false);
+
+    monitorWindow->getMonitorComponent().refresh();
+    monitorWindow->setVisible (true);
+    monitorWindow->toFront (true);
+}
+
+void ContentComponent::learned (const MonitorEntry& entry)
+{
+    const bool shown = selectLearnedControl (entry.controlId);
+
+    if (monitorWindow == nullptr)
+        return;
+
+    auto text = (shown ? "Learn selected " : "Learn heard ") + entry.control;
+    if (! shown)
+        text << ", which the surface does not show";
+
+    monitorWindow->getMonitorComponent().showLearnResult (text);
+}
+
+void ContentComponent::pageTo (int id)
+{
+    // The same steps a user would click: the layer button, the bank button, the
+    // zoom/direction button whose pair the jog halves then show.
+    if (ControlIds::channelButtons.contains (id))
+    {
+        const int layer = (id - ControlIds::channelButtons.first) / SurfaceSlots::channelsPerLayer;
+        if (layer != iSelLayerLastime)
+            showLayer (layer);
+    }
+
+    const bool bank1 = ControlIds::knobsBank1.contains (id) || ControlIds::belowKnobsBank1.contains (id);
+    const bool bank2 = ControlIds::knobsBank2.contains (id) || ControlIds::belowKnobsBank2.contains (id);
+
+    if ((bank1 && bState5to8) || (bank2 && ! bState5to8))
+        toggleKnobBank (*mixer.getControl (SurfaceSlots::bank));
+
+    const auto zoomButton = [this] (int zoom) { return mixer.getControl (SurfaceSlots::zoomDirection[zoom - 1]); };
+
+    if (id == ControlIds::jogWheel && iSelDireZoomLastime != 0)
+        toggleZoomDirection (*zoomButton (iSelDireZoomLastime));        // pressed again: off
+    else if (ControlIds::jogPairOf12.contains (id) && ! inRange (iSelDireZoomLastime, 1, 2))
+        toggleZoomDirection (*zoomButton (1));
+    else if (ControlIds::jogPairOf34.contains (id) && ! inRange (iSelDireZoomLastime, 3, 4))
+        toggleZoomDirection (*zoomButton (3));
+}
+
+bool ContentComponent::selectLearnedControl (int id)
+{
+    if (! ControlIds::mapped.contains (id))
+        return false;
+
+    pageTo (id);
+
+    MappableButton* control = nullptr;
+    for (int slot = 0; slot < MixerSection::numControls && control == nullptr; ++slot)
+        if (auto* candidate = mixer.getControl (slot); candidate->getControlId() == id)
+            control = candidate;
+
+    if (control == nullptr)
+        return false;
+
+    // Then the click itself, as buttonClicked handles one on the surface.
+    clearToggleStates();
+    setToggleStates (control);
+    refreshAttributeBoxes();
+
+    return true;
+}

@@ -1,0 +1,127 @@
+#include "monitor/DeviceMonitor.h"
+#include "model/This.h"
+
+namespace
+{
+    double now()   { return (double) juce::Time::currentTimeMillis(); }
+}
+
+DeviceMonitor::DeviceMonitor()
+    : input ([this] (const juce::MidiMessage& message) { queue.push (message, now()); })
+{
+    if (auto* model = Stavik::getInstance())
+    {
+        modes = model->getModes();
+        modes.addListener (this);
+    }
+
+    OutgoingTraffic::addListener (this);
+    followChosenOutput();
+    startTimer (drainIntervalMs);
+}
+
+DeviceMonitor::~DeviceMonitor()
+{
+    stopTimer();
+    input.close();
+    OutgoingTraffic::removeListener (this);
+    modes.removeListener (this);
+}
+
+void DeviceMonitor::followChosenOutput()
+{
+    auto* model = Stavik::getInstance();
+    const auto output = model != nullptr ? model->getCurrentOutputDevice() : juce::String();
+
+    if (output == followedOutput && (input.isOpen() || output.isEmpty() || inputMissing))
+        return;
+
+    followedOutput = output;
+    inputMissing = ! input.openFor (output) && output.isNotEmpty();
+}
+
+juce::String DeviceMonitor::inputStatus() const
+{
+    if (input.isOpen())
+        return "Input: " + input.getName();
+
+    if (followedOutput.isEmpty())
+        return "No device connected";
+
+    return "No input found for " + followedOutput;
+}
+
+MessageReader& DeviceMonitor::getReader()
+{
+    auto* model = Stavik::getInstance();
+
+    if (reader == nullptr || mapChanged)
+    {
+        const auto map = model != nullptr ? model->getCurrentMap() : CtMap();
+        if (reader == nullptr)
+            reader = std::make_unique<MessageReader> (map);
+        else
+            reader->useMap (map);
+        mapChanged = false;
+    }
+
+    return *reader;
+}
+
+void DeviceMonitor::timerCallback()
+{
+    followChosenOutput();
+    drain();
+}
+
+void DeviceMonitor::drain()
+{
+    dropped += queue.takeAll (batch);
+
+    if (batch.empty())
+        return;
+
+    auto& messageReader = getReader();
+    const MonitorEntry* learned = nullptr;
+    MonitorEntry lastLearnable;
+
+    for (const auto& item : batch)
+    {
+        auto entry = messageReader.read (item.message, MonitorEntry::Direction::in, item.timeMs);
+
+        if (learning && entry.controlId != 0)
+        {
+            lastLearnable = entry;
+            learned = &lastLearnable;
+        }
+
+        if (! paused)
+            log.add (std::move (entry));
+    }
+
+    if (learned != nullptr && learnHandler)
+        learnHandler (*learned);
+
+    if (! paused && onLogChanged)
+        onLogChanged();
+}
+
+void DeviceMonitor::uploadStarted()
+{
+    if (! paused)
+        log.uploadStarted (now());
+}
+
+void DeviceMonitor::messageSent (const juce::MidiMessage& message)
+{
+    if (! paused)
+        log.add (getReader().read (message, MonitorEntry::Direction::out, now()));
+}
+
+void DeviceMonitor::uploadEnded()
+{
+    log.uploadEnded (now());
+
+    if (onLogChanged)
+        onLogChanged();
+}

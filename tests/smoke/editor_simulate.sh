@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The whole editor on a simulated Dorren Zave (vexa-cli editor --simulate), in a real
+# window: Connect, Send Data ("Done!"), the monitor (key M) with Learn on, then the
+# device's hand presses a channel button of layer 2 while the surface shows layer 1:
+# the editor must show layer 2 with that control selected. The editor reports its
+# selection on the script's "state" line; the monitor's picture goes to test-output.
+set -euo pipefail
+
+cli="$1"
+pictures="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/xvfb_lib.sh"
+
+start_session
+mkdir -p "$pictures"
+python3 "$here/wm.py" prepare
+
+script_in="$home_dir/hand"
+mkfifo "$script_in"
+"$cli" editor --simulate <"$script_in" >"$home_dir/cli.log" 2>&1 &
+cli_pid=$!
+program_pid="$cli_pid"
+exec 3>"$script_in"   # the hand's lines; open until the end
+
+fail() { echo "$1"; cat "$home_dir/cli.log"; exit 1; }
+hand() { echo "$1" >&3; }
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; }
+keys() { local window="$1"; shift; xdotool key --window "$window" "$@" 2>/dev/null || true; }
+# expect_state TEXT: asks for the state until its line holds the text (5 s at most).
+expect_state() {
+    for _ in $(seq 1 25); do
+        hand state
+        sleep 0.2
+        if tail -n 1 "$home_dir/cli.log" | grep -q "$1"; then return 0; fi
+    done
+    return 1
+}
+
+editor="$(wait_for_window "Dorren Zave Vexa - simulated Dorren Zave" 30)" || fail "no editor window"
+wait_until_idle "$cli_pid"
+
+# Connect: the chooser lists the simulated device first; "Select" takes it.
+accepted=no
+for _ in 1 2 3; do
+    click_at "$editor" 297 657
+    chooser="$(wait_for_window "Select your device to connect" 10)" || continue
+    wait_until_idle "$cli_pid"
+    click_at "$chooser" 140 203
+    if expect_state "input Input: DorrenZuza"; then accepted=yes; break; fi
+done
+[ "$accepted" = yes ] || fail "Connect did not choose the simulated device"
+
+# Send Data: the device takes the map, and the editor says "Done!".
+click_at "$editor" 403 657
+alert="$(wait_for_window "Send Mapping" 20)" || fail "Send Data showed no result"
+expect_state "uploads 1," || fail "the device took no upload"
+keys "$alert" Return
+wait_until_idle "$cli_pid"
+
+# The monitor, and Learn in it.
+xdotool windowfocus --sync "$editor" 2>/dev/null || true
+keys "$editor" m
+monitor="$(wait_for_window "Device Monitor" 10)" || fail "the key M opened no monitor"
+wait_until_idle "$cli_pid"
+click_at "$monitor" 40 21
+expect_state "learn on" || fail "Learn did not switch on"
+expect_state "layer 1," || fail "the surface does not start on layer 1"
+
+# Channel button 3 of layer 2 is control 11.
+hand "press 11"
+expect_state "selected 11, layer 2," || fail "Learn did not select control 11 on layer 2"
+
+wait_until_idle "$cli_pid"
+eval "$(xdotool getwindowgeometry --shell "$monitor")"
+xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/device-monitor.png" \
+    || fail "no picture of the monitor"
+xdotool windowmove "$monitor" 0 700 2>/dev/null || true
+xdotool windowmove "$editor" 570 10 2>/dev/null || true
+wait_until_idle "$cli_pid"
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/editor-learned.png" \
+    || fail "no picture of the editor"
+
+hand quit
+for _ in $(seq 1 100); do
+    kill -0 "$cli_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$cli_pid" 2>/dev/null && fail "the editor did not end on quit"
+set +e; wait "$cli_pid"; status=$?; set -e
+[ "$status" -eq 0 ] || fail "vexa-cli exited with status $status"
+echo "editor on the simulated device: smoke test passed"

@@ -1,0 +1,171 @@
+// vexa-cli editor --simulate: the whole editor in its window, with a simulated Dorren
+// Zave as its MIDI device: a demonstration for people without the hardware, and a test
+// bed. Lines on standard input act as the hand on the device:
+//
+//     press ID     the device operates control ID (1 to 87) as the last upload says
+//     state        prints the uploads the device took and what the editor selected
+//     quit         ends the editor as its close button does
+
+#include "Subcommand.h"
+
+#include "SimulatedControls.h"
+#include "editor/ContentComponent.h"
+#include "editor/EditorState.h"
+#include "editor/MonitorComponent.h"
+#include "mapping/SurfacePaging.h"
+#include "model/This.h"
+
+#include <iostream>
+#include <thread>
+
+namespace vexa::cli
+{
+
+namespace
+{
+    const juce::String windowTitle = "Dorren Zave Vexa - simulated Dorren Zave";
+
+    /** The editor's panel in a window of its own; closing it ends the command once the
+        editor agrees (it asks about unsaved maps as the program does). */
+    class EditorWindow final : public juce::DocumentWindow
+    {
+    public:
+        EditorWindow()
+            : DocumentWindow (windowTitle, juce::Colour (0xffeeeeee),
+                              juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true)
+        {
+            setUsingNativeTitleBar (true);
+            setContentOwned (new ContentComponent(), true);
+            centreWithSize (getWidth(), getHeight());
+            setVisible (true);
+            setResizable (false, false);
+        }
+
+        ContentComponent& editor()   { return *dynamic_cast<ContentComponent*> (getContentComponent()); }
+
+        void closeButtonPressed() override   { requestQuit(); }
+        void focusGained (FocusChangeType) override   { editor().grabKeyboardFocus(); }
+
+        bool keyPressed (const juce::KeyPress& key) override
+        {
+            if (key.getKeyCode() != juce::KeyPress::escapeKey)
+                return DocumentWindow::keyPressed (key);
+
+            requestQuit();
+            return true;
+        }
+
+        void requestQuit()
+        {
+            if (editor().okToQuit())
+                juce::MessageManager::getInstance()->stopDispatchLoop();
+        }
+    };
+
+    /** One line of the script, on the message thread. */
+    void obey (const juce::String& line, EditorWindow& window, vexa::sim::SimulatedControls& hand,
+               const vexa::sim::SimulatedMappingDecoder& uploads)
+    {
+        const auto words = juce::StringArray::fromTokens (line.trim(), " ", {});
+        const auto command = words[0];
+
+        if (command == "press" && words.size() == 2)
+        {
+            const int id = words[1].getIntValue();
+            const int sent = hand.play (id);
+            std::cout << "press " << id << ": " << sent << " message(s) sent" << std::endl;
+        }
+        else if (command == "state")
+        {
+            auto& monitor = window.editor().getDeviceMonitor();
+            auto* monitorWindow = window.editor().getMonitorWindow();
+            std::cout << "state: uploads " << uploads.getNumCompletedUploads() << ", selected " << last_cid
+                      << ", layer " << iSelLayerLastime + 1 << ", bank " << (bState5to8 ? "5-8" : "1-4")
+                      << ", zoom/direction " << iSelDireZoomLastime << ", learn " << (monitor.isLearning() ? "on" : "off")
+                      << ", monitor " << (monitorWindow != nullptr && monitorWindow->isVisible() ? "shown" : "hidden")
+                      << ", input " << monitor.inputStatus() << std::endl;
+        }
+        else if (command == "quit")
+        {
+            window.requestQuit();
+        }
+        else if (command.isNotEmpty())
+        {
+            std::cerr << "unknown line: " << line << " (press ID, state, quit)" << std::endl;
+        }
+    }
+
+    int openEditor()
+    {
+        // As for the wizard: the framework rides out harmless X errors only for what it
+        // takes for a standalone application. The function is never called.
+        juce::JUCEApplicationBase::createInstance = [] () -> juce::JUCEApplicationBase* { return nullptr; };
+
+        tarvo::VirtualMidiBackend ports;
+        const tarvo::ScopedMidiBackend useSimulatedPorts (ports);
+        vexa::sim::SimulatedDevice device (ports);
+        vexa::sim::SimulatedMappingDecoder decoder;
+        decoder.attachTo (device);
+        vexa::sim::SimulatedControls hand (device, decoder);
+
+        Stavik::getInstance();
+        int status = success;
+
+        {
+            EditorWindow window;
+            juce::Component::SafePointer<EditorWindow> alive (&window);
+
+            // The script's lines come on a thread of their own and are obeyed on the
+            // message thread, between the window's events.
+            std::thread script ([alive, &hand, &decoder]
+            {
+                std::string line;
+                while (std::getline (std::cin, line))
+                {
+                    juce::MessageManager::callAsync ([alive, &hand, &decoder, text = juce::String::fromUTF8 (line.c_str())]
+                    {
+                        if (alive != nullptr)
+                            obey (text, *alive, hand, decoder);
+                    });
+                }
+            });
+            script.detach();   // it may wait on standard input for good
+
+            std::cout << "The editor runs on a simulated Dorren Zave (\"" << "DorrenZuza" << "\"); "
+                      << "lines: press ID, state, quit" << std::endl;
+            juce::MessageManager::getInstance()->runDispatchLoop();
+
+            for (const auto& error : decoder.protocolErrors())
+            {
+                std::cerr << "protocol error: " << error << "\n";
+                status = failure;
+            }
+        }
+
+        vexa::sim::SimulatedMappingDecoder::detachFrom (device);
+        Stavik::deleteInstance();
+        return status;
+    }
+}
+
+Subcommand addEditorCommand (CLI::App& parser)
+{
+    auto simulate = std::make_shared<bool> (false);
+    auto* command = parser.add_subcommand ("editor", "open the editor's window on a simulated Dorren Zave");
+    command->footer ("The editor as the program shows it, with a simulated Dorren Zave as its MIDI device\n"
+                     "(Connect lists it as \"DorrenZuza\"). Lines on standard input act on the device:\n"
+                     "\"press ID\" operates a control as the last upload says (a button is pressed and\n"
+                     "released, a knob or the jog wheel turned a step, the fader moved), \"state\" prints\n"
+                     "what the editor selected, \"quit\" ends it.");
+    command->add_flag ("--simulate", *simulate, "a simulated Dorren Zave on virtual MIDI ports (required)");
+
+    return { command, [simulate, command]
+    {
+        if (! *simulate)
+            return rejectCommandLine (*command, "only --simulate is offered: the program itself runs on real devices");
+
+        return openEditor();
+    } };
+}
+
+} // namespace vexa::cli
