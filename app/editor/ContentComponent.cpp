@@ -4,9 +4,12 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "editor/AboutComponent.h"
+#include "editor/CaptionClearance.h"
+#include "editor/ControlTooltips.h"
 #include "editor/DeviceSelectComponent.h"
 #include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
+#include "editor/PanelKeyboard.h"
 #include "editor/SheetExport.h"
 #include "editor/SurfaceSlots.h"
 #include "model/This.h"
@@ -68,6 +71,7 @@ namespace
 //==============================================================================
 ContentComponent::ContentComponent()
 {
+    setLookAndFeel (&lookAndFeel);
     tarvoLogo   = juce::ImageCache::getFromMemory (BinaryData::TarvoLogo_png, BinaryData::TarvoLogo_pngSize);
     productLogo = juce::ImageCache::getFromMemory (BinaryData::drn_png, BinaryData::drn_pngSize);
 
@@ -79,6 +83,8 @@ ContentComponent::ContentComponent()
     setUpModelSelectors();
     setUpAttributeSelectors (mode);
     setUpCommandButtons();
+    ControlTooltips::describePanel (*this);
+    PanelKeyboard::takePart (*this);
     listenToSurface();
 
     addAndMakeVisible (fileLabel);
@@ -162,6 +168,8 @@ ContentComponent::~ContentComponent()
     for (auto* child : mixer.getChildren())
         if (auto* button = dynamic_cast<juce::Button*> (child))
             button->removeListener (this);
+
+    setLookAndFeel (nullptr);
 }
 
 int ContentComponent::updPtcl()
@@ -286,6 +294,9 @@ void ContentComponent::updLayoutOfComboBoxes()
     above (funcLabel, funcBox, typeBox);
     above (triggerModeLabel, triggerModeBox, typeBox);
 
+    for (auto* caption : { &ptclLabel, &modeLabel, &refsLabel, &typeLabel, &chanLabel, &funcLabel, &triggerModeLabel })
+        CaptionClearance::keepTextClearOfControls (*caption);
+
     // Where the reference selector would be (it is never shown): the current map's file.
     fileLabel.setBounds (refsBox.getX(), modeBox.getY(), getWidth() - refsBox.getX() - 40, rowHeight);
 }
@@ -305,7 +316,12 @@ void ContentComponent::updLayoutOfCommandBtns()
 //==============================================================================
 bool ContentComponent::keyPressed (const juce::KeyPress& key)
 {
-    return handleShortcut (key) || juce::Component::keyPressed (key);
+    return handleShortcut (key) || PanelKeyboard::handleKey (*this, key) || juce::Component::keyPressed (key);
+}
+
+std::unique_ptr<juce::ComponentTraverser> ContentComponent::createKeyboardFocusTraverser()
+{
+    return PanelKeyboard::createTraverser (*this);
 }
 
 bool ContentComponent::handleShortcut (const juce::KeyPress& key)

@@ -4,6 +4,7 @@
 
 #include "editor/Buttons.h"
 #include "editor/MixerSection.h"
+#include "editor/VexaLookAndFeel.h"
 
 /** The content of the main window: the whole editor in one 701 x 676 panel.
 
@@ -41,6 +42,8 @@ public:
     void resized() override;
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* comboBox) override;
+    /** Tab goes round the selectors and command buttons (PanelKeyboard.h). */
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
 
     /** Reads the model's protocol and sets it again; returns it. */
     int updPtcl();
@@ -182,6 +185,7 @@ private:
     /** The jog half opposite to the one last selected, while both show the plain jog wheel. */
     MappableButton* otherJogHalf();
 
+    VexaLookAndFeel lookAndFeel;   // before every child, which draws through it
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
     juce::Label ptclLabel;
     juce::Label modeLabel;
