@@ -9,8 +9,9 @@ void CaptionClearance::keepTextClearOfControls (juce::Label& caption)
 
     constexpr int clearance = 1;
     const auto bounds = caption.getBounds();
+    // Sideways the label's usual border; above and below, all the height nothing covers.
     const auto usual = juce::Label().getBorderSize();
-    int top = usual.getTop(), bottom = usual.getBottom();
+    int top = 0, bottom = 0;
 
     for (auto* sibling : parent->getChildren())
     {

@@ -32,6 +32,9 @@ public:
     {
     public:
         explicit MainWindow (const juce::String& title);
+
+        /** Draws every window at the user's size, or the desktop's when none is chosen. */
+        void applyScale();
         ~MainWindow() override;
 
         void closeButtonPressed() override;
@@ -50,6 +53,9 @@ public:
         };
 
     private:
+        const double desktopScale;    // as found at start-up
+        const double frameworkScale;
+        juce::Point<int> contentSize;   // the panel's own size, whatever the scale
         MenuBar menuBar;
         juce::PopupMenu extraAppleMenuItems; // reserved for the system's application menu; never filled
 
