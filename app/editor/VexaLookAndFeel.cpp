@@ -14,7 +14,11 @@ namespace
     }
 }
 
-VexaLookAndFeel::VexaLookAndFeel() = default;
+VexaLookAndFeel::VexaLookAndFeel()
+{
+    setColour (juce::DirectoryContentsDisplayComponent::highlightColourId, juce::Colour (selectedRowColour));
+    setColour (juce::DirectoryContentsDisplayComponent::highlightedTextColourId, juce::Colours::white);
+}
 
 void VexaLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& background,
                                             bool isMouseOver, bool isButtonDown)

@@ -43,6 +43,7 @@ void MainApp::initialise (const juce::String& commandLine)
     });
 
     initializeApplication();
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     mainWindow = std::make_unique<MainWindow> (getApplicationName() + " " + getApplicationVersion());
     openFileOf (commandLine);
 }
@@ -75,6 +76,7 @@ void MainApp::shutdown()
     letTheNextLaunchIn();
 
     mainWindow = nullptr;
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 
     // The model outlives the window; deleting it writes the settings file (whole, and
     // swapped in at once, so a new editor reading it meanwhile sees the old one or the new).

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "editor/VexaLookAndFeel.h"
 #include "shell/RunningInstance.h"
 #include "shell/SingleInstanceLock.h"
 
@@ -71,6 +72,7 @@ private:
     /** Loads the mapping file the command line names, if any, as Load File does. */
     void openFileOf (const juce::String& commandLine);
 
+    VexaLookAndFeel lookAndFeel;   // every window's, dialogs and the wizard included
     std::unique_ptr<MainWindow> mainWindow;
     bool askingToQuit = false;
     /** Lets the next launch run the editor: no more listening, no more lock. */
