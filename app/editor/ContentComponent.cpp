@@ -253,6 +253,9 @@ void ContentComponent::paintLogos (juce::Graphics& g)
     g.drawImage (tarvoLogo, maker.getX(), maker.getY(), maker.getWidth(), maker.getHeight(),
                  0, 0, tarvoLogo.getWidth(), tarvoLogo.getHeight());
 
+    // The product logo is drawn in square blocks: scaled up pixel for pixel, it stays as
+    // sharp at 200 % as at 100 %.
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
     const auto product = prodLogoArea();
     g.drawImage (productLogo, product.getX(), product.getY(), product.getWidth(), product.getHeight(),
                  0, 0, productLogo.getWidth(), productLogo.getHeight());

@@ -12,13 +12,17 @@ title="Dorren Zave Vexa V$("$(dirname "$0")/../../scripts/version.sh")"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb_lib.sh"
 
+# Room for the window at 200 % (1402 x 1352), so that the photograph is whole.
+xvfb_screen=1600x1500x24
 start_session
 mkdir -p "$output"
 
-# window_size WINDOW: prints WIDTHxHEIGHT of the window's content.
+# window_size WINDOW: prints WIDTHxHEIGHT of the window's content; nothing while the
+# window is being made again (the framework remakes it when its title bar changes).
 window_size() {
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local WIDTH="" HEIGHT="" X Y SCREEN WINDOW geometry
+    geometry="$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 0
+    eval "$geometry"
     echo "${WIDTH}x${HEIGHT}"
 }
 
@@ -31,10 +35,12 @@ start_editor() {
     wait_until_idle "$app_pid"
 }
 
-# wait_for_size WINDOW SIZE: the window reaches the size within ten seconds.
+# wait_for_size WINDOW SIZE [SECONDS]: the window reaches the size in time (30 s). Looks
+# the editor's window up again each time, in case it was made again; sets window.
 wait_for_size() {
-    for _ in $(seq 1 100); do
-        [ "$(window_size "$1")" = "$2" ] && return 0
+    for _ in $(seq 1 $((${3:-30} * 10))); do
+        window="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)"
+        [ -n "$window" ] && [ "$(window_size "$window")" = "$2" ] && return 0
         sleep 0.1
     done
     return 1
@@ -63,7 +69,7 @@ touch "$marker"
 for _ in 1 2 3 4 5; do
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key --window "$window" ctrl+minus 2>/dev/null || true
-    wait_for_size "$window" 1227x1183 && break
+    wait_for_size "$window" 1227x1183 5 && break
 done
 [ "$(window_size "$window")" = 1227x1183 ] || { echo "Ctrl+- left the window at $(window_size "$window")"; exit 1; }
 quit_editor

@@ -274,7 +274,7 @@ TEST_F (EditorPanel, CtrlPExportsTheSheetInTheFormatTheFileNameSays)
         if (c.alert)
             dialogs.acknowledge ("Export Sheet");
 
-        EXPECT_FALSE (panel->keyPressed (ctrlP));
+        EXPECT_TRUE (panel->keyPressed (ctrlP));   // consumed, like the other Ctrl keys of the panel
         EXPECT_TRUE (dialogs.allAnswersUsed());
         EXPECT_EQ (dialogs.shown()[before].title, SheetExport::commandName);
         EXPECT_EQ (dialogs.shown().size(), before + (c.alert ? 2u : 1u));
