@@ -30,8 +30,12 @@ window_size() {
 start_editor() {
     local log="$1"
     shift
+    # Each start on an X server of its own: a new client can get the window ids of the
+    # one that just ended, and with them events still meant for it.
+    if [ -n "${started_once:-}" ]; then stop_xvfb; wait "$xvfb_pid" 2>/dev/null || true; start_xvfb; fi
+    started_once=1
     launch_keeping_machine_settings "$log" env "$@" "$app"
-    window="$(wait_for_window "$title" 30)" || { echo "no window titled '$title'" >&2; cat "$log" >&2; return 1; }
+    window="$(wait_for_window "$title" 30)" || fail "no window titled '$title' (started with: $*)"
     wait_until_idle "$app_pid"
 }
 
@@ -44,6 +48,20 @@ wait_for_size() {
         sleep 0.1
     done
     return 1
+}
+
+# fail MESSAGE: says what went wrong, with the windows there are and the program's output.
+fail() {
+    echo "$1"
+    local w
+    for w in $(xdotool search --name "Vexa" 2>/dev/null); do
+        echo "window $w: $(xdotool getwindowname "$w" 2>/dev/null) $(window_size "$w")"
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then echo "the editor runs"; else set +e; wait "$app_pid"; echo "the editor has ended with status $?"; fi
+    cat "$home_dir"/*.log
+    ps -eo pid,ppid,stat,args | grep -i "[D]orren" || true
+    ls -la "$home_dir/Tarvo/DRN" 2>/dev/null || true
+    exit 1
 }
 
 quit_editor() {
@@ -60,7 +78,7 @@ quit_editor
 
 # On a desktop at 200 %.
 start_editor "$home_dir/doubled.log" GDK_SCALE=2
-wait_for_size "$window" 1402x1352 || { echo "window at GDK_SCALE=2 is $(window_size "$window"), expected 1402x1352"; exit 1; }
+wait_for_size "$window" 1402x1352 || fail "window at GDK_SCALE=2 is $(window_size "$window"), expected 1402x1352"
 import -window "$window" "$output/window-200.png"
 
 # Ctrl+- makes it a step smaller (175 %), and the next start keeps the user's size.
@@ -76,6 +94,6 @@ quit_editor
 
 settings="$(settings_file_written "$marker")" || { echo "no settings file written"; exit 1; }
 start_editor "$home_dir/again.log" GDK_SCALE=2
-wait_for_size "$window" 1227x1183 || { echo "the next start is $(window_size "$window"), expected the user's 175 %"; exit 1; }
+wait_for_size "$window" 1227x1183 || fail "the next start is $(window_size "$window"), expected the user's 175 %"
 quit_editor
 echo "scaled window smoke test passed (settings in $settings)"
