@@ -23,11 +23,13 @@ double DesktopScale::xftDpiIn (const juce::String& resources)
     return 0.0;
 }
 
-double DesktopScale::fromSettings (const juce::String& gdkScale, const juce::String& resources)
+double DesktopScale::fromSettings (const juce::String& gdkScale, const juce::String& resources, double screenDpi)
 {
     const double windowScale = (double) gdkScale.trim().getIntValue();
     const double textScale = xftDpiIn (resources) / 96.0;
-    return juce::jmax (1.0, windowScale, textScale);
+    // Rounded to a whole factor: a monitor of 120 DPI is no reason to draw at 125 %.
+    const double screenScale = std::round (screenDpi / 96.0);
+    return juce::jmax (1.0, windowScale, juce::jmax (textScale, screenScale));
 }
 
 double DesktopScale::ofThisDesktop()
@@ -37,5 +39,7 @@ double DesktopScale::ofThisDesktop()
     if (found > 1.0)
         return found;
 
-    return fromSettings (juce::SystemStats::getEnvironmentVariable ("GDK_SCALE", {}), rootWindowResources());
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    return fromSettings (juce::SystemStats::getEnvironmentVariable ("GDK_SCALE", {}), rootWindowResources(),
+                         display != nullptr ? display->dpi : 0.0);
 }

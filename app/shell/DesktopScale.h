@@ -18,14 +18,15 @@ namespace DesktopScale
     /** The value of Xft.dpi in the root window's resource text; 0 when it has none. */
     double xftDpiIn (const juce::String& resources);
 
-    /** The scale the desktop's own settings ask for: the larger of GDK_SCALE (a whole
-        factor) and Xft.dpi / 96, since desktops that set both set them for the same screen.
-        1 when neither says more. */
-    double fromSettings (const juce::String& gdkScale, const juce::String& resources);
+    /** The scale the desktop's own settings ask for: the largest of GDK_SCALE (a whole
+        factor), Xft.dpi / 96 and the screen's DPI / 96 rounded as the framework rounds it,
+        since desktops that set several set them for the same screen. 1 when none says more. */
+    double fromSettings (const juce::String& gdkScale, const juce::String& resources, double screenDpi = 0.0);
 
     /** The text of the root window's RESOURCE_MANAGER property (what xrdb loads); empty off X11. */
     juce::String rootWindowResources();
 
-    /** The framework's scale when it found one, else the one of this desktop's settings. */
+    /** The framework's scale when it found one, else the one of this desktop's settings
+        and of the screen's DPI (what `Xvfb -dpi` and the X server's screen size say). */
     double ofThisDesktop();
 }

@@ -5,7 +5,7 @@
 
 TEST (DesktopScale, ReadsGdkScaleAndXftDpiAsDesktopsWriteThem)
 {
-    struct Case { const char* gdkScale; const char* resources; double scale; };
+    struct Case { const char* gdkScale; const char* resources; double scale; double screenDpi = 0; };
     const Case cases[] = {
         { "",    "",                                               1.0 },
         { "2",   "",                                               2.0 },
@@ -17,12 +17,15 @@ TEST (DesktopScale, ReadsGdkScaleAndXftDpiAsDesktopsWriteThem)
         { "",    "Xft.dpi:\t72\n",                                 1.0 },   // never below the design's size
         { "x",   "Xft.dpi:\tlots\n",                               1.0 },
         { "",    "Xft.dpiFoo:\t192\n*Xft.dpi-ish: 300\n",          1.0 },
+        { "",    "",                                               2.0, 192.0 },   // Xvfb -dpi 192
+        { "",    "",                                               1.0, 120.0 },   // a common monitor: no step up
+        { "",    "Xft.dpi:\t144\n",                                1.5, 96.0 },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.gdkScale) + " / " + c.resources);
-        EXPECT_DOUBLE_EQ (DesktopScale::fromSettings (c.gdkScale, c.resources), c.scale);
+        EXPECT_DOUBLE_EQ (DesktopScale::fromSettings (c.gdkScale, c.resources, c.screenDpi), c.scale);
     }
 }
 
