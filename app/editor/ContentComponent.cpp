@@ -4,10 +4,13 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "editor/AboutComponent.h"
+#include "editor/CaptionClearance.h"
+#include "editor/ControlTooltips.h"
 #include "editor/DeviceSelectComponent.h"
 #include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
 #include "editor/MonitorComponent.h"
+#include "editor/PanelKeyboard.h"
 #include "editor/SheetExport.h"
 #include "editor/SurfaceSlots.h"
 #include "model/This.h"
@@ -70,6 +73,7 @@ namespace
 //==============================================================================
 ContentComponent::ContentComponent()
 {
+    setLookAndFeel (&lookAndFeel);
     tarvoLogo   = juce::ImageCache::getFromMemory (BinaryData::TarvoLogo_png, BinaryData::TarvoLogo_pngSize);
     productLogo = juce::ImageCache::getFromMemory (BinaryData::drn_png, BinaryData::drn_pngSize);
 
@@ -81,6 +85,8 @@ ContentComponent::ContentComponent()
     setUpModelSelectors();
     setUpAttributeSelectors (mode);
     setUpCommandButtons();
+    ControlTooltips::describePanel (*this);
+    PanelKeyboard::takePart (*this);
     listenToSurface();
 
     addAndMakeVisible (fileLabel);
@@ -165,6 +171,8 @@ ContentComponent::~ContentComponent()
     for (auto* child : mixer.getChildren())
         if (auto* button = dynamic_cast<juce::Button*> (child))
             button->removeListener (this);
+
+    setLookAndFeel (nullptr);
 }
 
 int ContentComponent::updPtcl()
@@ -252,6 +260,9 @@ void ContentComponent::paintLogos (juce::Graphics& g)
     g.drawImage (tarvoLogo, maker.getX(), maker.getY(), maker.getWidth(), maker.getHeight(),
                  0, 0, tarvoLogo.getWidth(), tarvoLogo.getHeight());
 
+    // The product logo is drawn in square blocks: scaled up pixel for pixel, it stays as
+    // sharp at 200 % as at 100 %.
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
     const auto product = prodLogoArea();
     g.drawImage (productLogo, product.getX(), product.getY(), product.getWidth(), product.getHeight(),
                  0, 0, productLogo.getWidth(), productLogo.getHeight());
@@ -293,6 +304,9 @@ void ContentComponent::updLayoutOfComboBoxes()
     above (funcLabel, funcBox, typeBox);
     above (triggerModeLabel, triggerModeBox, typeBox);
 
+    for (auto* caption : { &ptclLabel, &modeLabel, &refsLabel, &typeLabel, &chanLabel, &funcLabel, &triggerModeLabel })
+        CaptionClearance::keepTextClearOfControls (*caption);
+
     // Where the reference selector would be (it is never shown): the current map's file.
     fileLabel.setBounds (refsBox.getX(), modeBox.getY(), getWidth() - refsBox.getX() - 40, rowHeight);
 }
@@ -312,7 +326,12 @@ void ContentComponent::updLayoutOfCommandBtns()
 //==============================================================================
 bool ContentComponent::keyPressed (const juce::KeyPress& key)
 {
-    return handleShortcut (key) || juce::Component::keyPressed (key);
+    return handleShortcut (key) || PanelKeyboard::handleKey (*this, key) || juce::Component::keyPressed (key);
+}
+
+std::unique_ptr<juce::ComponentTraverser> ContentComponent::createKeyboardFocusTraverser()
+{
+    return PanelKeyboard::createTraverser (*this);
 }
 
 bool ContentComponent::handleShortcut (const juce::KeyPress& key)

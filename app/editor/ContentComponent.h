@@ -4,6 +4,7 @@
 
 #include "editor/Buttons.h"
 #include "editor/MixerSection.h"
+#include "editor/VexaLookAndFeel.h"
 
 class DeviceMonitor;
 class MonitorWindow;
@@ -45,6 +46,8 @@ public:
     void resized() override;
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* comboBox) override;
+    /** Tab goes round the selectors and command buttons (PanelKeyboard.h). */
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
 
     /** Reads the model's protocol and sets it again; returns it. */
     int updPtcl();
@@ -199,6 +202,7 @@ private:
     /** The jog half opposite to the one last selected, while both show the plain jog wheel. */
     MappableButton* otherJogHalf();
 
+    VexaLookAndFeel lookAndFeel;   // before every child, which draws through it
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
     juce::Label ptclLabel;
     juce::Label modeLabel;

@@ -1,4 +1,6 @@
 #include "editor/MappableButton.h"
+#include "editor/ControlTooltips.h"
+#include "editor/SurfaceSlots.h"
 #include "mapping/Arrays.h"
 #include "mapping/ControlLabels.h"
 #include "mapping/SurfacePaging.h"
@@ -144,4 +146,22 @@ juce::String MappableButton::getLabelText()
 
     return ControlLabels::labelOf (model->getCurrentCtMode(), model->getCurrentCtRefs(), kind, controlId,
                                    getIntValue(), getV1(), getV2());
+}
+
+juce::String MappableButton::getTooltip()
+{
+    auto* model = Stavik::getInstance();
+
+    if (model == nullptr || ! ControlIds::mapped.contains (controlId))
+        return juce::TextButton::getTooltip();
+
+    const ControlTooltips::Message message { CtType (getStoredType().toString()), (int) getStoredChan(),
+                                             getIntValue(), getV1(), getV2() };
+    auto text = ControlTooltips::forControl (model->getCurrentCtMode(), controlId, message, getLabelText());
+
+    // The first line names the control; the shared jog wheel id gets its half.
+    if (placeInName.isNotEmpty())
+        text = text.upToFirstOccurrenceOf ("\n", false, false) + placeInName + text.fromFirstOccurrenceOf ("\n", true, false);
+
+    return text;
 }

@@ -26,6 +26,13 @@ public:
     /** The label of the current message in the current mode; the empty text where no name exists. */
     virtual juce::String getLabelText();
 
+    /** For a mapped control: the physical control's name and what it sends now, in full.
+        Other controls keep the tooltip set on them. */
+    juce::String getTooltip() override;
+    /** Where on the device this on-screen control sits when its id alone does not say
+        (the two halves of the jog wheel share one id): ", left half". */
+    void setPlaceInName (const juce::String& place)    { placeInName = place; }
+
     //==============================================================================
     void setControlId (int newId) noexcept               { controlId = newId; }
     int getControlId() const noexcept                    { return controlId; }
@@ -63,6 +70,7 @@ public:
 
 private:
     juce::Label* label = nullptr;
+    juce::String placeInName;
     int controlId = 0;
     CtKind kind { CtKind::button };
     juce::Value value;

@@ -1,4 +1,6 @@
 #include "editor/MixerSection.h"
+#include "editor/CaptionClearance.h"
+#include "editor/ControlTooltips.h"
 #include "mapping/Arrays.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
@@ -229,6 +231,9 @@ void MixerSection::resized()
 
     for (int slot = 0; slot < numControls; ++slot)
         controls[(size_t) slot]->setBounds (controlLayouts()[(size_t) slot].bounds);
+
+    for (auto& caption : captions)
+        CaptionClearance::keepTextClearOfControls (*caption);
 }
 
 MappableButton* MixerSection::getControl (int slot) const noexcept
@@ -274,13 +279,20 @@ void MixerSection::giveUnmappedIds()
     using namespace SurfaceSlots;
 
     for (int layer = 0; layer < numLayers; ++layer)
+    {
         controls[(size_t) (firstLayer + layer)]->setControlId (ControlIds::layers.first + layer);
+        controls[(size_t) (firstLayer + layer)]->setTooltip (ControlTooltips::forLayerButton (layer + 1));
+    }
 
     controls[bank]->setControlId (ControlIds::bank);
+    controls[bank]->setTooltip (ControlTooltips::forBankButton());
     controls[lock]->setControlId (ControlIds::lock);
 
     for (int z = 0; z < 4; ++z)
+    {
         controls[(size_t) zoomDirection[z]]->setControlId (ControlIds::zoomDirections.first + z);
+        controls[(size_t) zoomDirection[z]]->setTooltip (ControlTooltips::forZoomDirectionButton (z + 1));
+    }
 }
 
 void MixerSection::bindMappedControls()
@@ -305,7 +317,12 @@ void MixerSection::bindMappedControls()
 
     // The jog halves show the plain jog wheel, or one of the two zoom/direction pairs.
     for (int half = 0; half < 2; ++half)
+    {
         bind (jogHalf (half), ControlIds::jogHalf (iSelDireZoomLastime, half), CtKind::jogWheel);
+        // The pairs' names say their half already; the plain jog wheel's does not.
+        controls[(size_t) jogHalf (half)]->setPlaceInName (SurfacePaging::zoomDirectionActive() ? juce::String()
+                                                           : half == 0 ? ", left half" : ", right half");
+    }
 
     bind (mainKnob, ControlIds::mainKnob, CtKind::knob, mainKnob);
     for (int p = 0; p < knobsPerBank; ++p)

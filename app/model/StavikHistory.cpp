@@ -90,3 +90,13 @@ void Stavik::chooseRememberedOutputIfPresent()
          && tarvo::midiBackend().getOutputNames().contains (remembered))
         impl->currentOutputDevice = remembered;
 }
+
+int Stavik::getUiScalePercent() const
+{
+    return impl->uiScalePercent;
+}
+
+void Stavik::setUiScalePercent (int percent)
+{
+    impl->uiScalePercent = juce::jmax (0, percent);
+}

@@ -71,6 +71,12 @@ void Stavik::Impl::saveSettings()
 
     if (rememberedOutput.isNotEmpty())
         properties->setValue (midiOutputKey, rememberedOutput);
+
+    // Back to the desktop's scale takes the key out again.
+    if (uiScalePercent > 0)
+        properties->setValue (uiScaleKey, uiScalePercent);
+    else
+        properties->removeValue (uiScaleKey);
 }
 
 void Stavik::Impl::restoreSettings()
@@ -87,6 +93,7 @@ void Stavik::Impl::restoreSettings()
         lastFolder = juce::File (folder);
 
     rememberedOutput = properties->getValue (midiOutputKey);
+    uiScalePercent = juce::jmax (0, properties->getIntValue (uiScaleKey));
 }
 
 MapSnapshot Stavik::Impl::capture() const

@@ -37,6 +37,7 @@ public:
     /** Keys of the settings file beside "modes". */
     static constexpr const char* lastFolderKey = "lastFolder";
     static constexpr const char* midiOutputKey = "midiOutput";
+    static constexpr const char* uiScaleKey = "uiScale";
 
     /** The upload of the current map to the chosen output. */
     juce::Result sendCurrMappings();
@@ -59,6 +60,7 @@ public:
     std::array<juce::File, ControlModes::count> files;
     juce::File lastFolder;
     juce::String rememberedOutput;
+    int uiScalePercent = 0;
 
 private:
     JUCE_DECLARE_NON_COPYABLE (Impl)

@@ -101,6 +101,10 @@ public:
     juce::String getRememberedOutput() const;
     /** When no output is chosen in this run, chooses the remembered one if it is listed now. */
     void chooseRememberedOutputIfPresent();
+    /** The size of the editor the user chose (Ctrl+= and Ctrl+-), in percent; 0 while it
+        follows the desktop's scale. */
+    int getUiScalePercent() const;
+    void setUiScalePercent (int percent);
 
     /** Sends the current map to the chosen MIDI output (the device's protocol: wake,
         start, 87 control descriptors, wake, end). Fails, sending nothing, when no output

@@ -6,6 +6,8 @@
 #include "model/This.h"
 #include "shell/LaunchFiles.h"
 #include "shell/LaunchHandover.h"
+#include "shell/DesktopScale.h"
+#include "shell/WindowScale.h"
 
 const juce::String MainApp::getApplicationName()    { return vexa::applicationName; }
 const juce::String MainApp::getApplicationVersion() { return vexa::versionText; }
@@ -41,6 +43,7 @@ void MainApp::initialise (const juce::String& commandLine)
     });
 
     initializeApplication();
+    juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     mainWindow = std::make_unique<MainWindow> (getApplicationName() + " " + getApplicationVersion());
     openFileOf (commandLine);
 }
@@ -73,6 +76,7 @@ void MainApp::shutdown()
     letTheNextLaunchIn();
 
     mainWindow = nullptr;
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 
     // The model outlives the window; deleting it writes the settings file (whole, and
     // swapped in at once, so a new editor reading it meanwhile sees the old one or the new).
@@ -117,10 +121,14 @@ void MainApp::anotherInstanceStarted (const juce::String& commandLine)
 //==============================================================================
 MainApp::MainWindow::MainWindow (const juce::String& title)
     : DocumentWindow (title, juce::Colour (0xffeeeeee),
-                      juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true)
+                      juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true),
+      desktopScale (DesktopScale::ofThisDesktop()),
+      frameworkScale (DesktopScale::frameworkScale())
 {
+    applyScale();
     setUsingNativeTitleBar (true);
     setContentOwned (new ContentComponent(), true);
+    contentSize = { getContentComponent()->getWidth(), getContentComponent()->getHeight() };
     centreWithSize (getWidth(), getHeight());
     setVisible (true);
     setResizable (false, false);
@@ -144,8 +152,28 @@ void MainApp::MainWindow::closeButtonPressed()
     juce::JUCEApplication::getInstance()->systemRequestedQuit();
 }
 
+void MainApp::MainWindow::applyScale()
+{
+    WindowScale::apply (WindowScale::effectivePercent (desktopScale, Stavik::getInstance()->getUiScalePercent()), frameworkScale);
+
+    // The framework keeps an open window's pixels and gives its content fewer or more
+    // logical units instead; the panel has one size, so the window grows or shrinks.
+    if (getContentComponent() != nullptr)
+        setContentComponentSize (contentSize.x, contentSize.y);
+}
+
 bool MainApp::MainWindow::keyPressed (const juce::KeyPress& key)
 {
+    // The panel passes Ctrl+=, Ctrl+- and Ctrl+0 on to here, like Escape.
+    const int current = WindowScale::effectivePercent (desktopScale, Stavik::getInstance()->getUiScalePercent());
+
+    if (const int choice = WindowScale::userChoiceAfter (key, current); choice >= 0)
+    {
+        Stavik::getInstance()->setUiScalePercent (choice);
+        applyScale();
+        return true;
+    }
+
     if (key.getKeyCode() == juce::KeyPress::escapeKey)
     {
         // Ends the program at once, unless a map has unsaved changes: then it asks first.

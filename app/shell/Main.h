@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "editor/VexaLookAndFeel.h"
 #include "shell/RunningInstance.h"
 #include "shell/SingleInstanceLock.h"
 
@@ -32,6 +33,9 @@ public:
     {
     public:
         explicit MainWindow (const juce::String& title);
+
+        /** Draws every window at the user's size, or the desktop's when none is chosen. */
+        void applyScale();
         ~MainWindow() override;
 
         void closeButtonPressed() override;
@@ -50,6 +54,9 @@ public:
         };
 
     private:
+        const double desktopScale;    // as found at start-up
+        const double frameworkScale;
+        juce::Point<int> contentSize;   // the panel's own size, whatever the scale
         MenuBar menuBar;
         juce::PopupMenu extraAppleMenuItems; // reserved for the system's application menu; never filled
 
@@ -65,6 +72,7 @@ private:
     /** Loads the mapping file the command line names, if any, as Load File does. */
     void openFileOf (const juce::String& commandLine);
 
+    VexaLookAndFeel lookAndFeel;   // every window's, dialogs and the wizard included
     std::unique_ptr<MainWindow> mainWindow;
     bool askingToQuit = false;
     /** Lets the next launch run the editor: no more listening, no more lock. */

@@ -1,12 +1,12 @@
 # Shared by the scripts that run the real program: an Xvfb on a free display.
-# Sets DISPLAY and xvfb_pid.
+# Sets DISPLAY and xvfb_pid. A script may set xvfb_screen first for a larger screen.
 
 start_xvfb() {
     local display
     for display in $(seq 91 140); do
         if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
             # -noreset: atoms created before the program starts (wm.py prepare) stay.
-            Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+            Xvfb ":${display}" -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
             xvfb_pid=$!
             export DISPLAY=":${display}"
             for _ in $(seq 1 50); do

@@ -3,7 +3,8 @@ namespace tarvo
 
 bool FirmwareUpgrade::displayWarningAboutHUBs()
 {
-    return dialogs().askOkCancel (AlertStyle::information,
+    // It warns of damage to the device: the warning icon, not the information one.
+    return dialogs().askOkCancel (AlertStyle::warning,
                                   "Firmware Upgrader about to start",
                                   "\n* IMPORTANT WARNING! *\n\n"
                                   "FAILURE TO FOLLOW THESE INSTRUCTIONS COULD DAMAGE YOUR DEVICE!!\n\n"

@@ -45,9 +45,12 @@ TEST_F (EditorPanel, StartsOnTheMackieMapWithNothingSelected)
     EXPECT_EQ (panel->getFuncBox().getNumItems(), 0);
     EXPECT_EQ (panel->getFuncBox().getTextWhenNoChoicesAvailable(), "(please select a control)");
 
-    for (auto* box : { &panel->getFuncBox(), &panel->getChanBox(), &panel->getTypeBox(),
-                       &panel->getDirectionBox(), &panel->getTriggerModeBox() })
-        EXPECT_FALSE (box->getWantsKeyboardFocus());
+    // A click on a selector leaves the keyboard focus where it was, so the panel's keys
+    // keep working; only Tab hands it to them.
+    for (auto* box : { &panel->getFuncBox(), &panel->getChanBox(), &panel->getTypeBox(), &panel->getTriggerModeBox() })
+        EXPECT_FALSE (box->getMouseClickGrabsKeyboardFocus());
+
+    EXPECT_FALSE (panel->getDirectionBox().getWantsKeyboardFocus());
 
     EXPECT_EQ (panel->getTriggerModeBox().caption, &panel->getTriggerModeLabel());
     EXPECT_EQ (panel->getFuncBox().caption, nullptr);

@@ -3,6 +3,7 @@
 #include "mapping/Arrays.h"
 #include "editor/ContentComponent.h"
 #include "editor/MixerSection.h"
+#include "editor/VexaLookAndFeel.h"
 #include "ModelSupport.h"
 #include "Rendering.h"
 #include "mapping/SurfacePaging.h"
@@ -73,13 +74,20 @@ namespace
 
     /** The surface in a window-less parent that paints the editor panel's background
         behind it, placed where the panel places it. */
+    /** The surface over the device's body, in the editor's look, as the panel draws it. */
     struct PanelBackdrop : juce::Component
     {
         PanelBackdrop()
         {
+            setLookAndFeel (&look);
             addAndMakeVisible (surface);
             surface.setBounds (0, 64, 901, 500);
             setSize (701, 580);
+        }
+
+        ~PanelBackdrop() override
+        {
+            setLookAndFeel (nullptr);
         }
 
         void paint (juce::Graphics& g) override
@@ -87,6 +95,7 @@ namespace
             ContentComponent::paintDeviceBody (g, getWidth());
         }
 
+        VexaLookAndFeel look;
         MixerSection surface;
     };
 

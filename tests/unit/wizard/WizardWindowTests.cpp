@@ -378,7 +378,7 @@ TEST_F (WizardWindow, HubWarningComesFirstAndCanBeDeclined)
     ASSERT_EQ (dialogs.shown().size(), 1u) << "no wizard after a declined warning";
     const auto& warning = dialogs.shown()[0];
     EXPECT_EQ (warning.kind, ShownDialog::Kind::okCancel);
-    EXPECT_EQ (warning.style, tarvo::AlertStyle::information);
+    EXPECT_EQ (warning.style, tarvo::AlertStyle::warning);
     EXPECT_EQ (warning.title, "Firmware Upgrader about to start");
     EXPECT_EQ (warning.text, "\n* IMPORTANT WARNING! *\n\nFAILURE TO FOLLOW THESE INSTRUCTIONS COULD DAMAGE YOUR DEVICE!!\n\n"
                              "- Connect ONLY the device you want to update\n- Make sure the power supply is connected (if any)\n"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "mapping/ControllerMap.h"
+
+class ContentComponent;
+
+/** The tooltips of the editor: for a control of the surface, which physical control it is
+    and what it sends in full (the label on the surface is short and may be condensed);
+    for the selectors and command buttons, what they do and their key. */
+namespace ControlTooltips
+{
+    /** What a control sends, as its node and the mode describe it. */
+    struct Message
+    {
+        CtType type;
+        int channel = 1;
+        int number = 0;     // note or controller number; the HUI function's index
+        int value1 = 0, value2 = 0;
+    };
+
+    /** "Channel button 3, layer 2" / "Note 50 (D3), channel 1" / "Shown as: Flip"; in the
+        HUI modes the function and its zone and port instead of the message. */
+    juce::String forControl (CtMode mode, int controlId, const Message& message, const juce::String& label);
+
+    /** The surface's own buttons, which send nothing: what they show. */
+    juce::String forLayerButton (int layer);
+    juce::String forBankButton();
+    juce::String forZoomDirectionButton (int index);
+
+    /** Gives the panel's selectors and command buttons theirs. */
+    void describePanel (ContentComponent& panel);
+}
