@@ -51,23 +51,21 @@ bool UnsavedChangesQuestion::keyPressed (const juce::KeyPress& key)
 
 void UnsavedChangesQuestion::parentHierarchyChanged()
 {
-    grabFocusOnceShown (20);
+    // The keys work as soon as the dialog shows, without a click into it first. The
+    // window shows a moment after it gets its content: look again until it does. The
+    // timer is the question's own, so it ends with the question.
+    focusTriesLeft = 20;
+    startTimer (50);
 }
 
-void UnsavedChangesQuestion::grabFocusOnceShown (int triesLeft)
+void UnsavedChangesQuestion::timerCallback()
 {
-    // The keys work as soon as the dialog shows, without a click into it first. The
-    // window shows a moment after it gets its content: try again until it does.
-    juce::Timer::callAfterDelay (50, [safe = juce::Component::SafePointer<UnsavedChangesQuestion> (this), triesLeft]
-    {
-        if (safe == nullptr)
-            return;
+    if (isShowing())
+        grabKeyboardFocus();
+    else if (--focusTriesLeft > 0)
+        return;
 
-        if (safe->isShowing())
-            safe->grabKeyboardFocus();
-        else if (triesLeft > 0)
-            safe->grabFocusOnceShown (triesLeft - 1);
-    });
+    stopTimer();
 }
 
 void UnsavedChangesQuestion::answerWith (Answer answer)

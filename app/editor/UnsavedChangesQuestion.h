@@ -5,7 +5,8 @@
 /** The question before the program ends with a user-defined map that was changed but
     not saved: Save, Discard or Cancel. It runs in a modal dialog and ends it with its
     answer; Return or S answers Save, D Discard, Escape (or the close button) Cancel. */
-class UnsavedChangesQuestion final : public juce::Component
+class UnsavedChangesQuestion final : public juce::Component,
+                                     private juce::Timer
 {
 public:
     enum Answer { cancel = 0, save = 1, discard = 2 };
@@ -26,7 +27,9 @@ public:
 
 private:
     void answerWith (Answer answer);
-    void grabFocusOnceShown (int triesLeft);
+    void timerCallback() override;
+
+    int focusTriesLeft = 0;
 
     juce::Label message;
     juce::TextButton saveButton { "Save" }, discardButton { "Discard" }, cancelButton { "Cancel" };
