@@ -26,7 +26,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
 
 # Positions in the window (the editor's fixed layout; the window has no frame here).
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; settle; }
 channel_button_1=(255 295)
 mode_selector=(238 592)
 number_selector=(416 627)
@@ -37,11 +37,11 @@ click_at "${channel_button_1[@]}"
 # entry highlighted; the arrow keys move the highlight and Return picks the entry.
 click_at "${mode_selector[@]}"                 # "1) Mackie" ... "4) User Define"
 xdotool key Down Down Down Return
-sleep 0.5
+settle
 
 click_at "${number_selector[@]}"               # note 50 ... note 53
 xdotool key Down Down Down Return
-sleep 0.5
+settle
 
 if [ -n "$pictures" ]; then
     mkdir -p "$pictures"

@@ -27,7 +27,7 @@ wait_until_idle "$app_pid"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
 
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; settle; }
 picture() {
     [ -n "$pictures" ] || return 0
     mkdir -p "$pictures"
@@ -36,7 +36,7 @@ picture() {
 }
 # Keys as the keyboard sends them, to the window with the focus: events sent to a window
 # (xdotool key --window) can arrive twice, which would open a chooser twice.
-keys() { xdotool windowfocus --sync "$window" 2>/dev/null || true; sleep 0.3; xdotool key "$@"; sleep 0.5; }
+keys() { xdotool windowfocus --sync "$window" 2>/dev/null || true; sleep 0.3; xdotool key "$@"; settle; }
 # A dialog of the program: its window, once it shows, gets the keys typed next.
 dialog() {
     local found
@@ -60,9 +60,9 @@ dialog_after() {
 # The framework's own chooser (600 x 500, no desktop chooser here): the name box at the
 # bottom, then its Save or Open button.
 type_file_name() {
-    xdotool mousemove --window "$1" 300 436 click 1; sleep 0.3
-    xdotool type --delay 50 "$2"; sleep 0.3
-    xdotool mousemove --window "$1" 544 476 click 1; sleep 1
+    xdotool mousemove --window "$1" 300 436 click 1; settle
+    xdotool type --delay 50 "$2"; settle
+    xdotool mousemove --window "$1" 544 476 click 1; settle
 }
 channel_button_1=(255 295)
 mode_selector=(238 592)
@@ -70,8 +70,8 @@ number_selector=(416 627)
 
 # Channel button 1 of User Define MCP: note 50 -> 53.
 click_at "${channel_button_1[@]}"
-click_at "${mode_selector[@]}"; xdotool key Down Down Down Return; sleep 0.5
-click_at "${number_selector[@]}"; xdotool key Down Down Down Return; sleep 0.5
+click_at "${mode_selector[@]}"; xdotool key Down Down Down Return; settle
+click_at "${number_selector[@]}"; xdotool key Down Down Down Return; settle
 
 # Ctrl+S: the chooser opens in the home folder; the name is typed without extension.
 chooser="$(dialog_after ctrl+s "Save Mapping")" || fail "Ctrl+S opened no chooser"
@@ -85,9 +85,9 @@ echo "saved: mymap.vexa"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 chooser="$(dialog_after ctrl+o "Load Mapping")" || fail "Ctrl+O opened no chooser"
 # The only file in the list (its first row, once the chooser has read the folder), then Open.
-sleep 2
-xdotool mousemove --window "$chooser" 150 94 click 1; sleep 0.5
-xdotool mousemove --window "$chooser" 544 476 click 1; sleep 1
+settle
+xdotool mousemove --window "$chooser" 150 94 click 1; settle
+xdotool mousemove --window "$chooser" 544 476 click 1; settle
 if wait_for_window "Load Mapping" 1 >/dev/null; then fail "the Load chooser did not open the file"; fi
 if wait_for_window "Could not load mapping data" 1 >/dev/null; then fail "the saved map did not load"; fi
 
@@ -96,14 +96,14 @@ sed 's/<control id="2" kind="button" type="note" chan="1" value="74"/<control id
     "$home_dir/mymap.vexa" >"$home_dir/other.vexa"
 grep -q 'value="99"' "$home_dir/other.vexa" || fail "could not make other.vexa"
 timeout 20 "$app" other.vexa >"$home_dir/app2.log" 2>&1 || fail "the second launch did not hand over"
-sleep 1
+settle
 kill -0 "$app_pid" 2>/dev/null || fail "the first instance died when the second started"
 
 # Two edits, one undone: 53 -> 55 -> 54.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 click_at "${channel_button_1[@]}"
-click_at "${number_selector[@]}"; xdotool key Down Return; sleep 0.5
-click_at "${number_selector[@]}"; xdotool key Down Return; sleep 0.5
+click_at "${number_selector[@]}"; xdotool key Down Return; settle
+click_at "${number_selector[@]}"; xdotool key Down Return; settle
 keys ctrl+z
 picture "$window" keep-work-editor.png
 

@@ -117,6 +117,13 @@ wait_until_idle() {
     done
 }
 
+# settle: waits until the program under test (app_pid) has handled what it was sent, so
+# that the next key or click finds the window ready for it (a popup menu open, a dialog
+# shown), however slow the build or busy the machine.
+settle() {
+    wait_until_idle "$app_pid" 10
+}
+
 # escape_until_gone WINDOW PID: presses Escape in the window, up to five times two
 # seconds apart, until the process ends (a window's modal state may hold the first key
 # for a moment). Succeeds when the process is gone.

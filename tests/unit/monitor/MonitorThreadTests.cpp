@@ -12,16 +12,23 @@
 namespace
 {
     using namespace vexa::test;
+
+    /** A device with an input and an output of the same name, and a second output. */
+    class MonitorThreads : public ::testing::Test
+    {
+    protected:
+        ScopedSettingsFolder settingsFolder;
+        FreshModel model;
+        tarvo::VirtualMidiBackend ports;
+        const tarvo::ScopedMidiBackend use { ports };
+        const int input = ports.addInput ("DorrenZuza");
+        const int output = ports.addOutput ("DorrenZuza");
+        const int otherOutput = ports.addOutput ("Other");
+    };
 }
 
-TEST (MonitorThreads, DrainingWhileTheDeviceSendsLosesNothingWithinTheBounds)
+TEST_F (MonitorThreads, DrainingWhileTheDeviceSendsLosesNothingWithinTheBounds)
 {
-    ScopedSettingsFolder settingsFolder;
-    FreshModel model;
-    tarvo::VirtualMidiBackend ports;
-    const tarvo::ScopedMidiBackend use (ports);
-    const int input = ports.addInput ("DorrenZuza");
-    ports.addOutput ("DorrenZuza");
     model->setCurrentOutputDevice ("DorrenZuza");
 
     DeviceMonitor monitor;
@@ -50,16 +57,8 @@ TEST (MonitorThreads, DrainingWhileTheDeviceSendsLosesNothingWithinTheBounds)
     EXPECT_EQ (monitor.getNumDropped(), 0u);   // far below the queue's size
 }
 
-TEST (MonitorThreads, TheInputClosesAndReopensUnderAStreamOfMessages)
+TEST_F (MonitorThreads, TheInputClosesAndReopensUnderAStreamOfMessages)
 {
-    ScopedSettingsFolder settingsFolder;
-    FreshModel model;
-    tarvo::VirtualMidiBackend ports;
-    const tarvo::ScopedMidiBackend use (ports);
-    const int input = ports.addInput ("DorrenZuza");
-    ports.addOutput ("DorrenZuza");
-    ports.addOutput ("Other");
-
     DeviceMonitor monitor;
     std::atomic<bool> sending { true };
     std::thread device ([&]
