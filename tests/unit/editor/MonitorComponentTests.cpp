@@ -43,14 +43,14 @@ namespace
 
 TEST_F (MonitorView, ListensBesideTheChosenOutputAndLetsGoOfIt)
 {
-    MonitorComponent view (*monitor);
+    auto view = std::make_unique<MonitorComponent> (*monitor);
     EXPECT_EQ (monitor->inputStatus(), "No device connected");
 
     model->setCurrentOutputDevice ("DorrenZuza");
     monitor->followChosenOutput();
     EXPECT_EQ (ports.getNumOpenInputs(), 1);
-    view.refresh();
-    EXPECT_EQ (view.getStatusLabel().getText(), "Input: DorrenZuza");
+    view->refresh();
+    EXPECT_EQ (view->getStatusLabel().getText(), "Input: DorrenZuza");
 
     // Another output without an input of its name: the device's input closes, and the
     // monitor says it found none.
@@ -63,7 +63,8 @@ TEST_F (MonitorView, ListensBesideTheChosenOutputAndLetsGoOfIt)
     monitor->followChosenOutput();
     EXPECT_EQ (ports.getNumOpenInputs(), 1);
 
-    monitor = nullptr;   // the program ends
+    view = nullptr;      // the program ends: the window goes before the monitor it shows
+    monitor = nullptr;
     EXPECT_EQ (ports.getNumOpenInputs(), 0);
 }
 

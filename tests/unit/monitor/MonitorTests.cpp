@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "ModelSupport.h"
+#include "TestSupport.h"
 #include "mapping/Arrays.h"
 #include "monitor/IncomingQueue.h"
 #include "monitor/MessageReader.h"
@@ -220,5 +221,6 @@ TEST (MonitorFlood, AMillionMessagesLeaveTheQueueAndTheLogBounded)
     EXPECT_EQ (logged, (size_t) (total / burst) * MonitorLog::defaultCapacity);
     EXPECT_EQ (log.size(), MonitorLog::defaultCapacity);
     EXPECT_EQ (log.entries().back().timeMs, (double) (total - 1));
-    EXPECT_LT (residentBytes() - afterWarmUp, (juce::int64) 16 * 1024 * 1024);
+    if (vexa::test::residentMemoryIsMeaningful)   // not under the sanitizers' quarantine
+        EXPECT_LT (residentBytes() - afterWarmUp, (juce::int64) 16 * 1024 * 1024);
 }
