@@ -32,6 +32,9 @@ namespace vexa::test
         instead of going back, so only the plain build can check that memory stays flat. */
     constexpr bool residentMemoryIsMeaningful = ! underSanitizer;
 
+    /** The process's resident memory in bytes (Linux), 0 where it cannot be read. */
+    juce::int64 residentBytes();
+
     /** Called once by the test main, after the framework is up: points the settings
         store at a temporary folder for the whole run. */
     void prepareTestProcess();

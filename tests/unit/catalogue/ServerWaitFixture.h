@@ -6,7 +6,6 @@
 
 #include "CatalogueFixture.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -45,16 +44,6 @@ private:
     std::shared_ptr<bool> answered = std::make_shared<bool> (false);
     double last, longest = 0.0;
 };
-
-/** The process's resident memory in bytes (Linux), 0 where it cannot be read. */
-inline juce::int64 residentBytes()
-{
-    std::ifstream statm ("/proc/self/statm");
-    long long pages = 0, resident = 0;
-    if (! (statm >> pages >> resident))
-        return 0;
-    return (juce::int64) resident * 4096;
-}
 
 /** Time-outs a test server can outlast quickly: 600 ms to get an answer going, 400 ms
     without data. Each case that waits for one ends within about a second more (the

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "ModelSupport.h"
 #include "TestSupport.h"
 #include "mapping/Arrays.h"
@@ -190,13 +188,6 @@ TEST (MonitorFlood, AMillionMessagesLeaveTheQueueAndTheLogBounded)
     IncomingQueue queue (MonitorLog::defaultCapacity);
     std::vector<IncomingQueue::Item> batch;
 
-    const auto residentBytes = []
-    {
-        juce::int64 pages = 0, resident = 0;
-        std::ifstream ("/proc/self/statm") >> pages >> resident;
-        return resident * 4096;
-    };
-
     size_t dropped = 0, logged = 0;
     juce::int64 afterWarmUp = 0;
     constexpr int total = 1000000, burst = 25000;
@@ -212,7 +203,7 @@ TEST (MonitorFlood, AMillionMessagesLeaveTheQueueAndTheLogBounded)
                 log.add (reader.read (item.message, MonitorEntry::Direction::in, item.timeMs));
             logged += batch.size();
             if (i + 1 == 4 * burst)
-                afterWarmUp = residentBytes();
+                afterWarmUp = vexa::test::residentBytes();
         }
     }
 
@@ -222,5 +213,5 @@ TEST (MonitorFlood, AMillionMessagesLeaveTheQueueAndTheLogBounded)
     EXPECT_EQ (log.size(), MonitorLog::defaultCapacity);
     EXPECT_EQ (log.entries().back().timeMs, (double) (total - 1));
     if (vexa::test::residentMemoryIsMeaningful)   // not under the sanitizers' quarantine
-        EXPECT_LT (residentBytes() - afterWarmUp, (juce::int64) 16 * 1024 * 1024);
+        EXPECT_LT (vexa::test::residentBytes() - afterWarmUp, (juce::int64) 16 * 1024 * 1024);
 }
