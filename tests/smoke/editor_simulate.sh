@@ -61,9 +61,16 @@ wait_until_idle "$cli_pid"
 xdotool windowfocus --sync "$editor" 2>/dev/null || true
 keys "$editor" m
 monitor="$(wait_for_window "Device Monitor" 10)" || fail "the key M opened no monitor"
-wait_until_idle "$cli_pid"
-click_at "$monitor" 40 21
-expect_state "learn on" || fail "Learn did not switch on"
+# On a busy machine the window may still be finding its place when the first click
+# comes; the state line says whether Learn took it.
+learning=no
+for _ in 1 2 3; do
+    wait_until_idle "$cli_pid"
+    click_at "$monitor" 40 21
+    wait_until_idle "$cli_pid"
+    if expect_state "learn on"; then learning=yes; break; fi
+done
+[ "$learning" = yes ] || fail "Learn did not switch on"
 expect_state "layer 1," || fail "the surface does not start on layer 1"
 
 # Channel button 3 of layer 2 is control 11.

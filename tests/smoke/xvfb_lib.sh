@@ -1,23 +1,33 @@
 # Shared by the scripts that run the real program: an Xvfb on a free display.
 # Sets DISPLAY and xvfb_pid. A script may set xvfb_screen first for a larger screen.
 
+# The helper scripts run on the system's Python, not through a version manager's shim
+# (pyenv's costs a third of a second per start).
+python3() {
+    if [ -x /usr/bin/python3 ]; then /usr/bin/python3 "$@"; else command python3 "$@"; fi
+}
+
+# start_xvfb: the server picks a free display itself (-displayfd) and names it once it
+# takes connections, so that smoke tests starting side by side never pick the same one.
 start_xvfb() {
-    local display
-    for display in $(seq 91 140); do
-        if [ ! -e "/tmp/.X${display}-lock" ] && [ ! -e "/tmp/.X11-unix/X${display}" ]; then
-            # -noreset: atoms created before the program starts (wm.py prepare) stay.
-            Xvfb ":${display}" -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
-            xvfb_pid=$!
-            export DISPLAY=":${display}"
-            for _ in $(seq 1 50); do
-                if xdpyinfo >/dev/null 2>&1 || xdotool getmouselocation >/dev/null 2>&1; then
-                    return 0
-                fi
-                sleep 0.1
-            done
-            kill "$xvfb_pid" 2>/dev/null || true
+    local number_file number
+    number_file="$(mktemp)"
+    # -noreset: atoms created before the program starts (wm.py prepare) stay.
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp -noreset \
+        3>"$number_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+        number="$(head -n 1 "$number_file")"
+        if [ -n "$number" ]; then
+            rm -f "$number_file"
+            export DISPLAY=":${number}"
+            return 0
         fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$number_file"
+    kill "$xvfb_pid" 2>/dev/null || true
     echo "could not start Xvfb" >&2
     return 1
 }
@@ -40,15 +50,21 @@ wait_for_window() {
     return 1
 }
 
-# The framework loads the X libraries at run time and unloads them at exit, which
-# leaves LeakSanitizer with nameless frames for leaks inside them. Keeping them
-# loaded lets the suppressions (tests/sanitizers/lsan.supp) recognise those leaks.
 # start_session: a throw-away HOME and an Xvfb of our own for one smoke test, both gone
 # when the script ends, whatever way it ends; the program under test goes first, through
-# the script's stop_program.
+# the script's stop_program. Smoke tests run side by side, so nothing of a session may be
+# shared: the editor's single-instance lock and pipe live in the session's own runtime
+# folder, and where the machine's settings folder cannot be kept from the program (see
+# launch_keeping_machine_settings) the session takes turns for it with the others.
 start_session() {
     home_dir="$(mktemp -d)"
     export HOME="$home_dir"
+    mkdir -m 700 "$home_dir/runtime"
+    export XDG_RUNTIME_DIR="$home_dir/runtime"
+    if [ "$(id -u)" -eq 0 ] && ! unshare --mount sh -c "$readonly_var" 2>/dev/null; then
+        exec {machine_settings_turn}>/tmp/vexa-smoke-machine-settings.lock
+        flock "$machine_settings_turn"
+    fi
     start_xvfb
     keep_x_libraries_loaded
     trap 'stop_program; stop_xvfb; rm -rf "$home_dir"' EXIT
@@ -59,10 +75,16 @@ stop_program() {
     [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
 }
 
+# The framework loads the X libraries at run time and unloads them at exit, which
+# leaves LeakSanitizer with nameless frames for leaks inside them. Keeping them
+# loaded lets the suppressions (tests/sanitizers/lsan.supp) recognise those leaks.
 keep_x_libraries_loaded() {
     export LD_PRELOAD="libX11.so.6 libXext.so.6 libXrandr.so.2 libXinerama.so.1 libXcursor.so.1 libXrender.so.1${LD_PRELOAD:+ $LD_PRELOAD}"
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 }
+
+# /var/tmp stays writable: the framework keeps its single-instance lock there.
+readonly_var='mount --bind /var/tmp /var/tmp && mount --rbind /var /var && mount -o remount,bind,ro /var'
 
 # launch_keeping_machine_settings LOG PROGRAM [ARGS...]: starts the program in the
 # background (sets app_pid and program_pid) so that it cannot write the machine's
@@ -75,8 +97,6 @@ keep_x_libraries_loaded() {
 launch_keeping_machine_settings() {
     local log="$1"
     shift
-    # /var/tmp stays writable: the framework keeps its single-instance lock there.
-    local readonly_var='mount --bind /var/tmp /var/tmp && mount --rbind /var /var && mount -o remount,bind,ro /var'
     if [ "$(id -u)" -eq 0 ] && unshare --mount sh -c "$readonly_var" 2>/dev/null; then
         unshare --mount sh -c "$readonly_var"' && exec "$@"' sh "$@" >"$log" 2>&1 &
     else
@@ -99,19 +119,25 @@ settings_file_written() {
     return 1
 }
 
-# wait_until_idle PID [SECONDS]: waits until the process has used no more than a tick of
-# CPU time in each of three checks 0.2 s apart, so that a slow build (the sanitizers) has
-# finished starting before keys are sent: a key that arrives while the program is still
-# setting up its window can be lost. Gives up quietly after SECONDS (default 30).
+# wait_until_idle PID [SECONDS]: waits until, in three checks 0.1 s apart, the process's
+# main thread (the message thread) sleeps waiting for events and the process has used no
+# more than a tick of CPU time since the check before, so that a slow build (the
+# sanitizers) has finished starting, or handling a key, before the next key is sent: a
+# key that arrives while the program is still setting up its window can be lost. The
+# thread's state matters on a busy machine: a thread that waits for a CPU uses none
+# either, but it is not done. Gives up quietly after SECONDS (default 30).
 wait_until_idle() {
     local pid="$1" seconds="${2:-30}" last now quiet=0 tries
-    cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
-    last="$(cpu_ticks "$pid")" || return 0
-    for tries in $(seq 1 $((seconds * 5))); do
-        sleep 0.2
-        now="$(cpu_ticks "$pid")" || return 0
+    # /proc/PID/stat after the command name, which may hold spaces: the state first, user
+    # and system time (in ticks) 12th and 13th.
+    activity() { sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $1, $12 + $13 }'; }
+    last="$(activity "$pid")" || return 0
+    [ -n "$last" ] || return 0
+    for tries in $(seq 1 $((seconds * 10))); do
+        sleep 0.1
+        now="$(activity "$pid")" || return 0
         [ -n "$now" ] || return 0
-        if [ $((now - last)) -le 1 ]; then quiet=$((quiet + 1)); else quiet=0; fi
+        if [ "${now%% *}" = S ] && [ $((${now#* } - ${last#* })) -le 1 ]; then quiet=$((quiet + 1)); else quiet=0; fi
         [ "$quiet" -ge 3 ] && return 0
         last="$now"
     done

@@ -7,7 +7,7 @@ FirmwareServer::FirmwareServer (const juce::File& rootFolder)
 {
     const auto script = juce::File (VEXA_TESTS_SOURCE_DIR).getChildFile ("support/firmware_server.py");
 
-    if (! process.start (juce::StringArray { "python3", script.getFullPathName(), "--root", rootFolder.getFullPathName() },
+    if (! process.start (juce::StringArray { VEXA_TEST_PYTHON, script.getFullPathName(), "--root", rootFolder.getFullPathName() },
                          juce::ChildProcess::wantStdOut))
         return;
 

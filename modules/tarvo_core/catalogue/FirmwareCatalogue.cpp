@@ -57,8 +57,8 @@ namespace FirmwareServerAddress
 bool Network::canConnectToWebsite (const juce::URL& address, const NetworkWait& hooks)
 {
     BackgroundRequest::Options options;
-    options.connectTimeoutMs = reachabilityTimeoutMs;
-    options.stallTimeoutMs = reachabilityTimeoutMs;
+    options.connectTimeoutMs = networkTiming().reachabilityTimeoutMs;
+    options.stallTimeoutMs = networkTiming().reachabilityTimeoutMs;
     options.frameworkTimeout = true;
     options.maxRedirects = maxRedirects;
 

@@ -53,7 +53,8 @@ namespace Network
     bool canConnectToWebsite (const juce::URL& address, const NetworkWait& hooks = {});
 
     inline constexpr int reachabilityAttempts = 3;
-    inline constexpr int reachabilityTimeoutMs = 2000;
+    /** The program's time-out of an attempt (tests may shorten it: NetworkTiming). */
+    inline constexpr int reachabilityTimeoutMs = NetworkTiming{}.reachabilityTimeoutMs;
     inline constexpr int maxRedirects = 5;
 }
 

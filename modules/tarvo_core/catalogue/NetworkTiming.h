@@ -16,6 +16,9 @@ struct NetworkTiming
 {
     int connectTimeoutMs = 10000;
     int stallTimeoutMs = 15000;
+    /** Each attempt of the reachability check (Network::canConnectToWebsite) gets this
+        long to connect and to receive each piece of its answer. */
+    int reachabilityTimeoutMs = 2000;
 };
 
 /** The timing in use. */

@@ -46,15 +46,18 @@ private:
 };
 
 /** Time-outs a test server can outlast quickly: 600 ms to get an answer going, 400 ms
-    without data. Each case that waits for one ends within about a second more (the
-    framework's stream notices a cancel within a second). Only cases that must end in a
-    time-out use them: on a busy machine a healthy transfer can pause that long, so the
-    others keep the program's own time-outs. */
+    without data, 600 ms for each of the reachability check's three attempts. Each case
+    that waits for one ends within about a second more (the framework's stream notices a
+    cancel within a second). Only cases that must end in a time-out use them: on a busy
+    machine a healthy transfer can pause that long, so the others keep the program's own
+    time-outs. The check's own 2 s attempts run at the real timing in
+    CatalogueTest.AServerSlowerThanTheConnectionTimeOutIsUnreachable. */
 inline tarvo::NetworkTiming shortNetworkTiming()
 {
     tarvo::NetworkTiming timing;
     timing.connectTimeoutMs = 600;
     timing.stallTimeoutMs = 400;
+    timing.reachabilityTimeoutMs = 600;
     return timing;
 }
 
