@@ -21,9 +21,9 @@ sleep 1   # the settings file must be strictly newer than the marker
 launch_keeping_machine_settings "$home_dir/app.log" "$app"
 
 window="$(wait_for_window "$title" 30)" || fail "no window titled '$title'"
+wait_until_idle "$app_pid"
 # There is no window manager on Xvfb: the window gets the keyboard focus directly.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.5
 
 # Positions in the window (the editor's fixed layout; the window has no frame here).
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; settle; }
@@ -52,8 +52,16 @@ fi
 
 # The edit was never saved to a file: Escape asks first, and Discard ends the program
 # (the middle one of the question's three buttons at the bottom right).
-xdotool key Escape 2>/dev/null || true
-question="$(wait_for_window "Unsaved changes" 10)" || fail "Escape did not ask about the unsaved edit"
+# Escape again only while no question shows (in the question, Escape means Cancel): on a
+# busy machine the first one can reach the window before it takes keys.
+question=""
+for _ in 1 2 3; do
+    settle
+    xdotool key Escape 2>/dev/null || true
+    question="$(wait_for_window "Unsaved changes" 10)" && break
+    kill -0 "$app_pid" 2>/dev/null || fail "Escape ended the program without asking about the unsaved edit"
+done
+[ -n "$question" ] || fail "Escape did not ask about the unsaved edit"
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 sleep 0.5
 click_discard "$question"

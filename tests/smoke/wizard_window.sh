@@ -47,6 +47,7 @@ wait_for_window "Firmware Upgrade" 5 >/dev/null || fail "the key T did not turn 
 
 keys "$wizard" Escape
 sleep 0.5
+wait_until_idle "$cli_pid"
 alive || fail "Esc closed the wizard"
 
 # Step 1: "Connect", then "OK" in the chooser, which has picked the device.
@@ -69,10 +70,13 @@ wait_until_idle "$cli_pid"
 
 # A close request in auto mode is refused; once auto mode is off, the wizard closes.
 keys "$wizard" a
+wait_until_idle "$cli_pid"
 python3 "$here/wm.py" close "$wizard"
 sleep 0.5
+wait_until_idle "$cli_pid"
 alive || fail "the wizard closed in auto mode"
 keys "$wizard" a
+wait_until_idle "$cli_pid"
 python3 "$here/wm.py" close "$wizard"
 
 for _ in $(seq 1 100); do
