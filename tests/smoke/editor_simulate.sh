@@ -91,7 +91,7 @@ xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "
 hand quit
 for _ in $(seq 1 100); do
     kill -0 "$cli_pid" 2>/dev/null || break
-    sleep 0.1
+    nap 0.1
 done
 kill -0 "$cli_pid" 2>/dev/null && fail "the editor did not end on quit"
 set +e; wait "$cli_pid"; status=$?; set -e

@@ -115,7 +115,7 @@ picture "$question" keep-work-question.png
 click_discard "$question"
 for _ in $(seq 1 100); do
     kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
+    nap 0.1
 done
 if kill -0 "$app_pid" 2>/dev/null; then fail "Discard did not end the program"; fi
 set +e; wait "$app_pid"; status=$?; set -e

@@ -31,7 +31,7 @@ for _ in 1 2 3 4 5; do
     xdotool key --window "$dialog" Escape 2>/dev/null || true
     for _ in $(seq 1 20); do
         xdotool search --onlyvisible --name "^${connect}\$" >/dev/null 2>&1 || break 2
-        sleep 0.1
+        nap 0.1
     done
 done
 if xdotool search --onlyvisible --name "^${connect}\$" >/dev/null 2>&1; then echo "Escape did not close Connect's dialog"; exit 1; fi

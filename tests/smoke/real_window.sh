@@ -15,6 +15,8 @@ start_session
 launch_keeping_machine_settings "$home_dir/app1.log" "$app"
 
 window="$(wait_for_window "$title" 30)" || { echo "no window titled '$title'"; cat "$home_dir/app1.log"; exit 1; }
+# The window shows before the program has given it its size.
+wait_until_idle "$app_pid"
 count="$(xdotool search --onlyvisible --name "^${title}\$" | wc -l)"
 [ "$count" -eq 1 ] || { echo "expected one window, found $count"; exit 1; }
 
@@ -48,7 +50,7 @@ for _ in 1 2 3 4 5; do
     xdotool key --window "$about" Escape 2>/dev/null || true
     for _ in $(seq 1 10); do
         about_open || break
-        sleep 0.1
+        nap 0.1
     done
     about_open || break
 done

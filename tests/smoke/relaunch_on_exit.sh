@@ -37,7 +37,7 @@ for round in $(seq 1 "$rounds"); do
     # The leaving one goes.
     for _ in $(seq 1 100); do
         kill -0 "$leaving_pid" 2>/dev/null || break
-        sleep 0.1
+        nap 0.1
     done
     if kill -0 "$leaving_pid" 2>/dev/null; then echo "round $round: Escape did not end the editor"; exit 1; fi
     set +e; wait "$leaving_pid"; status=$?; set -e
@@ -48,7 +48,7 @@ for round in $(seq 1 "$rounds"); do
     for _ in $(seq 1 300); do
         kill -0 "$app_pid" 2>/dev/null || break
         if [ "$(windows)" -eq 1 ]; then window="$(wait_for_window "$title" 1)" && break; fi
-        sleep 0.1
+        nap 0.1
     done
     if ! kill -0 "$app_pid" 2>/dev/null; then
         set +e; wait "$app_pid"; status=$?; set -e

@@ -45,7 +45,7 @@ wait_for_size() {
     for _ in $(seq 1 $((${3:-30} * 10))); do
         window="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)"
         [ -n "$window" ] && [ "$(window_size "$window")" = "$2" ] && return 0
-        sleep 0.1
+        nap 0.1
     done
     return 1
 }

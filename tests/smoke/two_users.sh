@@ -33,7 +33,7 @@ windows() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | wc -
 wait_for_windows() {
     for _ in $(seq 1 300); do
         [ "$(windows)" -eq "$1" ] && return 0
-        sleep 0.1
+        nap 0.1
     done
     return 1
 }

@@ -39,11 +39,18 @@ done
 wait_until_idle "$cli_pid"
 
 # The factory's key T shows test mode in the title: keys reach the wizard although the
-# dialog window holds the focus.
-keys "$wizard" t
-wait_for_window "Firmware Upgrade\\." 5 >/dev/null || fail "the key T did not reach the wizard"
-keys "$wizard" t
-wait_for_window "Firmware Upgrade" 5 >/dev/null || fail "the key T did not turn test mode off"
+# dialog window holds the focus. Once the wizard has handled the key, the title says
+# whether it arrived; only a lost key is sent again.
+toggle_test_mode() {
+    for _ in 1 2 3; do
+        keys "$wizard" t
+        wait_until_idle "$cli_pid"
+        wait_for_window "$1" 5 >/dev/null && return 0
+    done
+    return 1
+}
+toggle_test_mode "Firmware Upgrade\\." || fail "the key T did not reach the wizard"
+toggle_test_mode "Firmware Upgrade" || fail "the key T did not turn test mode off"
 
 keys "$wizard" Escape
 sleep 0.5
@@ -81,7 +88,7 @@ python3 "$here/wm.py" close "$wizard"
 
 for _ in $(seq 1 100); do
     alive || break
-    sleep 0.1
+    nap 0.1
 done
 alive && fail "the wizard did not close"
 set +e; wait "$cli_pid"; status=$?; set -e

@@ -7,6 +7,13 @@ python3() {
     if [ -x /usr/bin/python3 ]; then /usr/bin/python3 "$@"; else command python3 "$@"; fi
 }
 
+# nap SECONDS: a sleep without a process of its own (the smoke tests poll every tenth of
+# a second, side by side): a read that times out on a pipe that never gets data.
+exec {nap_pipe}<> <(:)
+nap() {
+    read -r -t "$1" -u "$nap_pipe" _ || true
+}
+
 # start_xvfb: the server picks a free display itself (-displayfd) and names it once it
 # takes connections, so that smoke tests starting side by side never pick the same one.
 start_xvfb() {
@@ -24,7 +31,7 @@ start_xvfb() {
             return 0
         fi
         kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
+        nap 0.1
     done
     rm -f "$number_file"
     kill "$xvfb_pid" 2>/dev/null || true
@@ -40,12 +47,12 @@ stop_xvfb() {
 wait_for_window() {
     local title="$1" seconds="$2" window
     for _ in $(seq 1 $((seconds * 10))); do
-        window="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)"
+        window="$(xdotool search --onlyvisible --limit 1 --name "^${title}\$" 2>/dev/null || true)"
         if [ -n "$window" ]; then
             echo "$window"
             return 0
         fi
-        sleep 0.1
+        nap 0.1
     done
     return 1
 }
@@ -125,22 +132,43 @@ settings_file_written() {
 # sanitizers) has finished starting, or handling a key, before the next key is sent: a
 # key that arrives while the program is still setting up its window can be lost. The
 # thread's state matters on a busy machine: a thread that waits for a CPU uses none
-# either, but it is not done. Gives up quietly after SECONDS (default 30).
+# either, but it is not done. First the X server must have gone quiet the same way: the
+# keys and clicks xdotool sends reach the program only once the server has handled them.
+# Gives up quietly after SECONDS (default 30).
 wait_until_idle() {
-    local pid="$1" seconds="${2:-30}" last now quiet=0 tries
-    # /proc/PID/stat after the command name, which may hold spaces: the state first, user
-    # and system time (in ticks) 12th and 13th.
-    activity() { sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $1, $12 + $13 }'; }
-    last="$(activity "$pid")" || return 0
-    [ -n "$last" ] || return 0
+    local pid="$1" seconds="${2:-30}"
+    if [ -n "${xvfb_pid:-}" ] && [ "$pid" != "$xvfb_pid" ]; then quiet_for "$xvfb_pid" 1 5; fi
+    quiet_for "$pid" 3 "$seconds"
+}
+
+# quiet_for PID CHECKS SECONDS: the checks of wait_until_idle, CHECKS in a row. They
+# start no processes: bash reads /proc itself.
+quiet_for() {
+    local pid="$1" checks="$2" seconds="$3" quiet=0 tries last_ticks
+    read_activity "$pid" || return 0
+    last_ticks="$activity_ticks"
     for tries in $(seq 1 $((seconds * 10))); do
-        sleep 0.1
-        now="$(activity "$pid")" || return 0
-        [ -n "$now" ] || return 0
-        if [ "${now%% *}" = S ] && [ $((${now#* } - ${last#* })) -le 1 ]; then quiet=$((quiet + 1)); else quiet=0; fi
-        [ "$quiet" -ge 3 ] && return 0
-        last="$now"
+        nap 0.1
+        read_activity "$pid" || return 0
+        if [ "$activity_state" = S ] && [ $((activity_ticks - last_ticks)) -le 1 ]; then
+            quiet=$((quiet + 1))
+        else
+            quiet=0
+        fi
+        [ "$quiet" -ge "$checks" ] && return 0
+        last_ticks="$activity_ticks"
     done
+}
+
+# read_activity PID: sets activity_state, the state of the process's main thread, and
+# activity_ticks, the CPU time of the process in ticks, from /proc/PID/stat after the
+# command name (which may hold spaces). Fails when the process is gone.
+read_activity() {
+    local line fields
+    read -r line <"/proc/$1/stat" 2>/dev/null || return 1
+    read -r -a fields <<<"${line##*) }"
+    activity_state="${fields[0]}"
+    activity_ticks=$((fields[11] + fields[12]))
 }
 
 # settle: waits until the program under test (app_pid) has handled what it was sent, so
@@ -160,7 +188,7 @@ escape_until_gone() {
         xdotool key --window "$window" Escape 2>/dev/null || true
         for _ in $(seq 1 20); do
             kill -0 "$pid" 2>/dev/null || return 0
-            sleep 0.1
+            nap 0.1
         done
     done
     ! kill -0 "$pid" 2>/dev/null
