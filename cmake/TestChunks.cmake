@@ -7,7 +7,8 @@
 # the long suites (the fault matrix) on one core while the other waits. An entry is named
 # after its suite ("Transfer"), with "#k" when the suite takes several runs
 # ("EveryPhaseAgainstEveryFault/WizardFaults#3"); its output names each test of the run
-# and the one that failed.
+# and the one that failed. Its COST, the number of its tests, lets a first run (without
+# CTest's record of earlier times) start the fuller runs first and end on short ones.
 #
 # The binary's tests are listed when CTest starts and the binary is newer than the last
 # listing (TestChunksDiscovery.cmake), as gtest_discover_tests does with PRE_TEST.
@@ -18,6 +19,7 @@ function(vexa_add_test_chunks target)
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_chunks_include.cmake")
     file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(chunks_executable [==[$<TARGET_FILE:${target}>]==])
+set(chunks_include_file [==[${include_file}]==])
 set(chunks_working_directory [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(chunks_tests_file [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_chunks_tests.cmake]==])
 set(chunks_size ${ARG_CHUNK_SIZE})

@@ -7,7 +7,11 @@ if(NOT EXISTS "${chunks_executable}")
     return()
 endif()
 
-if(NOT EXISTS "${chunks_tests_file}" OR "${chunks_executable}" IS_NEWER_THAN "${chunks_tests_file}")
+# A new binary, or a change to these scripts or to the entries' settings, lists again.
+if(NOT EXISTS "${chunks_tests_file}"
+   OR "${chunks_executable}" IS_NEWER_THAN "${chunks_tests_file}"
+   OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${chunks_tests_file}"
+   OR "${chunks_include_file}" IS_NEWER_THAN "${chunks_tests_file}")
     execute_process(COMMAND "${chunks_executable}" --gtest_list_tests
                     WORKING_DIRECTORY "${chunks_working_directory}"
                     OUTPUT_VARIABLE listing
@@ -49,6 +53,7 @@ if(NOT EXISTS "${chunks_tests_file}" OR "${chunks_executable}" IS_NEWER_THAN "${
             math(EXPR first "(${run} - 1) * ${chunks_size}")
             list(SUBLIST "tests_of_${suite}" ${first} ${chunks_size} tests)
             list(JOIN tests ":" filter)
+            list(LENGTH tests tests_in_run)
             if(runs EQUAL 1)
                 set(name "${suite}")
             else()
@@ -56,7 +61,7 @@ if(NOT EXISTS "${chunks_tests_file}" OR "${chunks_executable}" IS_NEWER_THAN "${
             endif()
             string(APPEND script
                 "add_test([==[${name}]==] [==[${chunks_executable}]==] [==[--gtest_filter=${filter}]==])\n"
-                "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${chunks_working_directory}]==]${properties})\n")
+                "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${chunks_working_directory}]==] COST ${tests_in_run}${properties})\n")
         endforeach()
     endforeach()
 
