@@ -57,43 +57,53 @@ juce::ValueTree Stavik::Impl::createDefaultMapFor (CtMode modeToBuild)
 
 void Stavik::Impl::saveSettings()
 {
-    auto* properties = settings.getCommonSettings (true);
-
-    if (properties == nullptr)
+    // A store that never writes (vexa-cli's) need not open the files at all.
+    if (tarvo::Settings::isSavingDisabled())
         return;
 
-    if (auto xml = modes.createXml())
-        properties->setValue ("modes", xml.get());
+    // The document goes where it always went: the all-users file, or the user's when
+    // that cannot be written.
+    if (auto* properties = settings.getCommonSettings (true))
+        if (auto xml = modes.createXml())
+            properties->setValue ("modes", xml.get());
+
+    // The folder, the output and the size are this user's: in the user's own file only.
+    auto* own = settings.getUserSettings();
+
+    if (own == nullptr)
+        return;
 
     // Only what was chosen goes in: a store that never saw these keys gets none.
     if (lastFolder != juce::File())
-        properties->setValue (lastFolderKey, lastFolder.getFullPathName());
+        own->setValue (lastFolderKey, lastFolder.getFullPathName());
 
     if (rememberedOutput.isNotEmpty())
-        properties->setValue (midiOutputKey, rememberedOutput);
+        own->setValue (midiOutputKey, rememberedOutput);
 
     // Back to the desktop's scale takes the key out again.
     if (uiScalePercent > 0)
-        properties->setValue (uiScaleKey, uiScalePercent);
+        own->setValue (uiScaleKey, uiScalePercent);
     else
-        properties->removeValue (uiScaleKey);
+        own->removeValue (uiScaleKey);
 }
 
 void Stavik::Impl::restoreSettings()
 {
-    auto* properties = settings.getCommonSettings (true);
+    // Read from the user's own file alone: what another account left in the all-users
+    // file (its folders, its devices) is none of this user's business.
+    auto* own = settings.getUserSettings();
 
-    if (properties == nullptr)
+    if (own == nullptr)
         return;
 
     // A stored folder must be an absolute path to be of any use; anything else is ignored.
-    const auto folder = properties->getValue (lastFolderKey);
+    const auto folder = own->getValue (lastFolderKey);
 
     if (juce::File::isAbsolutePath (folder))
         lastFolder = juce::File (folder);
 
-    rememberedOutput = properties->getValue (midiOutputKey);
-    uiScalePercent = juce::jmax (0, properties->getIntValue (uiScaleKey));
+    rememberedOutput = own->getValue (midiOutputKey);
+    uiScalePercent = juce::jmax (0, own->getIntValue (uiScaleKey));
 }
 
 MapSnapshot Stavik::Impl::capture() const

@@ -24,17 +24,18 @@ public:
     void createDefaultMaps();
     juce::ValueTree createDefaultMapFor (CtMode modeToBuild);
 
-    /** Puts the whole document into the settings store; the file is written when the store closes. */
+    /** Puts the whole document into the settings store, and the user's own keys into the
+        user's file; the files are written when the store closes. */
     void saveSettings();
     /** The stored document is never read back: every start begins from the factory maps.
-        The last folder and the chosen output are. */
+        The user's own keys (last folder, chosen output, size) are, from the user's file. */
     void restoreSettings();
 
     /** The whole state of the maps now, and putting one back. */
     MapSnapshot capture() const;
     void apply (const MapSnapshot& snapshot);
 
-    /** Keys of the settings file beside "modes". */
+    /** Keys of the user's settings file (the document "modes" goes to the all-users one). */
     static constexpr const char* lastFolderKey = "lastFolder";
     static constexpr const char* midiOutputKey = "midiOutput";
     static constexpr const char* uiScaleKey = "uiScale";

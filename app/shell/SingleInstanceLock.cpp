@@ -1,5 +1,7 @@
 #include "shell/SingleInstanceLock.h"
 
+#include <tarvo_core/tarvo_core.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,12 +23,17 @@ namespace
 
 juce::File SingleInstanceLock::perUserFolder()
 {
+    const auto folders = tarvo::ProgramFolders::current();
+
+    if (folders.runtime != juce::File())
+        return folders.runtime;
+
     const auto runtime = juce::SystemStats::getEnvironmentVariable ("XDG_RUNTIME_DIR", {});
 
     if (isPrivateFolderOfThisUser (runtime))
         return juce::File (runtime);
 
-    return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Tarvo/DRN");
+    return folders.userSettings;
 }
 
 juce::File SingleInstanceLock::defaultLockFile()

@@ -31,5 +31,6 @@
 #include "transport/MidiWire.h"
 #include "catalogue/FirmwareCatalogue.h"
 #include "files/WholeFiles.h"
+#include "settings/ProgramFolders.h"
 #include "settings/Settings.h"
 #include "xml/UntrustedXml.h"

@@ -52,7 +52,7 @@ namespace
             decoder.reset();
         }
 
-        vexa::test::ScopedSettingsFolder settingsFolder;
+        vexa::test::ScopedProgramFolders settingsFolder;
         vexa::test::TemporaryFolder folder;
         juce::File file { folder.file ("shared.vexa") };
         std::vector<std::unique_ptr<MappableButton>> buttons;

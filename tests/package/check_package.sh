@@ -136,7 +136,17 @@ done
 start_xvfb
 touch "$work/started"
 sleep 1   # the settings file must be strictly newer than the marker
-launch_keeping_machine_settings "$work/editor.log" env PATH="$unpacked/usr/bin:$PATH" "${command[@]}"
+# The installed editor is the shipped program, with no test entry point: it keeps its
+# settings where the machine keeps them. Run as root, it would write the machine's
+# all-users file; so root runs it as a throw-away user (65534), who cannot, and whose
+# home is the test's: the settings it writes land there.
+as_user=()
+if [ "$(id -u)" -eq 0 ] && setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null; then
+    chmod -R a+rX "$work"
+    chown -R 65534:65534 "$HOME"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups env -u XDG_RUNTIME_DIR)
+fi
+launch "$work/editor.log" "${as_user[@]}" env PATH="$unpacked/usr/bin:$PATH" "${command[@]}"
 title="Dorren Zave Vexa V$version"
 if window="$(wait_for_window "$title" 30)"; then
     wait_until_idle "$app_pid"
@@ -146,7 +156,8 @@ if window="$(wait_for_window "$title" 30)"; then
         set +e; wait "$app_pid"; status=$?; set -e
         [ "$status" -eq 0 ] || fail "the installed editor exited with status $status"
         # The file given on the command line was opened: its map is the one kept.
-        if settings="$(settings_file_written "$work/started")"; then
+        settings="$HOME/Tarvo/DRN/DRN.conf"
+        if [ "$settings" -nt "$work/started" ]; then
             found="$(python3 "$root/tests/smoke/read_settings.py" "$settings" usrdef-mcp 1)"
             [[ "$found" == "type=cc chan=3 value=20 "* ]] || fail "the editor did not open $mapping: control 1 is $found"
         else

@@ -18,7 +18,7 @@ fail() { echo "$*"; cat "$home_dir/app.log"; exit 1; }
 
 touch "$home_dir/started"
 sleep 1   # the settings file must be strictly newer than the marker
-launch_keeping_machine_settings "$home_dir/app.log" "$app"
+launch "$home_dir/app.log" "$app"
 
 window="$(wait_for_window "$title" 30)" || fail "no window titled '$title'"
 wait_until_idle "$app_pid"

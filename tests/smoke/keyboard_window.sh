@@ -11,7 +11,7 @@ source "$here/xvfb_lib.sh"
 
 start_session
 
-launch_keeping_machine_settings "$home_dir/app.log" "$app"
+launch "$home_dir/app.log" "$app"
 window="$(wait_for_window "$title" 30)" || { echo "no window titled '$title'"; cat "$home_dir/app.log"; exit 1; }
 wait_until_idle "$app_pid"
 

@@ -9,6 +9,9 @@ physical control.
 
 usage: read_settings.py DRN.conf MODE-SLUG CONTROL-ID
 prints: type=... chan=... value=... value1=... value2=...
+
+usage: read_settings.py DRN.conf --key KEY
+prints the key's value (nothing when the file lacks the key)
 """
 import struct
 import sys
@@ -45,6 +48,10 @@ def read_properties(path):
 def main():
     if len(sys.argv) != 4:
         raise SystemExit(__doc__)
+
+    if sys.argv[2] == "--key":
+        print(read_properties(sys.argv[1]).get(sys.argv[3], ""))
+        return
 
     path, mode, control_id = sys.argv[1], sys.argv[2], sys.argv[3]
     modes = ElementTree.fromstring(read_properties(path)["modes"])

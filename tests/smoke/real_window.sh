@@ -12,7 +12,7 @@ source "$here/xvfb_lib.sh"
 
 start_session
 
-launch_keeping_machine_settings "$home_dir/app1.log" "$app"
+launch "$home_dir/app1.log" "$app"
 
 window="$(wait_for_window "$title" 30)" || { echo "no window titled '$title'"; cat "$home_dir/app1.log"; exit 1; }
 # The window shows before the program has given it its size.

@@ -16,7 +16,7 @@ start_session
 show_logs() { tail -n +1 "$home_dir"/app-*.log; }
 windows() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | wc -l; }
 
-launch_keeping_machine_settings "$home_dir/app-0.log" "$app"
+launch "$home_dir/app-0.log" "$app"
 window="$(wait_for_window "$title" 30)" || { echo "no window titled '$title'"; cat "$home_dir/app-0.log"; exit 1; }
 
 for round in $(seq 1 "$rounds"); do
@@ -32,7 +32,7 @@ for round in $(seq 1 "$rounds"); do
     xdotool keydown --window "$window" Escape 2>/dev/null || true
     xdotool keyup Escape 2>/dev/null || true
     sleep "0.$(printf '%03d' "$delay_ms")"
-    launch_keeping_machine_settings "$home_dir/app-$round.log" "$app"
+    launch "$home_dir/app-$round.log" "$app"
 
     # The leaving one goes.
     for _ in $(seq 1 100); do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One editor per user, not one per machine: root and a throw-away user (65534, nobody)
-# each start an editor; both windows come up, and a second launch of either user hands
-# over to that user's own editor and exits. The framework's shared lock file in /var/tmp
-# belongs to root here, as on a machine where root ran the editor first.
+# each start an editor, each with the folders of its own account on the test machine;
+# both windows come up, and a second launch of either user hands over to that user's own
+# editor and exits.
 # Skipped (status 77) where the test cannot switch to another user.
 set -euo pipefail
 
@@ -24,10 +24,8 @@ chown "$other_uid:$other_uid" "$other_home"
 other_pid=""
 trap 'stop_program; [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; stop_xvfb; rm -rf "$home_dir" "$other_home"' EXIT
 
-as_other=(setpriv --reuid=$other_uid --regid=$other_uid --clear-groups env -u XDG_RUNTIME_DIR HOME="$other_home")
-
-shared_lock="/var/tmp/juceAppLock_Dorren Zave Vexa"
-[ -e "$shared_lock" ] || { touch "$shared_lock" && chmod 600 "$shared_lock"; } || true
+as_other=(setpriv --reuid=$other_uid --regid=$other_uid --clear-groups
+          env -u XDG_RUNTIME_DIR HOME="$other_home" VEXA_TEST_FOLDERS="$other_home/machine")
 
 windows() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | wc -l; }
 wait_for_windows() {
@@ -38,7 +36,7 @@ wait_for_windows() {
     return 1
 }
 
-launch_keeping_machine_settings "$home_dir/root1.log" "$app"
+launch "$home_dir/root1.log" "$app"
 wait_for_windows 1 || { echo "root's editor did not come up"; cat "$home_dir/root1.log"; exit 1; }
 
 "${as_other[@]}" "$app" >"$home_dir/other1.log" 2>&1 &

@@ -40,7 +40,24 @@ start_xvfb() {
 }
 
 stop_xvfb() {
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+    wm_pid=""
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+
+# start_window_manager: openbox on the session's display, for what only a window manager
+# does (a frame and title bar around each window, stacking, the work area it publishes
+# as _NET_WORKAREA); returns once the work area is published. Stopped with the display.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1 100); do
+        xprop -root _NET_WORKAREA 2>/dev/null | grep -q "=" && return 0
+        kill -0 "$wm_pid" 2>/dev/null || break
+        nap 0.1
+    done
+    echo "openbox did not start" >&2
+    return 1
 }
 
 # wait_for_window TITLE SECONDS: prints the id of the visible window with exactly that title.
@@ -57,21 +74,17 @@ wait_for_window() {
     return 1
 }
 
-# start_session: a throw-away HOME and an Xvfb of our own for one smoke test, both gone
-# when the script ends, whatever way it ends; the program under test goes first, through
-# the script's stop_program. Smoke tests run side by side, so nothing of a session may be
-# shared: the editor's single-instance lock and pipe live in the session's own runtime
-# folder, and where the machine's settings folder cannot be kept from the program (see
-# launch_keeping_machine_settings) the session takes turns for it with the others.
+# start_session: a throw-away machine for one smoke test, gone when the script ends,
+# whatever way it ends, and an Xvfb of its own; the program under test goes first,
+# through the script's stop_program. The programs the smoke tests run are the test entry
+# points of the editor and of vexa-cli (tests/entry), which take every folder of the
+# machine (home, settings, the single-instance lock and pipe) from VEXA_TEST_FOLDERS: so
+# smoke tests run side by side, need no privilege, and neither read nor write what the
+# machine keeps, whatever earlier runs left in its settings.
 start_session() {
     home_dir="$(mktemp -d)"
     export HOME="$home_dir"
-    mkdir -m 700 "$home_dir/runtime"
-    export XDG_RUNTIME_DIR="$home_dir/runtime"
-    if [ "$(id -u)" -eq 0 ] && ! unshare --mount sh -c "$readonly_var" 2>/dev/null; then
-        exec {machine_settings_turn}>/tmp/vexa-smoke-machine-settings.lock
-        flock "$machine_settings_turn"
-    fi
+    export VEXA_TEST_FOLDERS="$home_dir/machine"
     start_xvfb
     keep_x_libraries_loaded
     trap 'stop_program; stop_xvfb; rm -rf "$home_dir"' EXIT
@@ -90,40 +103,34 @@ keep_x_libraries_loaded() {
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 }
 
-# /var/tmp stays writable: the framework keeps its single-instance lock there.
-readonly_var='mount --bind /var/tmp /var/tmp && mount --rbind /var /var && mount -o remount,bind,ro /var'
-
-# launch_keeping_machine_settings LOG PROGRAM [ARGS...]: starts the program in the
-# background (sets app_pid and program_pid) so that it cannot write the machine's
-# all-users settings folder (/var/Tarvo/DRN). The settings store writes there when it can and falls back to
-# the user's folder ($HOME/Tarvo/DRN) when it cannot; a test run must neither leave a
-# file in /var nor depend on one left there. An ordinary user cannot write /var anyway;
-# root gets a private mount namespace in which /var is mounted read-only. Where that is
-# not allowed (a container without the capability), the program runs as it is and
-# settings_file_written finds the file in /var.
-launch_keeping_machine_settings() {
+# launch LOG PROGRAM [ARGS...]: starts the program in the background with its output in
+# LOG; sets app_pid and program_pid.
+launch() {
     local log="$1"
     shift
-    if [ "$(id -u)" -eq 0 ] && unshare --mount sh -c "$readonly_var" 2>/dev/null; then
-        unshare --mount sh -c "$readonly_var"' && exec "$@"' sh "$@" >"$log" 2>&1 &
-    else
-        "$@" >"$log" 2>&1 &
-    fi
+    "$@" >"$log" 2>&1 &
     app_pid=$!
     program_pid=$app_pid
 }
 
-# settings_file_written MARKER: prints the settings file the program wrote after the
-# marker file was made: the user's, else the all-users one.
+# settings_file_written MARKER: prints the settings file with the mapping document that
+# the program wrote after the marker file was made: the test machine's all-users file,
+# else the user's.
 settings_file_written() {
     local marker="$1" candidate
-    for candidate in "$HOME/Tarvo/DRN/DRN.conf" "/var/Tarvo/DRN/DRN.conf"; do
+    for candidate in "$VEXA_TEST_FOLDERS/machine/Tarvo/DRN/DRN.conf" "$VEXA_TEST_FOLDERS/home/Tarvo/DRN/DRN.conf"; do
         if [ -f "$candidate" ] && [ "$candidate" -nt "$marker" ]; then
             echo "$candidate"
             return 0
         fi
     done
     return 1
+}
+
+# user_settings_file: the user's own settings file of the test machine (the last folder,
+# the output and the size live there).
+user_settings_file() {
+    echo "$VEXA_TEST_FOLDERS/home/Tarvo/DRN/DRN.conf"
 }
 
 # wait_until_idle PID [SECONDS]: waits until, in three checks 0.1 s apart, the process's

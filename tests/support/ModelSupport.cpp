@@ -5,14 +5,15 @@
 namespace vexa::test
 {
 
-ScopedSettingsFolder::ScopedSettingsFolder() : previous (tarvo::Settings::getFolderOverride())
+ScopedProgramFolders::ScopedProgramFolders()
+    : folders (tarvo::ProgramFolders::under (root.get())), previous (tarvo::ProgramFolders::getOverride())
 {
-    tarvo::Settings::setFolderOverride (folder.get());
+    tarvo::ProgramFolders::setOverride (folders);
 }
 
-ScopedSettingsFolder::~ScopedSettingsFolder()
+ScopedProgramFolders::~ScopedProgramFolders()
 {
-    tarvo::Settings::setFolderOverride (previous);
+    tarvo::ProgramFolders::setOverride (previous);
 }
 
 void resetProcessState()

@@ -5,21 +5,26 @@
 
 namespace vexa::test
 {
-    /** Points the settings store at a fresh temporary folder for the object's life and
-        then restores the previous folder. */
-    class ScopedSettingsFolder
+    /** Points every folder of the program (home, the all-users and the user's settings,
+        the runtime folder) at a fresh temporary machine of its own for the object's life,
+        then puts the previous folders back. */
+    class ScopedProgramFolders
     {
     public:
-        ScopedSettingsFolder();
-        ~ScopedSettingsFolder();
+        ScopedProgramFolders();
+        ~ScopedProgramFolders();
 
-        const juce::File& get() const noexcept   { return folder.get(); }
-        /** The settings file that a model writes at its end. */
-        juce::File settingsFile() const          { return folder.file ("DRN.conf"); }
+        const tarvo::ProgramFolders& get() const noexcept   { return folders; }
+        const juce::File& home() const noexcept             { return folders.home; }
+        /** The settings file that takes the mapping document at a model's end. */
+        juce::File allUsersFile() const   { return folders.allUsersSettings.getChildFile ("DRN.conf"); }
+        /** The user's own settings file: the last folder, the output, the size. */
+        juce::File userFile() const       { return folders.userSettings.getChildFile ("DRN.conf"); }
 
     private:
-        TemporaryFolder folder;
-        juce::File previous;
+        TemporaryFolder root;
+        tarvo::ProgramFolders folders;
+        std::optional<tarvo::ProgramFolders> previous;
     };
 
     /** A model as the program has right after start-up: any earlier model is deleted,

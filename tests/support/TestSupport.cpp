@@ -8,21 +8,22 @@ namespace vexa::test
 
 namespace
 {
-    std::unique_ptr<ScopedSettingsFolder> runSettingsFolder;
+    std::unique_ptr<ScopedProgramFolders> runFolders;
 }
 
 void prepareTestProcess()
 {
     // Nothing the suite does may reach the system's MIDI ports or show a real dialog
     // by accident; tests install the virtual backend and scripted dialogs they need.
-    // Nor may it write the machine's settings file: every model of the run writes here.
-    runSettingsFolder = std::make_unique<ScopedSettingsFolder>();
+    // Nor may it read or write the machine's settings, home or locks: every model of the
+    // run keeps its files in a machine of its own.
+    runFolders = std::make_unique<ScopedProgramFolders>();
 }
 
 void finishTestProcess()
 {
     Stavik::deleteInstance();
-    runSettingsFolder = nullptr;
+    runFolders = nullptr;
 }
 
 void runMessageLoop (int milliseconds)

@@ -3,19 +3,18 @@ namespace tarvo
 
 namespace
 {
-    juce::CriticalSection& overrideLock()
-    {
-        static juce::CriticalSection lock;
-        return lock;
-    }
-
-    juce::File& folderOverride()
-    {
-        static juce::File folder;
-        return folder;
-    }
-
     std::atomic<bool> savingDisabled { false };
+
+    /** The framework's file for the store: it never writes by itself (not from its timer,
+        not when it goes); Settings::save does it. */
+    std::unique_ptr<juce::PropertiesFile> openPropertiesFile (const juce::PropertiesFile::Options& options, bool allUsers)
+    {
+        auto frameworkOptions = options;
+        frameworkOptions.doNotSave = true;
+        frameworkOptions.millisecondsBeforeSaving = -1;
+        frameworkOptions.commonToAllUsers = allUsers;
+        return std::make_unique<juce::PropertiesFile> (Settings::fileFor (allUsers), frameworkOptions);
+    }
 }
 
 Settings::Settings() : options (storageOptions())
@@ -31,23 +30,24 @@ Settings::~Settings()
     commonFile = nullptr;
 }
 
+void Settings::openUserFile()
+{
+    if (userFile == nullptr)
+        userFile = openPropertiesFile (options, false);
+}
+
 void Settings::openFiles()
 {
-    if (commonFile != nullptr)
-        return;
+    openUserFile();
 
-    // The framework's files never write by themselves (not from their timer, not when
-    // they go): save() below does it.
-    auto frameworkOptions = options;
-    frameworkOptions.doNotSave = true;
-    frameworkOptions.millisecondsBeforeSaving = -1;
+    if (commonFile == nullptr)
+        commonFile = openPropertiesFile (options, true);
+}
 
-    frameworkOptions.commonToAllUsers = true;
-    commonFile = std::make_unique<juce::PropertiesFile> (frameworkOptions);
-
-    frameworkOptions.commonToAllUsers = false;
-    userFile = std::make_unique<juce::PropertiesFile> (frameworkOptions);
-    userFile->setFallbackPropertySet (commonFile.get());
+juce::PropertiesFile* Settings::getUserSettings()
+{
+    openUserFile();
+    return userFile.get();
 }
 
 juce::PropertiesFile* Settings::getCommonSettings (bool returnUserPropertiesIfReadOnly)
@@ -127,32 +127,18 @@ juce::PropertiesFile::Options Settings::storageOptions()
     juce::PropertiesFile::Options options;
     options.applicationName     = "DRN";
     options.filenameSuffix      = ".conf";
-    options.folderName          = "Tarvo/DRN";
+    options.folderName          = ProgramFolders::settingsFolderName;
     options.osxLibrarySubFolder = "Application Support";
     options.commonToAllUsers    = true;
     options.storageFormat       = juce::PropertiesFile::storeAsCompressedBinary;
-
-    // An absolute folder name replaces the platform's settings location as a whole.
-    const auto overridden = getFolderOverride();
-
-    if (overridden != juce::File())
-        options.folderName = overridden.getFullPathName();
-
     options.doNotSave = isSavingDisabled();
-
     return options;
 }
 
-void Settings::setFolderOverride (const juce::File& folder)
+juce::File Settings::fileFor (bool allUsers)
 {
-    const juce::ScopedLock sl (overrideLock());
-    folderOverride() = folder;
-}
-
-juce::File Settings::getFolderOverride()
-{
-    const juce::ScopedLock sl (overrideLock());
-    return folderOverride();
+    const auto folders = ProgramFolders::current();
+    return (allUsers ? folders.allUsersSettings : folders.userSettings).getChildFile ("DRN.conf");
 }
 
 void Settings::setSavingDisabled (bool shouldBeDisabled)

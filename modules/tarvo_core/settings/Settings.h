@@ -9,7 +9,10 @@ namespace tarvo
     support location; it is written in the framework's compressed binary format.
 
     The store knows nothing of what it holds: the application model hands it its text.
-    Pending changes are written when the store is destroyed.
+    Pending changes are written when the store is destroyed. What belongs to one user (the
+    last folder, the chosen output, the size) goes into the user's own file only
+    (getUserSettings), never read from or written to the all-users file, so that one
+    account never sees another's folders or devices.
 
     The framework writes its properties files itself, but takes a short write for
     success: on a nearly full disk it swapped a cut file in over the user's good one. So
@@ -26,6 +29,10 @@ public:
         The first call opens both files and tries writing the all-users one to find out. */
     juce::PropertiesFile* getCommonSettings (bool returnUserPropertiesIfReadOnly = true);
 
+    /** The user's own settings file, with nothing of the all-users file behind it.
+        Opening it leaves the all-users file alone. */
+    juce::PropertiesFile* getUserSettings();
+
     /** Writes the changes of both files now. False when one could not be written whole,
         which leaves that file on disk as it was (and its changes pending). */
     bool saveIfNeeded();
@@ -36,12 +43,9 @@ public:
     /** The storage options the store is configured with. */
     static juce::PropertiesFile::Options storageOptions();
 
-    /** Tests only: puts the settings file of every store built from now on straight into
-        this folder (both the all-users and the user's file), so that no test touches the
-        machine's real settings. An empty File returns to the framework's own location.
-        The program never calls this. */
-    static void setFolderOverride (const juce::File& folder);
-    static juce::File getFolderOverride();
+    /** Where the all-users file, or the user's, lives: in the folders of ProgramFolders
+        (which tests point at folders of their own). */
+    static juce::File fileFor (bool allUsers);
 
     /** Makes every store built from now on read its files but never write them. The
         command-line tool uses the application model this way, so that it never changes
@@ -50,6 +54,7 @@ public:
     static bool isSavingDisabled();
 
 private:
+    void openUserFile();
     void openFiles();
     bool save (juce::PropertiesFile& file);
 

@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "TestEntryPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,9 @@ namespace
 
 CliRun runCli (const TemporaryFolder& folder, const juce::StringArray& arguments)
 {
-    const auto home = folder.file ("home");
-    home.createDirectory();
-
     auto command = "cd " + quoted (folder.get().getFullPathName())
-                 + " && HOME=" + quoted (home.getFullPathName()) + " " + quoted (VEXA_CLI_PATH);
+                 + " && " + testFoldersVariable + "=" + quoted (folder.file ("machine").getFullPathName())
+                 + " " + quoted (VEXA_CLI_PATH);
 
     for (const auto& argument : arguments)
         command << " " << quoted (argument);

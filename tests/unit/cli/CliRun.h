@@ -13,7 +13,8 @@ namespace vexa::test
         juce::MemoryBlock outBytes;
     };
 
-    /** Runs vexa-cli in the folder, with the folder's "home" as its home directory, so
-        that anything it wrote into the user's settings would show up there. */
+    /** Runs vexa-cli in the folder, with the folder's "machine" as every folder of the
+        machine it sees (home, settings, runtime), so that anything it read or wrote there
+        would show up in the test's own folder. */
     CliRun runCli (const TemporaryFolder& folder, const juce::StringArray& arguments);
 }

@@ -173,31 +173,25 @@ TEST (MappingCli, NeverWritesTheSettingsFile)
     TemporaryFolder folder;
     const auto file = saveMapping (folder, CtMode (CtMode::mackie), {});
 
-    // The machine-wide settings file (where the user may write it) must stay as it is.
-    auto options = tarvo::Settings::storageOptions();
-    options.folderName = "Tarvo/DRN";   // where the program keeps it, not the test run's folder
-    const auto machineFile = options.getDefaultFile();
-    const auto modifiedBefore = machineFile.getLastModificationTime().toMilliseconds();
-    const auto existed = machineFile.exists();
-
     EXPECT_EQ (runCli (folder, { "send", file.getFileName(), "--simulate" }).exitCode, 0);
     EXPECT_EQ (runCli (folder, { "stream", file.getFileName(), "-o", "out.bin" }).exitCode, 0);
 
-    EXPECT_EQ (machineFile.exists(), existed);
-    EXPECT_EQ (machineFile.getLastModificationTime().toMilliseconds(), modifiedBefore);
-    EXPECT_EQ (folder.file ("home").findChildFiles (juce::File::findFilesAndDirectories, true).size(), 0);
+    // Neither the machine's all-users settings nor anything of the user's: the tool's
+    // machine (tests/entry) holds no file after its runs.
+    EXPECT_EQ (folder.file ("machine").findChildFiles (juce::File::findFiles, true).size(), 0);
 }
 
 TEST (SettingsStore, StoreWithSavingDisabledWritesNothing)
 {
-    vexa::test::ScopedSettingsFolder settingsFolder;
+    vexa::test::ScopedProgramFolders settingsFolder;
 
     struct Restore { ~Restore() { tarvo::Settings::setSavingDisabled (false); } } restore;
     tarvo::Settings::setSavingDisabled (true);
     { FreshModel model; }
-    EXPECT_FALSE (settingsFolder.settingsFile().exists());
+    EXPECT_FALSE (settingsFolder.allUsersFile().exists());
+    EXPECT_FALSE (settingsFolder.userFile().exists());
 
     tarvo::Settings::setSavingDisabled (false);
     { FreshModel model; }
-    EXPECT_TRUE (settingsFolder.settingsFile().exists());
+    EXPECT_TRUE (settingsFolder.allUsersFile().exists());
 }

@@ -31,7 +31,7 @@ namespace
             monitor->drain();
         }
 
-        ScopedSettingsFolder settingsFolder;
+        ScopedProgramFolders settingsFolder;
         FreshModel model;
         tarvo::VirtualMidiBackend ports;
         tarvo::ScopedMidiBackend useVirtualPorts { ports };

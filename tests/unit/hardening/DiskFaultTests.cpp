@@ -287,17 +287,22 @@ namespace
         return text;
     }
 
-    /** Points the settings store at the folder while it lives. */
+    /** Points the settings store at the folder while it lives: the all-users and the
+        user's file are both the one file there, so that the store has no other file to
+        fall back on when it cannot write it. */
     struct SettingsIn
     {
-        explicit SettingsIn (const juce::File& folder) : previous (tarvo::Settings::getFolderOverride())
+        explicit SettingsIn (const juce::File& folder) : previous (tarvo::ProgramFolders::getOverride())
         {
-            tarvo::Settings::setFolderOverride (folder);
+            auto folders = tarvo::ProgramFolders::current();
+            folders.allUsersSettings = folder;
+            folders.userSettings = folder;
+            tarvo::ProgramFolders::setOverride (folders);
         }
 
-        ~SettingsIn() { tarvo::Settings::setFolderOverride (previous); }
+        ~SettingsIn() { tarvo::ProgramFolders::setOverride (previous); }
 
-        juce::File previous;
+        std::optional<tarvo::ProgramFolders> previous;
     };
 
     /** What the framework reads from a settings file. */

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestEntryPoints.h"
+
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "ModelSupport.h"
@@ -114,7 +116,7 @@ TEST_F (NonRegularFiles, VexaCliStreamRefusesThemAtOnce)
     {
         SCOPED_TRACE (special.name);
 
-        const auto command = "cd " + quoted (folder.get().getFullPathName()) + " && HOME=" + quoted (folder.get().getFullPathName())
+        const auto command = "cd " + quoted (folder.get().getFullPathName()) + " && " + vexa::test::testFoldersVariable + "=" + quoted (folder.file ("machine").getFullPathName())
                            + " " + quoted (VEXA_CLI_PATH) + " stream " + quoted (special.path.getFullPathName()) + " >/dev/null 2>stderr.txt";
 
         juce::ChildProcess process;

@@ -100,6 +100,7 @@ namespace
         }
 
         const auto bytes = "CPRP" + deflateAll (plain);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
         ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
     }
 
@@ -115,10 +116,10 @@ namespace
 
 TEST (SettingsFile, QuittingWritesTheWholeDocumentUnderModes)
 {
-    vexa::test::ScopedSettingsFolder settings;
+    vexa::test::ScopedProgramFolders settings;
     { vexa::test::FreshModel model; }
 
-    const auto properties = decodeSettingsFile (settings.settingsFile());
+    const auto properties = decodeSettingsFile (settings.allUsersFile());
     ASSERT_EQ (properties.size(), 1u);
     ASSERT_EQ (properties[0].first, "modes");
 
@@ -139,8 +140,8 @@ TEST (SettingsFile, QuittingWritesTheWholeDocumentUnderModes)
 
 TEST (SettingsFile, KeepsOtherKeysAndReplacesTheOldDocument)
 {
-    vexa::test::ScopedSettingsFolder settings;
-    writeSettingsFile (settings.settingsFile(), { { "window", "12 34" }, { "modes", "<old/>" }, { "zz", "\xc3\xa9t\xc3\xa9" } });
+    vexa::test::ScopedProgramFolders settings;
+    writeSettingsFile (settings.allUsersFile(), { { "window", "12 34" }, { "modes", "<old/>" }, { "zz", "\xc3\xa9t\xc3\xa9" } });
 
     {
         vexa::test::FreshModel model;
@@ -148,7 +149,7 @@ TEST (SettingsFile, KeepsOtherKeysAndReplacesTheOldDocument)
         model->getCurrentMap().getControlById (3).setProperty (Tags::value, 99, nullptr);
     }
 
-    const auto properties = decodeSettingsFile (settings.settingsFile());
+    const auto properties = decodeSettingsFile (settings.allUsersFile());
     ASSERT_EQ (properties.size(), 3u);
     ASSERT_NE (find (properties, "window"), nullptr);
     EXPECT_EQ (*find (properties, "window"), "12 34");
@@ -161,41 +162,79 @@ TEST (SettingsFile, KeepsOtherKeysAndReplacesTheOldDocument)
 
 TEST (SettingsFile, TheChoosersFolderAndTheOutputComeBackUnderKeysOfTheirOwn)
 {
-    vexa::test::ScopedSettingsFolder settings;
+    vexa::test::ScopedProgramFolders settings;
     vexa::test::TemporaryFolder maps;
     {
         vexa::test::FreshModel model;
-        EXPECT_EQ (model->getLastFolder(), juce::File::getSpecialLocation (juce::File::userHomeDirectory));
+        EXPECT_EQ (model->getLastFolder(), settings.home());
         model->setLastFolder (maps.get());
         model->setCurrentOutputDevice ("Dorren Zave MIDI 1");
+        model->setUiScalePercent (150);
     }
 
-    const auto properties = decodeSettingsFile (settings.settingsFile());
-    ASSERT_NE (find (properties, "lastFolder"), nullptr);
-    EXPECT_EQ (*find (properties, "lastFolder"), maps.get().getFullPathName().toStdString());
-    ASSERT_NE (find (properties, "midiOutput"), nullptr);
-    EXPECT_EQ (*find (properties, "midiOutput"), "Dorren Zave MIDI 1");
-    ASSERT_NE (find (properties, "modes"), nullptr);
+    // They belong to this user: in the user's own file, beside nothing of the document.
+    const auto own = decodeSettingsFile (settings.userFile());
+    ASSERT_NE (find (own, "lastFolder"), nullptr);
+    EXPECT_EQ (*find (own, "lastFolder"), maps.get().getFullPathName().toStdString());
+    ASSERT_NE (find (own, "midiOutput"), nullptr);
+    EXPECT_EQ (*find (own, "midiOutput"), "Dorren Zave MIDI 1");
+    ASSERT_NE (find (own, "uiScale"), nullptr);
+    EXPECT_EQ (*find (own, "uiScale"), "150");
+
+    const auto allUsers = decodeSettingsFile (settings.allUsersFile());
+    ASSERT_NE (find (allUsers, "modes"), nullptr);
+    for (const char* key : { "lastFolder", "midiOutput", "uiScale" })
+        EXPECT_EQ (find (allUsers, key), nullptr) << key << " must not reach the all-users file";
 
     {
         vexa::test::FreshModel model;
         EXPECT_EQ (model->getLastFolder(), maps.get());
         EXPECT_EQ (model->getRememberedOutput(), "Dorren Zave MIDI 1");
+        EXPECT_EQ (model->getUiScalePercent(), 150);
         EXPECT_EQ (model->getCurrentOutputDevice(), "") << "chosen again only when Send Data finds it listed";
     }
 
     // A folder that went away, or a stored text that is no absolute path, means home again.
     for (const char* stored : { "relative/maps", "/no/such/folder/anywhere" })
     {
-        writeSettingsFile (settings.settingsFile(), { { "lastFolder", stored } });
+        writeSettingsFile (settings.userFile(), { { "lastFolder", stored } });
         vexa::test::FreshModel model;
-        EXPECT_EQ (model->getLastFolder(), juce::File::getSpecialLocation (juce::File::userHomeDirectory)) << stored;
+        EXPECT_EQ (model->getLastFolder(), settings.home()) << stored;
     }
+}
+
+TEST (SettingsFile, AnotherUsersFolderOutputAndSizeInTheAllUsersFileAreNeverTaken)
+{
+    // As on a machine where another account ran the editor when these keys still went
+    // into the all-users file: its folder, its output and its size are there.
+    vexa::test::ScopedProgramFolders settings;
+    vexa::test::TemporaryFolder othersMaps;
+    writeSettingsFile (settings.allUsersFile(), { { "lastFolder", othersMaps.get().getFullPathName().toStdString() },
+                                                  { "midiOutput", "Another user's synth" },
+                                                  { "uiScale", "300" },
+                                                  { "modes", "<old/>" } });
+    {
+        vexa::test::FreshModel model;
+        EXPECT_EQ (model->getLastFolder(), settings.home());
+        EXPECT_EQ (model->getRememberedOutput(), "");
+        EXPECT_EQ (model->getUiScalePercent(), 0);
+    }
+
+    // Ending replaces only the document there, and writes nothing of the other user's
+    // into this user's file.
+    const auto allUsers = decodeSettingsFile (settings.allUsersFile());
+    ASSERT_NE (find (allUsers, "modes"), nullptr);
+    EXPECT_NE (*find (allUsers, "modes"), "<old/>");
+    EXPECT_EQ (*find (allUsers, "midiOutput"), "Another user's synth");
+
+    if (settings.userFile().existsAsFile())
+        for (const auto& [key, value] : decodeSettingsFile (settings.userFile()))
+            ADD_FAILURE() << "the user's file took " << key << " = " << value;
 }
 
 TEST (SettingsFile, NothingIsReadBackAtTheNextStart)
 {
-    vexa::test::ScopedSettingsFolder settings;
+    vexa::test::ScopedProgramFolders settings;
     {
         vexa::test::FreshModel model;
         model->setCtMode (CtMode (4));
@@ -220,21 +259,24 @@ TEST (SettingsFile, StoredForAllUsersUnderTarvoDrn)
     EXPECT_EQ (options.millisecondsBeforeSaving, 3000);
     EXPECT_EQ (options.processLock, nullptr);
 
-    // Without the tests' folder the framework's own location applies (nothing is written here).
-    const auto testFolder = tarvo::Settings::getFolderOverride();
-    tarvo::Settings::setFolderOverride ({});
-    auto real = tarvo::Settings::storageOptions();
-    tarvo::Settings::setFolderOverride (testFolder);
+    // Without the tests' folders the framework's own locations apply (nothing is written here).
+    const auto testFolders = tarvo::ProgramFolders::getOverride();
+    tarvo::ProgramFolders::setOverride (std::nullopt);
+    const auto allUsersFile = tarvo::Settings::fileFor (true);
+    const auto userFile = tarvo::Settings::fileFor (false);
+    const auto home = tarvo::ProgramFolders::current().home;
+    tarvo::ProgramFolders::setOverride (testFolders);
 
-    EXPECT_EQ (real.folderName, "Tarvo/DRN");
+    EXPECT_EQ (options.folderName, "Tarvo/DRN");
    #if JUCE_LINUX
-    EXPECT_EQ (real.getDefaultFile().getFullPathName(), "/var/Tarvo/DRN/DRN.conf");
-    real.commonToAllUsers = false;
-    EXPECT_EQ (real.getDefaultFile(), juce::File ("~/Tarvo/DRN/DRN.conf"));
+    EXPECT_EQ (allUsersFile.getFullPathName(), "/var/Tarvo/DRN/DRN.conf");
+    EXPECT_EQ (userFile, juce::File ("~/Tarvo/DRN/DRN.conf"));
    #elif JUCE_MAC
-    EXPECT_EQ (real.getDefaultFile().getFullPathName(), "/Library/Application Support/Tarvo/DRN/DRN.conf");
+    EXPECT_EQ (allUsersFile.getFullPathName(), "/Library/Application Support/Tarvo/DRN/DRN.conf");
    #endif
+    EXPECT_EQ (home, juce::File::getSpecialLocation (juce::File::userHomeDirectory));
 
-    EXPECT_EQ (tarvo::Settings::storageOptions().getDefaultFile(), testFolder.getChildFile ("DRN.conf"))
-        << "every test run writes into its own folder";
+    ASSERT_TRUE (testFolders.has_value()) << "every test run keeps its files in folders of its own";
+    EXPECT_EQ (tarvo::Settings::fileFor (true), testFolders->allUsersSettings.getChildFile ("DRN.conf"));
+    EXPECT_EQ (tarvo::Settings::fileFor (false), testFolders->userSettings.getChildFile ("DRN.conf"));
 }

@@ -17,7 +17,7 @@ namespace
     class MonitorThreads : public ::testing::Test
     {
     protected:
-        ScopedSettingsFolder settingsFolder;
+        ScopedProgramFolders settingsFolder;
         FreshModel model;
         tarvo::VirtualMidiBackend ports;
         const tarvo::ScopedMidiBackend use { ports };

@@ -2,6 +2,7 @@
 // the lock is taken, free, coming free, or cannot be made at all.
 #include <gtest/gtest.h>
 
+#include "ModelSupport.h"
 #include "TestSupport.h"
 #include "shell/LaunchHandover.h"
 #include "shell/SingleInstanceLock.h"
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 using Outcome = SingleInstanceLock::Outcome;
+using vexa::test::ScopedProgramFolders;
 using vexa::test::TemporaryFolder;
 
 namespace
@@ -73,8 +75,15 @@ TEST (SingleInstanceLock, LivesInTheUsersOwnFolder)
     TemporaryFolder folder;
     const auto home = folder.file ("home");
     ASSERT_TRUE (home.createDirectory());
-    const ScopedEnvironment homeVariable ("HOME", home.getFullPathName());
     const auto inHome = home.getChildFile ("Tarvo/DRN");
+
+    // The desktop's runtime folder is looked for only where no runtime folder is given, as
+    // on the platform: this user's settings folder is the fallback.
+    ScopedProgramFolders machine;
+    auto folders = machine.get();
+    folders.runtime = juce::File();
+    folders.userSettings = inHome;
+    tarvo::ProgramFolders::setOverride (folders);
 
     const auto runtime = [&] (const char* name, mode_t mode, uid_t owner)
     {

@@ -1,0 +1,70 @@
+namespace tarvo
+{
+
+namespace
+{
+    juce::CriticalSection& overrideLock()
+    {
+        static juce::CriticalSection lock;
+        return lock;
+    }
+
+    std::optional<ProgramFolders>& folderOverride()
+    {
+        static std::optional<ProgramFolders> folders;
+        return folders;
+    }
+
+    /** Where the framework puts a properties file with the program's folder name. */
+    juce::File frameworkSettingsFolder (bool allUsers)
+    {
+        juce::PropertiesFile::Options options;
+        options.applicationName = "DRN";
+        options.filenameSuffix = ".conf";
+        options.folderName = ProgramFolders::settingsFolderName;
+        options.osxLibrarySubFolder = "Application Support";
+        options.commonToAllUsers = allUsers;
+        return options.getDefaultFile().getParentDirectory();
+    }
+}
+
+ProgramFolders ProgramFolders::current()
+{
+    if (auto folders = getOverride())
+        return *folders;
+
+    return { juce::File::getSpecialLocation (juce::File::userHomeDirectory),
+             frameworkSettingsFolder (true),
+             frameworkSettingsFolder (false),
+             {} };
+}
+
+ProgramFolders ProgramFolders::under (const juce::File& root)
+{
+    const auto home = root.getChildFile ("home");
+    ProgramFolders folders { home,
+                             root.getChildFile ("machine").getChildFile (settingsFolderName),
+                             home.getChildFile (settingsFolderName),
+                             root.getChildFile ("runtime") };
+
+    home.createDirectory();
+    folders.runtime.createDirectory();
+   #if ! JUCE_WINDOWS
+    ::chmod (folders.runtime.getFullPathName().toRawUTF8(), 0700);   // private, as a desktop's runtime folder is
+   #endif
+    return folders;
+}
+
+void ProgramFolders::setOverride (std::optional<ProgramFolders> folders)
+{
+    const juce::ScopedLock sl (overrideLock());
+    folderOverride() = std::move (folders);
+}
+
+std::optional<ProgramFolders> ProgramFolders::getOverride()
+{
+    const juce::ScopedLock sl (overrideLock());
+    return folderOverride();
+}
+
+} // namespace tarvo
