@@ -43,3 +43,28 @@ double DesktopScale::ofThisDesktop()
     return fromSettings (juce::SystemStats::getEnvironmentVariable ("GDK_SCALE", {}), rootWindowResources(),
                          display != nullptr ? display->dpi : 0.0);
 }
+
+juce::Rectangle<int> DesktopScale::workArea()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+
+    if (display == nullptr)
+        return rootWorkArea();
+
+    // The framework's areas are logical: physical pixels divided by the display's scale,
+    // counted from the display's physical top left.
+    const auto physical = [display] (juce::Rectangle<int> logical)
+    {
+        const auto offset = (logical.getPosition() - display->totalArea.getPosition()).toDouble() * display->scale;
+        return juce::Rectangle<double> (display->topLeftPhysical.x + offset.x, display->topLeftPhysical.y + offset.y,
+                                        logical.getWidth() * display->scale, logical.getHeight() * display->scale)
+                   .toNearestInt();
+    };
+
+    const auto screen = physical (display->totalArea);
+
+    if (const auto published = rootWorkArea().getIntersection (screen); ! published.isEmpty())
+        return published;
+
+    return physical (display->userArea);
+}

@@ -29,4 +29,13 @@ namespace DesktopScale
     /** The framework's scale when it found one, else the one of this desktop's settings
         and of the screen's DPI (what `Xvfb -dpi` and the X server's screen size say). */
     double ofThisDesktop();
+
+    /** The work area the window manager publishes on the X root window (_NET_WORKAREA:
+        the screens without panels and docks), in physical pixels; empty where there is
+        none (no window manager, or not X11). */
+    juce::Rectangle<int> rootWorkArea();
+
+    /** The main display's work area in physical pixels: the window manager's where it
+        says (the framework takes the whole screen on Linux), else the framework's. */
+    juce::Rectangle<int> workArea();
 }

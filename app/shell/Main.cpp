@@ -7,6 +7,7 @@
 #include "shell/LaunchFiles.h"
 #include "shell/LaunchHandover.h"
 #include "shell/DesktopScale.h"
+#include "shell/WindowPlacement.h"
 #include "shell/WindowScale.h"
 
 const juce::String MainApp::getApplicationName()    { return vexa::applicationName; }
@@ -125,13 +126,15 @@ MainApp::MainWindow::MainWindow (const juce::String& title)
       desktopScale (DesktopScale::ofThisDesktop()),
       frameworkScale (DesktopScale::frameworkScale())
 {
-    applyScale();
     setUsingNativeTitleBar (true);
     setContentOwned (new ContentComponent(), true);
     contentSize = { getContentComponent()->getWidth(), getContentComponent()->getHeight() };
-    centreWithSize (getWidth(), getHeight());
+    applyScale (true);
     setVisible (true);
     setResizable (false, false);
+
+    // The window manager frames the window once it is shown; only then is its frame known.
+    startTimer (100);
 }
 
 MainApp::MainWindow::~MainWindow()
@@ -152,25 +155,92 @@ void MainApp::MainWindow::closeButtonPressed()
     juce::JUCEApplication::getInstance()->systemRequestedQuit();
 }
 
-void MainApp::MainWindow::applyScale()
+void MainApp::MainWindow::applyScale (bool centre)
 {
-    WindowScale::apply (WindowScale::effectivePercent (desktopScale, Stavik::getInstance()->getUiScalePercent()), frameworkScale);
+    const int wanted = WindowScale::effectivePercent (desktopScale, Stavik::getInstance()->getUiScalePercent());
+    const auto workArea = DesktopScale::workArea();
+    const auto frame = frameInPhysicalPixels();
+
+    shownPercent = workArea.isEmpty() ? wanted : WindowPlacement::fittingPercent (wanted, contentSize, frame, workArea);
+    WindowScale::apply (shownPercent, frameworkScale);
 
     // The framework keeps an open window's pixels and gives its content fewer or more
     // logical units instead; the panel has one size, so the window grows or shrinks.
     if (getContentComponent() != nullptr)
         setContentComponentSize (contentSize.x, contentSize.y);
+
+    if (! workArea.isEmpty())
+        placeInside (workArea, frame, centre);
+}
+
+juce::BorderSize<int> MainApp::MainWindow::frameInPhysicalPixels() const
+{
+    return managerFrame.value_or (WindowPlacement::likelyFrame (desktopScale));
+}
+
+void MainApp::MainWindow::placeInside (juce::Rectangle<int> workArea, juce::BorderSize<int> frame, bool centre)
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+
+    if (display == nullptr)
+        return;
+
+    // Physical pixels of the main display to the framework's logical units and back.
+    const auto toPhysical = [display] (juce::Point<int> logical)
+    {
+        return display->topLeftPhysical + ((logical - display->totalArea.getPosition()).toDouble() * display->scale).roundToInt();
+    };
+    const auto toLogical = [display] (juce::Point<int> physical)
+    {
+        return display->totalArea.getPosition() + ((physical - display->topLeftPhysical).toDouble() / display->scale).roundToInt();
+    };
+
+    const auto client = WindowPlacement::contentAt (contentSize, shownPercent);
+    const juce::Point<int> outerSize { client.x + frame.getLeftAndRight(), client.y + frame.getTopAndBottom() };
+    const auto clientTopLeft = toPhysical (getScreenPosition());
+    const juce::Rectangle<int> outer (clientTopLeft.x - frame.getLeft(), clientTopLeft.y - frame.getTop(), outerSize.x, outerSize.y);
+
+    const auto placed = centre ? WindowPlacement::centredIn (outerSize, workArea)
+                               : WindowPlacement::keptInside (outer, workArea);
+
+    // A window manager that frames the window takes a position asked for as where the
+    // frame goes (the usual north-west gravity); without one the frame is empty.
+    if (placed != outer)
+        setTopLeftPosition (toLogical (placed.getPosition()));
+}
+
+void MainApp::MainWindow::timerCallback()
+{
+    auto* peer = getPeer();
+    const auto known = peer != nullptr ? peer->getFrameSizeIfPresent() : juce::ComponentPeer::OptionalBorderSize();
+
+    if (! known && --frameChecksLeft > 0)
+        return;
+
+    stopTimer();
+
+    if (! known)
+        return;
+
+    // The peer gives the frame in its own units: physical pixels over the platform's scale.
+    const auto scale = peer->getPlatformScaleFactor();
+    const auto border = *known;
+    managerFrame = juce::BorderSize<int> (juce::roundToInt (border.getTop() * scale), juce::roundToInt (border.getLeft() * scale),
+                                          juce::roundToInt (border.getBottom() * scale), juce::roundToInt (border.getRight() * scale));
+    applyScale (false);
 }
 
 bool MainApp::MainWindow::keyPressed (const juce::KeyPress& key)
 {
-    // The panel passes Ctrl+=, Ctrl+- and Ctrl+0 on to here, like Escape.
-    const int current = WindowScale::effectivePercent (desktopScale, Stavik::getInstance()->getUiScalePercent());
-
-    if (const int choice = WindowScale::userChoiceAfter (key, current); choice >= 0)
+    // The panel passes Ctrl+=, Ctrl+- and Ctrl+0 on to here, like Escape. A step from the
+    // size shown; one larger than the screen takes stays at the largest that fits.
+    if (int choice = WindowScale::userChoiceAfter (key, shownPercent); choice >= 0)
     {
+        if (const auto workArea = DesktopScale::workArea(); choice > 0 && ! workArea.isEmpty())
+            choice = WindowPlacement::fittingPercent (choice, contentSize, frameInPhysicalPixels(), workArea);
+
         Stavik::getInstance()->setUiScalePercent (choice);
-        applyScale();
+        applyScale (false);
         return true;
     }
 

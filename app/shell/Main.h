@@ -29,13 +29,16 @@ public:
     void initializeApplication();
 
     //==============================================================================
-    class MainWindow : public juce::DocumentWindow
+    class MainWindow : public juce::DocumentWindow,
+                       private juce::Timer
     {
     public:
         explicit MainWindow (const juce::String& title);
 
-        /** Draws every window at the user's size, or the desktop's when none is chosen. */
-        void applyScale();
+        /** Draws every window at the user's size, or the desktop's when none is chosen,
+            or smaller when the window would not fit the screen's work area at that size;
+            then places the window inside the work area (centred when asked). */
+        void applyScale (bool centre);
         ~MainWindow() override;
 
         void closeButtonPressed() override;
@@ -43,6 +46,9 @@ public:
         /** Hands the keyboard focus on to the editor panel, so that its keys work at once. */
         void focusGained (FocusChangeType cause) override;
         void mouseMove (const juce::MouseEvent&) override {}
+
+        /** The size the windows are drawn at now, in percent. */
+        int getShownPercent() const noexcept   { return shownPercent; }
 
         /** The program adds nothing to the menu bar; the model exists for the system's application menu. */
         class MenuBar : public juce::MenuBarModel
@@ -54,9 +60,20 @@ public:
         };
 
     private:
+        /** Waits for the window manager to say how large its frame is, then fits again. */
+        void timerCallback() override;
+        /** The frame around the window in physical pixels: the window manager's once it
+            said, else a likely one. */
+        juce::BorderSize<int> frameInPhysicalPixels() const;
+        /** Moves the window so that it lies inside the work area, frame and all. */
+        void placeInside (juce::Rectangle<int> workArea, juce::BorderSize<int> frame, bool centre);
+
         const double desktopScale;    // as found at start-up
         const double frameworkScale;
         juce::Point<int> contentSize;   // the panel's own size, whatever the scale
+        int shownPercent = 100;
+        std::optional<juce::BorderSize<int>> managerFrame;   // physical pixels, once known
+        int frameChecksLeft = 50;
         MenuBar menuBar;
         juce::PopupMenu extraAppleMenuItems; // reserved for the system's application menu; never filled
 

@@ -1,3 +1,4 @@
 #include "tarvo_gui.h"
 
 #include "seams/Dialogs.cpp"
+#include "seams/FileChooserBox.cpp"

@@ -22,3 +22,4 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "seams/Dialogs.h"
+#include "seams/FileChooserBox.h"

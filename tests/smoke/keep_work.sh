@@ -4,6 +4,9 @@
 # through Ctrl+O, hands a second file to the running window from a second launch
 # ("Dorren Zave Vexa other.vexa"), edits twice, undoes once with Ctrl+Z, and quits with
 # Escape, which must ask about the unsaved change; Discard ends the program.
+# The choosers are driven by keys alone: the name typed, Return, and Escape to cancel.
+# The all-users settings file holds another user's last folder, with a file of the name
+# this test saves in it: the choosers must open in this user's home all the same.
 # The settings file written at the end holds the maps as they were at the end.
 # Saves pictures of the editor and of the question (argument 2, a folder).
 set -euo pipefail
@@ -17,10 +20,19 @@ source "$here/xvfb_lib.sh"
 start_session
 fail() { echo "$*"; cat "$home_dir/app.log"; exit 1; }
 
+# This user's home on the test machine, where the choosers open the first time; and
+# another user's folder, named as the last one in the all-users file.
+user_home="$VEXA_TEST_FOLDERS/home"
+others="$home_dir/other-user"
+mkdir -p "$others"
+echo "another user's map" >"$others/mymap.vexa"
+python3 "$here/write_settings.py" "$VEXA_TEST_FOLDERS/machine/Tarvo/DRN/DRN.conf" \
+    "lastFolder=$others" "midiOutput=Another user's synth"
+
 touch "$home_dir/started"
 sleep 1   # the settings file must be strictly newer than the marker
 cd "$home_dir"
-launch_keeping_machine_settings "$home_dir/app.log" "$app"
+launch "$home_dir/app.log" "$app"
 
 window="$(wait_for_window "$title" 30)" || fail "no window titled '$title'"
 wait_until_idle "$app_pid"
@@ -57,12 +69,11 @@ dialog_after() {
     done
     return 1
 }
-# The framework's own chooser (600 x 500, no desktop chooser here): the name box at the
-# bottom, then its Save or Open button.
+# The framework's own chooser (no desktop chooser here) opens with the focus in its name
+# field: the name typed, then Return, and nothing else.
 type_file_name() {
-    xdotool mousemove --window "$1" 300 436 click 1; settle
     xdotool type --delay 50 "$2"; settle
-    xdotool mousemove --window "$1" 544 476 click 1; settle
+    xdotool key Return; settle
 }
 channel_button_1=(255 295)
 mode_selector=(238 592)
@@ -73,27 +84,33 @@ click_at "${channel_button_1[@]}"
 click_at "${mode_selector[@]}"; xdotool key Down Down Down Return; settle
 click_at "${number_selector[@]}"; xdotool key Down Down Down Return; settle
 
-# Ctrl+S: the chooser opens in the home folder; the name is typed without extension.
+# Ctrl+S: the chooser opens in this user's home (not the other user's folder); the name
+# is typed without extension.
 chooser="$(dialog_after ctrl+s "Save Mapping")" || fail "Ctrl+S opened no chooser"
 type_file_name "$chooser" mymap
-[ -f "$home_dir/mymap.vexa" ] || fail "Save File did not write mymap.vexa: $(ls "$home_dir")"
-[ ! -e "$home_dir/mymap" ] || fail "a file without extension was written"
-grep -q 'value="53"' "$home_dir/mymap.vexa" || fail "the saved map lacks the edit"
+if wait_for_window "Save Mapping" 1 >/dev/null; then fail "Return in the name field did not save"; fi
+[ -f "$user_home/mymap.vexa" ] || fail "Save File did not write mymap.vexa in the user's home: $(ls "$user_home")"
+[ ! -e "$user_home/mymap" ] || fail "a file without extension was written"
+grep -q 'value="53"' "$user_home/mymap.vexa" || fail "the saved map lacks the edit"
+grep -q "another user's map" "$others/mymap.vexa" || fail "the other user's file was replaced"
 echo "saved: mymap.vexa"
 
-# Ctrl+O: the saved map loads back.
+# Ctrl+O, and Escape cancels the chooser.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 chooser="$(dialog_after ctrl+o "Load Mapping")" || fail "Ctrl+O opened no chooser"
-# The only file in the list (its first row, once the chooser has read the folder), then Open.
-settle
-xdotool mousemove --window "$chooser" 150 94 click 1; settle
-xdotool mousemove --window "$chooser" 544 476 click 1; settle
+xdotool key Escape; settle
+if wait_for_window "Load Mapping" 1 >/dev/null; then fail "Escape did not cancel the Load chooser"; fi
+
+# Ctrl+O again: the saved map loads back, by its name and Return.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+chooser="$(dialog_after ctrl+o "Load Mapping")" || fail "Ctrl+O opened no chooser"
+type_file_name "$chooser" mymap.vexa
 if wait_for_window "Load Mapping" 1 >/dev/null; then fail "the Load chooser did not open the file"; fi
 if wait_for_window "Could not load mapping data" 1 >/dev/null; then fail "the saved map did not load"; fi
 
 # A second launch with a file: the running window loads it (channel button 2: 74 -> 99).
 sed 's/<control id="2" kind="button" type="note" chan="1" value="74"/<control id="2" kind="button" type="note" chan="1" value="99"/' \
-    "$home_dir/mymap.vexa" >"$home_dir/other.vexa"
+    "$user_home/mymap.vexa" >"$home_dir/other.vexa"
 grep -q 'value="99"' "$home_dir/other.vexa" || fail "could not make other.vexa"
 timeout 20 "$app" other.vexa >"$home_dir/app2.log" 2>&1 || fail "the second launch did not hand over"
 settle
@@ -131,4 +148,10 @@ check() {
 }
 check usrdef-mcp 1 "type=note chan=1 value=54"
 check usrdef-mcp 2 "type=note chan=1 value=99"
+
+# The folder this user chose is in this user's file; the all-users file keeps the other's.
+[ "$(python3 "$here/read_settings.py" "$(user_settings_file)" --key lastFolder)" = "$user_home" ] \
+    || fail "the user's settings do not hold the folder the user chose"
+[ "$(python3 "$here/read_settings.py" "$settings" --key lastFolder)" = "$others" ] \
+    || fail "the all-users settings lost the other user's folder"
 echo "keeping the user's work in the real window passed"

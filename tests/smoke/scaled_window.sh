@@ -34,7 +34,7 @@ start_editor() {
     # one that just ended, and with them events still meant for it.
     if [ -n "${started_once:-}" ]; then stop_xvfb; wait "$xvfb_pid" 2>/dev/null || true; start_xvfb; fi
     started_once=1
-    launch_keeping_machine_settings "$log" env "$@" "$app"
+    launch "$log" env "$@" "$app"
     window="$(wait_for_window "$title" 30)" || fail "no window titled '$title' (started with: $*)"
     wait_until_idle "$app_pid"
 }
@@ -60,7 +60,7 @@ fail() {
     if kill -0 "$app_pid" 2>/dev/null; then echo "the editor runs"; else set +e; wait "$app_pid"; echo "the editor has ended with status $?"; fi
     cat "$home_dir"/*.log
     ps -eo pid,ppid,stat,args | grep -i "[D]orren" || true
-    ls -la "$home_dir/Tarvo/DRN" 2>/dev/null || true
+    ls -la "$(dirname "$(user_settings_file)")" 2>/dev/null || true
     exit 1
 }
 
@@ -92,7 +92,8 @@ done
 [ "$(window_size "$window")" = 1227x1183 ] || { echo "Ctrl+- left the window at $(window_size "$window")"; exit 1; }
 quit_editor
 
-settings="$(settings_file_written "$marker")" || { echo "no settings file written"; exit 1; }
+settings="$(user_settings_file)"
+[ "$settings" -nt "$marker" ] || { echo "the user's settings file was not written"; exit 1; }
 start_editor "$home_dir/again.log" GDK_SCALE=2
 wait_for_size "$window" 1227x1183 || fail "the next start is $(window_size "$window"), expected the user's 175 %"
 quit_editor

@@ -59,6 +59,9 @@ bool FrameworkDialogs::askYesNo (AlertStyle style, const juce::String& title, co
 std::optional<juce::File> FrameworkDialogs::chooseFileToOpen (const juce::String& title, const juce::File& startLocation,
                                                               const juce::String& wildcard)
 {
+    if (! juce::FileChooser::isPlatformDialogAvailable())
+        return runFileChooserBox (false, title, startLocation, wildcard, false);
+
     juce::FileChooser chooser (title, startLocation, wildcard, true);
     if (chooser.browseForFileToOpen())
         return chooser.getResult();
@@ -68,6 +71,9 @@ std::optional<juce::File> FrameworkDialogs::chooseFileToOpen (const juce::String
 std::optional<juce::File> FrameworkDialogs::chooseFileToSave (const juce::String& title, const juce::File& startLocation,
                                                               const juce::String& wildcard, bool warnAboutOverwriting)
 {
+    if (! juce::FileChooser::isPlatformDialogAvailable())
+        return runFileChooserBox (true, title, startLocation, wildcard, warnAboutOverwriting);
+
     juce::FileChooser chooser (title, startLocation, wildcard, true);
     if (chooser.browseForFileToSave (warnAboutOverwriting))
         return chooser.getResult();
