@@ -35,9 +35,13 @@ AboutComponent::AboutComponent()
                             juce::Justification::centred);
     addAndMakeVisible (*titleLabel);
 
-    noticeLabel = makeLabel ("notice", TRANS (juce::CharPointer_UTF8 ("\xc2\xa9 2026 Tarvo Audio. All rights reserved.")),
+    // The program is free software: the notice says under which licence, the tooltip
+    // says what that means.
+    noticeLabel = makeLabel ("notice", TRANS (juce::CharPointer_UTF8 ("\xc2\xa9 2026 Tarvo Audio. GNU GPL v3+")),
                              juce::Font (15.0f).withTypefaceStyle ("Regular"),
                              juce::Justification::centredLeft);
+    noticeLabel->setTooltip (TRANS ("Free software: you may share and change it under the GNU General Public "
+                                    "License, version 3 or later. It comes without any warranty."));
     addAndMakeVisible (*noticeLabel);
 
     webLink = std::make_unique<juce::HyperlinkButton> (TRANS ("About Us"), juce::URL (makerWebSite));

@@ -7,6 +7,7 @@
 // user-defined modes let the user change anything.
 
 #include "editor/ContentComponent.h"
+#include "editor/ControlTooltips.h"
 #include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
 #include "editor/SurfaceSlots.h"
@@ -171,8 +172,11 @@ void ContentComponent::stabilize_controls()
 
     // Regenerates the current map from the working tables and rebinds the surface.
     mixer.setButtonTypes();
+    lightPagingState();
 
     refreshAttributeBoxes();
+    updateFileLabel();   // the file of the map shown, whichever mode that is
+    ControlTooltips::describePanel (*this);   // what is disabled in this mode, and why
 }
 
 void ContentComponent::refreshAttributeBoxes()
@@ -190,6 +194,7 @@ void ContentComponent::updAttrBoxesWith (MappableButton& control)
     updWith (funcBox, control);
     updWith (chanBox, control);
     updWith (triggerModeBox, control);
+    ControlTooltips::describePanel (*this);   // the boxes' enabled states may have changed
 }
 
 void ContentComponent::updWith (MapComboBox& box, MappableButton& control)

@@ -482,8 +482,19 @@ void ContentComponent::doSending()
     model().chooseRememberedOutputIfPresent();
     const auto result = model().sendCurrMappings();
 
-    tarvo::dialogs().showMessageAsync (tarvo::AlertStyle::warning, "Send Mapping",
-                                       result.failed() ? result.getErrorMessage() : juce::String ("Done!"));
+    if (! result.failed())
+    {
+        // A success looks like one: the information icon, not the warning.
+        tarvo::dialogs().showMessageAsync (tarvo::AlertStyle::information, "Send Mapping", "Done!");
+        return;
+    }
+
+    auto message = result.getErrorMessage();
+
+    if (model().getCurrentOutputDevice().isEmpty())
+        message << "\n\nPress \"Connect\" to choose the MIDI output of your Dorren Zave.";
+
+    tarvo::dialogs().showMessageAsync (tarvo::AlertStyle::warning, "Send Mapping", message);
 }
 
 void ContentComponent::doFirmwareUpgrade()

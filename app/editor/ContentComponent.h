@@ -71,6 +71,9 @@ public:
     void clearToggleStates();
     /** Selects and pages for a clicked control (already lit); sets last_cid. */
     void setToggleStates (MappableButton* control);
+    /** Lights the buttons that show the surface's page: the active layer, the (5-8) bank
+        while it shows, the active zoom/direction button. */
+    void lightPagingState();
     /** Sets the toggle state without notification; a control switched on takes the keyboard focus. */
     void setToggleState (MappableButton* control, bool on);
 
@@ -96,8 +99,9 @@ public:
     //==============================================================================
     // The user's work: files, undo and the end of the program
 
-    /** Loads a mapping file as Load File does (an undoable step); a file that cannot be
-        loaded changes nothing and gets an alert with its name and the reason. */
+    /** Loads a mapping file as Load File does (an undoable step), after asking about the
+        unsaved changes of the map it replaces; a file that cannot be loaded changes
+        nothing and gets an alert with its name and the reason. */
     void openMappingFile (const juce::File& file);
     /** Save File: the chooser, ".vexa" added to a name without extension, the write, and
         an alert on failure. True when the map was written. */
@@ -173,7 +177,10 @@ private:
     void updateFileLabel();
     void showFileFailure (const juce::String& title, const juce::File& file, const juce::String& reason);
     /** Makes the mode current and asks whether to save its changes; an UnsavedChangesQuestion::Answer. */
-    int askAboutUnsavedChanges (CtMode mode);
+    int askAboutUnsavedChanges (CtMode mode, const juce::String& question);
+    /** Before a file replaces a map with unsaved changes: Save (which must succeed),
+        Discard or Cancel. True when the file may be loaded. */
+    bool okToReplaceMapOf (const juce::File& file);
 
     // Selection and paging, one step per kind of control clicked. Each returns the
     // control that ends up selected.

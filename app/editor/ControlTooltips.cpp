@@ -3,7 +3,9 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include "editor/ContentComponent.h"
+#include "editor/SurfaceSlots.h"
 #include "mapping/ControlNames.h"
+#include "model/This.h"
 
 namespace
 {
@@ -62,13 +64,45 @@ juce::String ControlTooltips::forZoomDirectionButton (int index)
            + "\nShows its pair on the jog wheel's halves; click again for the jog wheel";
 }
 
+juce::String ControlTooltips::forDisabledControl (int controlId, const juce::String& buttonText, const juce::String& description)
+{
+    if (ControlIds::mapped.contains (controlId))
+        return description + "\nNot editable here: this button moves the DAW's channels and banks, and keeps its factory message in every mode";
+
+    if (controlId == ControlIds::lock)
+        return "Lock button\nWorks on the device itself: it sends nothing that could be mapped";
+
+    return buttonText + " button\nWorks on the device itself: it sends nothing that could be mapped";
+}
+
+namespace
+{
+    /** The tooltip, and why the component is disabled when it is. */
+    void describe (juce::SettableTooltipClient& client, juce::Component& component,
+                   const juce::String& whatItDoes, const juce::String& whyDisabled)
+    {
+        client.setTooltip (component.isEnabled() || whyDisabled.isEmpty() ? whatItDoes
+                                                                         : whatItDoes + "\n(" + whyDisabled + ")");
+    }
+}
+
 void ControlTooltips::describePanel (ContentComponent& panel)
 {
-    panel.getPtclBox().setTooltip ("Control protocol of the User Define mode: MCP or HUI");
+    const auto mode = Stavik::getInstance()->getCurrentCtMode();
+    const auto fixedMap = "The " + mode.getName() + " map is the device's factory map and cannot be changed: "
+                          "choose \"User Define\" to edit a map";
+
+    describe (panel.getPtclBox(), panel.getPtclBox(), "Control protocol of the User Define mode: MCP or HUI",
+              "Only User Define has a choice: Mackie and Logic Pro speak MCP, Pro Tools speaks HUI");
     panel.getModeBox().setTooltip ("Control mode whose map is shown, edited and sent");
-    panel.getTypeBox().setTooltip ("Message type (Mackie protocol) or first byte of the HUI pair of the selected control");
-    panel.getChanBox().setTooltip ("MIDI channel (Mackie protocol) or second byte of the HUI pair of the selected control");
-    panel.getFuncBox().setTooltip ("Message number or function of the selected control");
+    describe (panel.getRefsBox(), panel.getRefsBox(), "The DAW whose names the message numbers are shown with",
+              mode.isHui() ? "HUI maps name their functions themselves"
+                           : "The " + mode.getName() + " map names its messages itself");
+    describe (panel.getTypeBox(), panel.getTypeBox(),
+              "Message type (Mackie protocol) or first byte of the HUI pair of the selected control", fixedMap);
+    describe (panel.getChanBox(), panel.getChanBox(),
+              "MIDI channel (Mackie protocol) or second byte of the HUI pair of the selected control", fixedMap);
+    describe (panel.getFuncBox(), panel.getFuncBox(), "Message number or function of the selected control", fixedMap);
     panel.getTriggerModeBox().setTooltip ("How the selected control triggers (test mode, key T)");
     panel.getDirectionBox().setTooltip ("Direction of the selected control");
 

@@ -29,6 +29,13 @@ namespace ControlTooltips
     juce::String forBankButton();
     juce::String forZoomDirectionButton (int index);
 
-    /** Gives the panel's selectors and command buttons theirs. */
+    /** A control of the surface that takes no clicks (the left column's paging buttons,
+        the lock and Master): what it is (for a mapped one, its description by forControl)
+        and why it cannot be chosen. */
+    juce::String forDisabledControl (int controlId, const juce::String& buttonText, const juce::String& description);
+
+    /** Gives the panel's selectors and command buttons theirs: what they do, their key,
+        and, for one that is disabled in the current mode, why. Called again whenever the
+        mode changes. */
     void describePanel (ContentComponent& panel);
 }

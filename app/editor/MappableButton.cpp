@@ -153,7 +153,8 @@ juce::String MappableButton::getTooltip()
     auto* model = Stavik::getInstance();
 
     if (model == nullptr || ! ControlIds::mapped.contains (controlId))
-        return juce::TextButton::getTooltip();
+        return isEnabled() ? juce::TextButton::getTooltip()
+                           : ControlTooltips::forDisabledControl (controlId, getButtonText(), {});
 
     const ControlTooltips::Message message { CtType (getStoredType().toString()), (int) getStoredChan(),
                                              getIntValue(), getV1(), getV2() };
@@ -163,5 +164,5 @@ juce::String MappableButton::getTooltip()
     if (placeInName.isNotEmpty())
         text = text.upToFirstOccurrenceOf ("\n", false, false) + placeInName + text.fromFirstOccurrenceOf ("\n", true, false);
 
-    return text;
+    return isEnabled() ? text : ControlTooltips::forDisabledControl (controlId, getButtonText(), text);
 }

@@ -182,9 +182,32 @@ namespace
     }
 
     const juce::Colour boundOnColour (0xff6fbfff);
+
+    /** The caption ("REC.1") that shows the record button's label. */
+    constexpr int recordCaption = 16;
 }
 
 //==============================================================================
+juce::String MixerSection::placeholderTextOf (int slot)
+{
+    using namespace SurfaceSlots;
+
+    // The knobs, the buttons below them and the record button show their labels on the
+    // captions attached to them (caption index = slot, except the record button's).
+    if (juce::isPositiveAndBelow (slot, firstLayer) || slot == mainKnob || slot == belowMainKnob)
+        return captionLayouts()[(size_t) slot].text;
+
+    if (slot == record)
+        return captionLayouts()[(size_t) recordCaption].text;
+
+    // The left column and the block under the channel buttons show their labels in place
+    // of the drawing's texts.
+    if (std::find (std::begin (transport), std::end (transport), slot) != std::end (transport))
+        return controlLayouts()[(size_t) slot].text;
+
+    return {};
+}
+
 MixerSection::MixerSection()
 {
     for (const int index : captionCreationOrder)
@@ -206,7 +229,9 @@ MixerSection::MixerSection()
         control = std::make_unique<MappableButton> (juce::String());
         addAndMakeVisible (*control);
         control->setButtonText (layout.text);
-        control->setInterceptsMouseClicks (layout.enabled, layout.enabled);
+        // A disabled control still takes the mouse's hover, so that its tooltip can say
+        // why it cannot be chosen; a disabled button ignores the click itself.
+        control->setInterceptsMouseClicks (true, layout.enabled);
         control->setEnabled (layout.enabled);
     }
 
@@ -305,7 +330,7 @@ void MixerSection::bindMappedControls()
         bind (firstChannel + p, ControlIds::channelButton (iSelLayerLastime, p), CtKind::button);
 
     for (int i = 0; i < (int) std::size (transport); ++i)
-        bind (transport[i], ControlIds::transport.first + i, CtKind::button, transport[i] == record ? 16 : -1);
+        bind (transport[i], ControlIds::transport.first + i, CtKind::button, transport[i] == record ? recordCaption : -1);
 
     for (int i = 0; i < ControlIds::rightColumn.size(); ++i)
         bind (firstRightColumn + i, ControlIds::rightColumn.first + i, CtKind::button);

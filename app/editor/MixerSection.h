@@ -51,6 +51,12 @@ public:
     /** The caption with an index, or null outside 0..21. */
     juce::Label* getCaption (int index) const noexcept;
 
+    /** The text a slot (or the caption attached to it) is drawn with before a control is
+        bound to it and its label replaces the text ("<<", "Loop", "REC.1", "tagKno1" ...):
+        placeholders of the panel drawing, not the names of the device's controls
+        (ControlNames has those). Empty for a slot without one, or one that keeps its text. */
+    static juce::String placeholderTextOf (int slot);
+
 private:
     /** The surface's own buttons (layers, bank, lock, zoom/direction) carry ids without a mapping. */
     void giveUnmappedIds();

@@ -77,6 +77,18 @@ void ContentComponent::setToggleStates (MappableButton* control)
 
     light (control);
     last_cid = selectAndPage (*control)->getControlId();
+    lightPagingState();
+}
+
+void ContentComponent::lightPagingState()
+{
+    // The surface always shows the page it is on, whatever is selected: the layer of the
+    // channel buttons, the second knob bank and the active zoom/direction button.
+    light (mixer.getControl (SurfaceSlots::firstLayer + juce::jlimit (0, SurfaceSlots::numLayers - 1, iSelLayerLastime)));
+    light (mixer.getControl (SurfaceSlots::bank), bState5to8);
+
+    for (int n = 0; n < (int) std::size (SurfaceSlots::zoomDirection); ++n)
+        light (mixer.getControl (SurfaceSlots::zoomDirection[n]), iSelDireZoomLastime == n + 1);
 }
 
 MappableButton* ContentComponent::selectAndPage (MappableButton& clicked)

@@ -2,10 +2,10 @@
 
 #include <tarvo_gui/tarvo_gui.h>
 
-UnsavedChangesQuestion::UnsavedChangesQuestion (const juce::String& mapName)
+UnsavedChangesQuestion::UnsavedChangesQuestion (const juce::String& mapName, const juce::String& question)
 {
     message.setText ("The map \"" + mapName + "\" has changes that were not saved to a file.\n"
-                     "Save them before quitting?", juce::dontSendNotification);
+                     + question, juce::dontSendNotification);
     message.setJustificationType (juce::Justification::centredLeft);
     message.setColour (juce::Label::textColourId, juce::Colours::black);
     addAndMakeVisible (message);

@@ -2,8 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The question before the program ends with a user-defined map that was changed but
-    not saved: Save, Discard or Cancel. It runs in a modal dialog and ends it with its
+/** The question before a user-defined map that was changed but not saved goes (the
+    program ends, or a file replaces the map): Save, Discard or Cancel. It runs in a modal dialog and ends it with its
     answer; Return or S answers Save, D Discard, Escape (or the close button) Cancel. */
 class UnsavedChangesQuestion final : public juce::Component,
                                      private juce::Timer
@@ -14,7 +14,11 @@ public:
     /** The title of its dialog window. */
     static constexpr const char* title = "Unsaved changes";
 
-    explicit UnsavedChangesQuestion (const juce::String& mapName);
+    /** The question at the program's end. */
+    static constexpr const char* beforeQuitting = "Save them before quitting?";
+
+    /** The question names the map, and what is about to happen to it. */
+    UnsavedChangesQuestion (const juce::String& mapName, const juce::String& question);
 
     juce::String getText() const                  { return message.getText(); }
     juce::TextButton& getSaveButton() noexcept     { return saveButton; }

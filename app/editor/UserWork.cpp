@@ -75,6 +75,10 @@ void ContentComponent::loadMapping()
 
 void ContentComponent::openMappingFile (const juce::File& file)
 {
+    // The map the file replaces may hold the user's work: ask first, as at the end.
+    if (! okToReplaceMapOf (file))
+        return;
+
     auto result = juce::Result::ok();
     juce::String reason;
 
@@ -130,7 +134,7 @@ bool ContentComponent::okToQuit()
     for (auto mode = model().firstModeWithUnsavedChanges(); mode.getRow() != nullptr;
               mode = model().firstModeWithUnsavedChanges())
     {
-        switch (askAboutUnsavedChanges (mode))
+        switch (askAboutUnsavedChanges (mode, UnsavedChangesQuestion::beforeQuitting))
         {
             case UnsavedChangesQuestion::save:     if (! saveMapping()) return false; break;
             case UnsavedChangesQuestion::discard:  return true;
@@ -141,7 +145,22 @@ bool ContentComponent::okToQuit()
     return true;
 }
 
-int ContentComponent::askAboutUnsavedChanges (CtMode mode)
+bool ContentComponent::okToReplaceMapOf (const juce::File& file)
+{
+    const auto mode = model().modeOfMappingFile (file);
+
+    if (! model().hasUnsavedChanges (mode))
+        return true;
+
+    switch (askAboutUnsavedChanges (mode, "Save them before " + file.getFileName() + " replaces them?"))
+    {
+        case UnsavedChangesQuestion::save:     return saveMapping();
+        case UnsavedChangesQuestion::discard:  return true;
+        default:                               return false;
+    }
+}
+
+int ContentComponent::askAboutUnsavedChanges (CtMode mode, const juce::String& question)
 {
     // The map in question is shown, so that Save File saves it.
     if (model().getCurrentCtMode().getType() != mode.getType())
@@ -151,11 +170,11 @@ int ContentComponent::askAboutUnsavedChanges (CtMode mode)
         showCurrentMap();
     }
 
-    UnsavedChangesQuestion question (mode.getName() + " (" + PtclName[mode.getProtocol() & 1] + ")");
+    UnsavedChangesQuestion dialog (mode.getName() + " (" + PtclName[mode.getProtocol() & 1] + ")", question);
 
     tarvo::ModalDialogOptions options;
     options.title = UnsavedChangesQuestion::title;
-    options.content = &question;
+    options.content = &dialog;
     options.dialogOwnsContent = false;
     options.centreAround = this;
     options.escapeKeyCloses = true;

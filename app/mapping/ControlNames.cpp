@@ -5,8 +5,11 @@ namespace
     constexpr int channelButtonsPerLayer = 8;
     constexpr int lastChannelButton = 40;
 
-    /** The controls that are not channel buttons, each with the name printed beside it or
-        where it sits on the panel. The transport and strip buttons carry their printing. */
+    /** The controls that are not channel buttons. The left column and the block of eight
+        under the channel buttons are named after what they do in the Mackie factory map
+        (the surface's placeholder texts on those slots are not the device's printing:
+        the button drawn with "<<" sends Solo, the one drawn with ">>" Rewind); the rest
+        by where they sit on the panel, since their function depends on the mode. */
     struct NamedControl
     {
         int id;
@@ -14,19 +17,19 @@ namespace
     };
 
     constexpr NamedControl namedControls[] = {
-        { 41, "Left column button 1<" },
-        { 42, "Left column button >1" },
-        { 43, "Left column button <<8" },
-        { 44, "Left column button 8>>" },
-        { 45, "MUTE.1 button" },
-        { 46, "<< button" },
-        { 47, "REC.1 button" },
-        { 48, ">> button" },
-        { 49, "Loop button" },
-        { 50, "SOLO.1 button" },
-        { 51, "Stop button" },
-        { 52, "Play button" },
-        { 53, "Rec button" },
+        { 41, "Channel left button" },
+        { 42, "Channel right button" },
+        { 43, "Bank left button" },
+        { 44, "Bank right button" },
+        { 45, "Mute button" },
+        { 46, "Solo button" },
+        { 47, "Record-arm button" },
+        { 48, "Rewind button" },
+        { 49, "Stop button" },
+        { 50, "Fast-forward button" },
+        { 51, "Play button" },
+        { 52, "Cycle button" },
+        { 53, "Record button" },
         { 54, "Control 54 (not on the surface)" },
         { 55, "Right column button 1" },
         { 56, "Right column button 2" },

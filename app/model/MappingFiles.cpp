@@ -182,6 +182,21 @@ juce::Result Stavik::openFile (const juce::File& file, juce::String& reason)
     return juce::Result::ok();
 }
 
+CtMode Stavik::modeOfMappingFile (const juce::File& file) const
+{
+    juce::MemoryBlock data;
+
+    if (readMappingBytes (file, data).isNotEmpty())
+        return CtMode (-1);
+
+    const auto xml = tarvo::UntrustedXml::parse (data);
+
+    if (refusalOf (xml.get()).isNotEmpty())
+        return CtMode (-1);
+
+    return CtMode (xml->getStringAttribute (Tags::mode.toString()));
+}
+
 juce::Result Stavik::saveCurrentMapping (const juce::File& file)
 {
     juce::String reason;

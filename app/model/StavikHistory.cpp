@@ -43,23 +43,27 @@ void Stavik::resetCurrentMap()
 
 CtMode Stavik::firstModeWithUnsavedChanges() const
 {
-    const auto now = WorkingTables::capture();
-
     for (const auto& row : ControlModes::rows)
-    {
-        const CtMode mode (row.id);
-        const auto& saved = impl->savedStates;
-
-        const auto isSaved = [&] (const std::pair<int, WorkingTables>& s)
-        {
-            return s.first == row.id && now.sameUserMap (s.second, mode);
-        };
-
-        if (row.userDefined && std::none_of (saved.begin(), saved.end(), isSaved))
-            return mode;
-    }
+        if (hasUnsavedChanges (CtMode (row.id)))
+            return CtMode (row.id);
 
     return CtMode (-1);
+}
+
+bool Stavik::hasUnsavedChanges (CtMode mode) const
+{
+    const auto* row = mode.getRow();
+
+    if (row == nullptr || ! row->userDefined)
+        return false;
+
+    const auto now = WorkingTables::capture();
+    const auto& saved = impl->savedStates;
+
+    return std::none_of (saved.begin(), saved.end(), [&] (const std::pair<int, WorkingTables>& s)
+    {
+        return s.first == mode.getType() && now.sameUserMap (s.second, mode);
+    });
 }
 
 //==============================================================================
@@ -69,7 +73,7 @@ juce::File Stavik::getLastFolder() const
     if (impl->lastFolder.isDirectory())
         return impl->lastFolder;
 
-    return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    return tarvo::ProgramFolders::current().home;
 }
 
 void Stavik::setLastFolder (const juce::File& folder)

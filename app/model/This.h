@@ -90,6 +90,12 @@ public:
         undone (loading a file counts as saved); an unknown mode (-1) when there is none. */
     CtMode firstModeWithUnsavedChanges() const;
     bool hasUnsavedChanges() const   { return firstModeWithUnsavedChanges().getRow() != nullptr; }
+    /** Whether this mode's map is user-defined and has such changes. */
+    bool hasUnsavedChanges (CtMode mode) const;
+
+    /** The mode whose map loading the file would replace; an unknown mode (-1) for a file
+        that openFile would refuse before looking at its controls. Changes nothing. */
+    CtMode modeOfMappingFile (const juce::File& file) const;
 
     //==============================================================================
     // Remembered between runs in the settings file, each under a key of its own.

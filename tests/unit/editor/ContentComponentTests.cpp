@@ -298,7 +298,8 @@ TEST_F (EditorPanel, SendDataReportsTheOutcomeInTheSendMappingBox)
     EXPECT_EQ (dialogs.shown()[0].kind, ShownDialog::Kind::messageAsync);
     EXPECT_EQ (dialogs.shown()[0].style, tarvo::AlertStyle::warning);
     EXPECT_EQ (dialogs.shown()[0].title, "Send Mapping");
-    EXPECT_EQ (dialogs.shown()[0].text, "No device selected");
+    // The design's message, and what to do about it.
+    EXPECT_EQ (dialogs.shown()[0].text, "No device selected\n\nPress \"Connect\" to choose the MIDI output of your Dorren Zave.");
     EXPECT_EQ (decoder.getNumMessagesReceived(), 0);
 
     model->setCurrentOutputDevice ("DorrenZuza 2");

@@ -42,11 +42,21 @@ TEST_F (Tooltips, EveryControlOfTheSurfaceAndPanelHasOne)
     for (int index = 0; index < MixerSection::numControls; ++index)
     {
         auto& control = slot (index);
+        EXPECT_TRUE (control.getTooltip().isNotEmpty()) << "slot " << index;
 
-        // The disabled paging buttons and Master take no clicks, so they show no tooltip either.
-        if (control.isEnabled())
-            EXPECT_TRUE (control.getTooltip().isNotEmpty()) << "slot " << index;
+        // The disabled paging buttons, the lock and Master take no clicks: they say why,
+        // and the mouse's hover reaches them for that.
+        if (! control.isEnabled())
+        {
+            EXPECT_TRUE (control.getTooltip().contains ("Not editable here") || control.getTooltip().contains ("on the device itself"))
+                << "slot " << index << ": " << control.getTooltip();
+            bool hovers = false, children = false;
+            control.getInterceptsMouseClicks (hovers, children);
+            EXPECT_TRUE (hovers) << "slot " << index;
+        }
     }
+
+    EXPECT_TRUE (slot (16).getTooltip().startsWith ("Channel left button\nNote 48")) << slot (16).getTooltip();
 
     struct Described { juce::SettableTooltipClient* client; const char* mentions; };
     const Described described[] = {
@@ -58,6 +68,28 @@ TEST_F (Tooltips, EveryControlOfTheSurfaceAndPanelHasOne)
 
     for (const auto& d : described)
         EXPECT_TRUE (d.client->getTooltip().contains (d.mentions)) << d.client->getTooltip();
+}
+
+TEST_F (Tooltips, ADisabledSelectorSaysWhy)
+{
+    // A factory map: nothing of it can be changed, and the tooltips say so.
+    model->setCtMode (CtMode::logic);
+    panel->stabilize_controls();
+    clickSlot (channel1Slot);
+
+    for (auto* box : { (juce::ComboBox*) &panel->getTypeBox(), (juce::ComboBox*) &panel->getChanBox(),
+                       (juce::ComboBox*) &panel->getPtclBox(), (juce::ComboBox*) &panel->getRefsBox() })
+    {
+        ASSERT_FALSE (box->isEnabled());
+        EXPECT_TRUE (box->getTooltip().contains ("\n(")) << box->getTooltip();
+    }
+
+    EXPECT_TRUE (panel->getTypeBox().getTooltip().contains ("choose \"User Define\"")) << panel->getTypeBox().getTooltip();
+
+    // In User Define they are enabled, and the reason goes.
+    chooseMode (CtMode::usrdefMcp);
+    ASSERT_TRUE (panel->getTypeBox().isEnabled());
+    EXPECT_FALSE (panel->getTypeBox().getTooltip().contains ("\n(")) << panel->getTypeBox().getTooltip();
 }
 
 } // namespace vexa::test

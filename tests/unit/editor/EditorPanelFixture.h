@@ -116,13 +116,15 @@ public:
     /** Makes the simulated device the upload's output, as the Connect dialog would. */
     void connectDevice()                           { model->setCurrentOutputDevice (devicePort); }
 
-    /** Presses S and returns what the device took in; the "Send Mapping" box must say "Done!". */
+    /** Presses S and returns what the device took in; the "Send Mapping" box must say "Done!",
+        with the information icon. */
     SimulatedMappingDecoder::Upload sendWithKey()
     {
         const auto before = decoder.getNumCompletedUploads();
         dialogs.acknowledge ("Send Mapping");
         EXPECT_FALSE (press ('S'));
         EXPECT_EQ (dialogs.shown().back().text, "Done!");
+        EXPECT_EQ (dialogs.shown().back().style, tarvo::AlertStyle::information) << "a success looks like one";
         EXPECT_EQ (decoder.protocolErrors().joinIntoString ("\n"), "");
         EXPECT_EQ (decoder.getNumCompletedUploads(), before + 1);
         return decoder.lastUpload();
@@ -131,7 +133,7 @@ public:
     static juce::String hex (const SimulatedMappingDecoder::Descriptor& d)   { return hexBytes (d); }
     static juce::String hex (const std::vector<juce::uint8>& bytes)         { return hexBytes (bytes); }
 
-    ScopedSettingsFolder settingsFolder;   // the output and folder a test chooses stay with it
+    ScopedProgramFolders settingsFolder;   // the output and folder a test chooses stay with it
     FreshModel model;
     ScriptedDialogs dialogs;
     tarvo::VirtualMidiBackend ports;

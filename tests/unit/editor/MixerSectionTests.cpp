@@ -251,7 +251,9 @@ TEST (MixerSection, OnlyTheLockTheMasterAndTheBankButtonsOfTheDeviceAreDisabled)
         control.getInterceptsMouseClicks (self, children);
 
         EXPECT_EQ (control.isEnabled(), ! disabled) << "slot " << slot;
-        EXPECT_EQ (self, ! disabled) << "slot " << slot;
+        // A disabled one takes the mouse's hover for its tooltip (why it is disabled); as a
+        // disabled button, it ignores the click.
+        EXPECT_TRUE (self) << "slot " << slot;
         EXPECT_EQ (children, ! disabled) << "slot " << slot;
         EXPECT_TRUE (control.isVisible());
     }

@@ -27,6 +27,25 @@ namespace
 }
 
 //==============================================================================
+TEST_F (EditorPanel, ThePageTheSurfaceShowsIsAlwaysLit)
+{
+    // At start: layer 1, nothing else.
+    EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot }));
+
+    // Whatever is selected afterwards, the active layer, the (5-8) bank and the active
+    // zoom/direction button stay lit; a change of mode keeps them so.
+    clickSlot (layer1Slot + 2);
+    clickSlot (bankSlot);
+    clickSlot (zoom3Slot);
+    clickSlot (faderSlot);
+    EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot + 2, bankSlot, faderSlot, zoom3Slot }));
+
+    chooseMode (CtMode::usrdefMcp);
+    EXPECT_TRUE (slot (layer1Slot + 2).getToggleState());
+    EXPECT_TRUE (slot (bankSlot).getToggleState());
+    EXPECT_TRUE (slot (zoom3Slot).getToggleState());
+}
+
 TEST_F (EditorPanel, ChannelButtonsPageThroughTheLayersKeepingThePosition)
 {
     clickSlot (layer1Slot + 1);   // layer 2
@@ -70,13 +89,13 @@ TEST_F (EditorPanel, BankTogglePagesKnobsAndTheButtonsBelowThem)
     EXPECT_EQ (idsOf (*this, knob1Slot, 4), (std::vector<int> { 81, 82, 83, 84 }));
     EXPECT_EQ (idsOf (*this, below1Slot, 4), (std::vector<int> { 72, 73, 74, 75 }));
     EXPECT_EQ (selectedId(), 82);
-    EXPECT_EQ (litSlots (*this), (std::vector<int> { knob2Slot, bankSlot }));
+    EXPECT_EQ (litSlots (*this), (std::vector<int> { knob2Slot, layer1Slot, bankSlot }));
 
     // A knob-area control keeps the bank button lit while bank 5-8 shows.
     clickSlot (below1Slot + 3);   // id 75: column 7
     EXPECT_EQ (selectedId(), 75);
     EXPECT_EQ (iSelKnoLastime, 7);
-    EXPECT_EQ (litSlots (*this), (std::vector<int> { below1Slot + 3, bankSlot }));
+    EXPECT_EQ (litSlots (*this), (std::vector<int> { below1Slot + 3, layer1Slot, bankSlot }));
 
     clickSlot (bankSlot);
     EXPECT_FALSE (bState5to8);
@@ -107,21 +126,21 @@ TEST_F (EditorPanel, ZoomDirectionButtonsSwitchTheJogHalvesBetweenPairs)
         EXPECT_EQ (slot (leftJogSlot).getControlId(), c.left);
         EXPECT_EQ (slot (rightJogSlot).getControlId(), c.right);
         EXPECT_EQ (selectedId(), c.left);   // the half last selected: the left one
-        EXPECT_EQ (litSlots (*this), (std::vector<int> { c.zoomSlot, leftJogSlot }));
+        EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot, c.zoomSlot, leftJogSlot }));
     }
 
     // The right half of a pair; its zoom/direction button stays lit.
     clickSlot (rightJogSlot);
     EXPECT_EQ (selectedId(), 71);
     EXPECT_EQ (iSelJogLRLastime, 1);
-    EXPECT_EQ (litSlots (*this), (std::vector<int> { zoom4Slot, rightJogSlot }));
+    EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot, zoom4Slot, rightJogSlot }));
 
     // Pressed again, the button switches off: both halves show the jog wheel and light.
     clickSlot (zoom4Slot);
     EXPECT_EQ (iSelDireZoomLastime, 0);
     EXPECT_EQ (slot (leftJogSlot).getControlId(), 85);
     EXPECT_EQ (slot (rightJogSlot).getControlId(), 85);
-    EXPECT_EQ (litSlots (*this), (std::vector<int> { leftJogSlot, rightJogSlot }));
+    EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot, leftJogSlot, rightJogSlot }));
     EXPECT_EQ (selectedId(), 85);
     EXPECT_EQ (selected(), &slot (leftJogSlot));   // the first control with that id
 
@@ -135,7 +154,7 @@ TEST_F (EditorPanel, JogHalfWithoutZoomSelectsTheJogWheelAndLightsBothHalves)
     clickSlot (rightJogSlot);
     EXPECT_EQ (selectedId(), 85);
     EXPECT_EQ (selected(), &slot (leftJogSlot));
-    EXPECT_EQ (litSlots (*this), (std::vector<int> { leftJogSlot, rightJogSlot }));
+    EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot, leftJogSlot, rightJogSlot }));
 
     // The selectors show the jog wheel: controller 60 on channel 1.
     EXPECT_EQ (panel->getTypeBox().getText(), "2) CC");
@@ -147,7 +166,7 @@ TEST_F (EditorPanel, OtherControlsSelectThemselvesAndDisabledOnesCannotBeClicked
 {
     clickSlot (faderSlot);
     EXPECT_EQ (selectedId(), 87);
-    EXPECT_EQ (litSlots (*this), (std::vector<int> { faderSlot }));
+    EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot, faderSlot }));
 
     // Slots 16..20 and "Master" are disabled: a click never reaches the panel.
     for (int disabled : { 16, 17, 18, 19, 20, 46 })

@@ -404,7 +404,7 @@ TEST_F (UserWork, TheQuestionAnswersFromTheKeyboard)
     for (const auto& [what, key, answer] : keys)
     {
         SCOPED_TRACE (what);
-        UnsavedChangesQuestion question ("User Define (MCP)");
+        UnsavedChangesQuestion question ("User Define (MCP)", UnsavedChangesQuestion::beforeQuitting);
         dialogs.driveModal ([k = key] (juce::Component& content) { content.keyPressed (k); }, UnsavedChangesQuestion::title);
 
         tarvo::ModalDialogOptions options;
@@ -414,10 +414,71 @@ TEST_F (UserWork, TheQuestionAnswersFromTheKeyboard)
     }
 }
 
+TEST_F (UserWork, AFileDoesNotReplaceAMapWithUnsavedChangesWithoutAsking)
+{
+    const auto file = write ("other.vexa", mapFile ("usrdef-mcp", "<control id=\"1\" type=\"cc\" chan=\"3\" value=\"20\"/>"));
+    const auto valueOfControl1 = [this] { return (int) model->getModes().getChild (CtMode::usrdefMcp)
+                                                            .getChildWithName (Tags::controls).getChild (0)[Tags::value]; };
+
+    // Load File, the desktop's open and a second launch all come through here.
+    struct Case { const char* what; std::optional<UnsavedChangesQuestion::Answer> answer; std::optional<juce::File> saveAs; int value; };
+    const Case cases[] = {
+        { "Cancel keeps the edit",                       UnsavedChangesQuestion::cancel,  std::nullopt,        53 },
+        { "Save with the chooser cancelled keeps it",    UnsavedChangesQuestion::save,    juce::File(),        53 },
+        { "Discard loads the file",                      UnsavedChangesQuestion::discard, std::nullopt,        20 },
+        { "Save writes the edit, then the file loads",   UnsavedChangesQuestion::save,    folder.file ("kept"), 20 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        editUserMcp();
+        chooseMode (CtMode::mackie);
+
+        answerQuestion (*c.answer);
+        if (c.saveAs)
+            dialogs.chooseFile (*c.saveAs == juce::File() ? std::nullopt : c.saveAs, "Save Mapping");
+
+        const auto questionsBefore = numQuestions();
+        panel->openMappingFile (file);
+        EXPECT_EQ (numQuestions(), questionsBefore + 1);
+        EXPECT_EQ (valueOfControl1(), c.value);
+        EXPECT_TRUE (dialogs.allAnswersUsed());
+
+        if (c.saveAs && *c.saveAs != juce::File())
+            EXPECT_TRUE (folder.file ("kept.vexa").loadFileAsString().contains ("value=\"53\""));
+
+        press ('R');
+        model->clearUndoHistory();
+    }
+
+    // Over a map with nothing unsaved, and over another mode's map, a file loads at once.
+    const auto before = numQuestions();
+    panel->openMappingFile (file);
+    EXPECT_EQ (valueOfControl1(), 20);
+    editUserMcp();
+    panel->openMappingFile (write ("hui.vexa", mapFile ("usrdef-hui", "<control id=\"1\" value=\"3\"/>")));
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
+    EXPECT_EQ (numQuestions(), before);
+}
+
+TEST_F (UserWork, TheFileLabelNamesTheFileOfTheMapShown)
+{
+    const auto file = write ("mine.vexa", mapFile ("usrdef-mcp", "<control id=\"1\" value=\"20\"/>"));
+    panel->openMappingFile (file);
+    EXPECT_EQ (panel->getFileLabel().getText(), "File: mine.vexa");
+
+    chooseMode (CtMode::mackie);
+    EXPECT_EQ (panel->getFileLabel().getText(), "") << "Mackie came from no file";
+
+    chooseMode (CtMode::usrdefMcp);
+    EXPECT_EQ (panel->getFileLabel().getText(), "File: mine.vexa");
+}
+
 //==============================================================================
 TEST_F (UserWork, ChoosersStartAtHomeThenWhereTheUserWent)
 {
-    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    const auto home = tarvo::ProgramFolders::current().home;
 
     dialogs.chooseFile (std::nullopt, "Load Mapping");
     click (panel->getLoadButton());
@@ -445,7 +506,7 @@ TEST_F (UserWork, SendDataUsesTheRememberedOutputWhenItIsThere)
     Stavik::deleteInstance();   // writes its settings: the output goes in after that
     {
         tarvo::Settings settings;
-        settings.getCommonSettings (true)->setValue ("midiOutput", "Unplugged");
+        settings.getUserSettings()->setValue ("midiOutput", "Unplugged");
         ASSERT_TRUE (settings.saveIfNeeded());
     }
 
@@ -457,7 +518,7 @@ TEST_F (UserWork, SendDataUsesTheRememberedOutputWhenItIsThere)
 
     dialogs.acknowledge ("Send Mapping");
     click (panel->getSendButton());
-    EXPECT_EQ (dialogs.shown().back().text, "No device selected");
+    EXPECT_TRUE (dialogs.shown().back().text.startsWith ("No device selected\n")) << dialogs.shown().back().text;
 
     // The device's port, once remembered, is used.
     second->setCurrentOutputDevice (devicePort);
