@@ -54,6 +54,13 @@ done
 click_at "$editor" 403 657
 alert="$(wait_for_window "Send Mapping" 20)" || fail "Send Data showed no result"
 expect_state "uploads 1," || fail "the device took no upload"
+# In the editor's look: its icon sits inside the box (the framework's own look draws a
+# large one cut off at the top left corner), so the box's edge shows its background.
+wait_until_idle "$cli_pid"
+pixel() { convert "$home_dir/alert.png" -format "%[pixel:p{$1,$2}]" info:; }
+import -window "$alert" "$home_dir/alert.png"
+[ "$(pixel 4 40)" = "$(pixel $(( $(identify -format %w "$home_dir/alert.png") - 5 )) 40)" ] \
+    || fail "the Send Mapping box is not drawn in the editor's look (its icon reaches the box's edge)"
 keys "$alert" Return
 wait_until_idle "$cli_pid"
 

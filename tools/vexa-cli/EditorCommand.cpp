@@ -12,6 +12,7 @@
 #include "editor/ContentComponent.h"
 #include "editor/EditorState.h"
 #include "editor/MonitorComponent.h"
+#include "editor/VexaLookAndFeel.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
@@ -60,6 +61,18 @@ namespace
             if (editor().okToQuit())
                 juce::MessageManager::getInstance()->stopDispatchLoop();
         }
+    };
+
+    /** The editor's look for every window while it lives, its dialogs and alerts too, as
+        the program has it: without it the alerts come in the framework's own look. */
+    class ScopedEditorLook
+    {
+    public:
+        ScopedEditorLook()    { juce::LookAndFeel::setDefaultLookAndFeel (&look); }
+        ~ScopedEditorLook()   { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+
+    private:
+        VexaLookAndFeel look;
     };
 
     /** One line of the script, on the message thread. */
@@ -112,6 +125,7 @@ namespace
         int status = success;
 
         {
+            const ScopedEditorLook look;
             EditorWindow window;
             juce::Component::SafePointer<EditorWindow> alive (&window);
 
