@@ -6,6 +6,8 @@ cli="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The tool's test entry point keeps the machine's folders in the test's own.
+export VEXA_TEST_FOLDERS="$work/machine"
 
 head -c 5000 /dev/urandom > dorren_zuza_1.07.bin
 "$cli" upgrade dorren_zuza_1.07.bin --simulate --fast --dump-received kept.bin --dump-sent sent.bin > out.txt
