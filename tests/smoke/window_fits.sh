@@ -78,9 +78,14 @@ for screen in 1920x1080 1600x1200; do
     check_inside "$window" "$screen_w" "$screen_h"
     [ "${shown_width}x${shown_height}" = "$expected" ] || fail "Ctrl+= made the window ${shown_width}x${shown_height} on $screen"
 
+    # A step smaller, and the panel whole at that size: a window the window manager had to
+    # squeeze would lay its captions over the controls.
     zoom ctrl+minus
     check_inside "$window" "$screen_w" "$screen_h"
-    [ "$shown_width" -lt "${expected%x*}" ] || fail "Ctrl+- did not make the window smaller on $screen"
+    percent=$(( (${expected%x*} * 100 + 350) / 701 - 25 ))
+    smaller="$(( (701 * percent + 50) / 100 ))x$(( (676 * percent + 50) / 100 ))"
+    [ "${shown_width}x${shown_height}" = "$smaller" ] \
+        || fail "Ctrl+- made the window ${shown_width}x${shown_height} on $screen, expected $smaller ($percent %)"
 
     escape_until_gone "$window" "$app_pid" || fail "Escape did not end the program"
     set +e; wait "$app_pid"; status=$?; set -e
