@@ -48,7 +48,11 @@ namespace
         {
             const auto control = map.getControlById (id);
 
-            if (! control.isValid())
+            // The jog wheel has one function, the only one of the jog list, which nothing
+            // the user edits changes. Its "value" holds a button function when the map
+            // was saved with a zoom/direction button active: taken as its function, the
+            // map shown next would name no function at all ("value" -1).
+            if (! control.isValid() || id == 85)
                 continue;   // keeps its factory function
 
             int function = control.getProperty (Tags::value, 0);

@@ -149,7 +149,8 @@ TEST (ValueRanges, EveryMapTheProgramSavesLoadsUnchanged)
 
     // Every mode's factory map, as "Save File" writes it after the panel regenerated it,
     // with the jog halves on each zoom/direction button and the knobs on either bank
-    // (the jog wheel's "value" then holds a button function).
+    // (the jog wheel's "value" then holds a button function), loaded, shown and saved
+    // again.
     for (int mode = 0; mode < ControlModes::count; ++mode)
     {
         for (const int zoom : { 0, 1, 2, 3, 4 })
@@ -172,6 +173,14 @@ TEST (ValueRanges, EveryMapTheProgramSavesLoadsUnchanged)
             juce::String reason;
             ASSERT_TRUE (reader->openFile (file, reason).wasOk()) << reason;
             EXPECT_TRUE (reader->getCurrentMap().getState().isEquivalentTo (saved));
+
+            // Shown by the editor (which regenerates it on the same page) and saved again.
+            iSelDireZoomLastime = zoom;
+            bState5to8 = zoom % 2 == 1;
+            reader->regenerateCurrentMap();
+            EXPECT_TRUE (reader->getCurrentMap().getState().isEquivalentTo (saved)) << "shown as it was saved";
+            ASSERT_TRUE (reader->saveCurrentMapping (file).wasOk());
+            EXPECT_TRUE (reader->openFile (file, reason).wasOk()) << reason;
         }
     }
 
