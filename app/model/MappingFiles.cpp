@@ -3,6 +3,7 @@
 
 #include "model/StavikImpl.h"
 #include "mapping/Arrays.h"
+#include "mapping/ValueRanges.h"
 
 namespace
 {
@@ -32,7 +33,7 @@ namespace
             const int channel  = control.getProperty (Tags::chan, 1);
             const int value    = control.getProperty (Tags::value, 0);
 
-            // A channel outside 1..16 must not spill into the message type's nibble.
+            // The channel was checked on loading (ValueRanges); the mask keeps it so.
             (*row)[0] = (unsigned char) typeByte;
             (*row)[1] = (unsigned char) (((typeByte << 4) | ((channel - 1) & 0x0f)) & 0xff);
             (*row)[2] = (unsigned char) (value & 0xff);
@@ -47,7 +48,11 @@ namespace
         {
             const auto control = map.getControlById (id);
 
-            if (! control.isValid())
+            // The jog wheel has one function, the only one of the jog list, which nothing
+            // the user edits changes. Its "value" holds a button function when the map
+            // was saved with a zoom/direction button active: taken as its function, the
+            // map shown next would name no function at all ("value" -1).
+            if (! control.isValid() || id == 85)
                 continue;   // keeps its factory function
 
             int function = control.getProperty (Tags::value, 0);
@@ -152,6 +157,14 @@ juce::Result Stavik::openFile (const juce::File& file, juce::String& reason)
         return failure;
 
     const CtMap map (juce::ValueTree::fromXml (*xml));
+
+    // A number out of range would be cut to fit the working tables and the upload, and
+    // reach the device as another message: refused before anything changes.
+    reason = ValueRanges::refusalOf (map);
+
+    if (reason.isNotEmpty())
+        return failure;
+
     const auto mode = map.getCtMode();
 
     auto& modes = impl->modes;

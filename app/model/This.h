@@ -48,10 +48,11 @@ public:
 
     /** Replaces the map of the file's mode with the file's map and makes it current; a
         user-defined map also goes into that mode's working tables. A file that is not a
-        map of one of the modes changes nothing. */
+        map of one of the modes, or holds a value no map of its mode may hold
+        (mapping/ValueRanges.h), changes nothing. */
     juce::Result openFile (const juce::File& file);
     /** As openFile; on failure also says why, for the user (not found, not a mapping
-        file, unknown mode, too large ...). The result's message stays the alert's title. */
+        file, unknown mode, too large, which value of which control is out of range ...). The result's message stays the alert's title. */
     juce::Result openFile (const juce::File& file, juce::String& reason);
     /** Brings every control of the current map in line with its mode's factory
         functions and working tables, which hold the user's edits. The editor's panel

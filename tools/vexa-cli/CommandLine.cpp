@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "HelpText.h"
 #include "Subcommand.h"
 
 #include <VexaVersion.h>
@@ -51,6 +52,16 @@ int rejectCommandLine (const CLI::App& subcommand, const juce::String& problem)
 int run (int argc, char** argv)
 {
     CLI::App parser ("The Dorren Zave Vexa editor's mapping and upgrade code, from a terminal.", "vexa-cli");
+    parser.formatter (makeHelpFormatter());   // before the subcommands, which take it over
+    parser.footer (helpText ({
+        "Run \"vexa-cli COMMAND --help\" for what a command does, its options and examples.",
+        examples ({ "vexa-cli show desk.vexa",
+                    "vexa-cli send desk.vexa --port NAME",
+                    "vexa-cli diff before.vexa after.vexa" }),
+        exitStatus ({ { success, "done" },
+                      { failure, "failed, the reason on standard error (diff: the maps differ)" },
+                      { badCommandLine, "a bad command line (diff: a file did not load)" },
+                      { noMidiOutputs, "ports: the system has no MIDI output" } }) }));
     parser.set_help_flag ("-h,--help", "show this text and exit");   // before the subcommands, which take it over
     parser.set_version_flag ("--version", std::string ("vexa-cli ") + vexa::versionText, "show the program's version");
     // At most one subcommand; none is checked after the parse, so that an unknown

@@ -33,11 +33,13 @@ namespace
         row.id = id;
         row.name = ControlNames::nameOf (id);
         row.kind = CtKind::slugForType (kind);
-        row.label = ControlLabels::labelOf (mode, model.getCurrentCtRefs(), kind, node);
+        // The name tables pad some names with a blank (" C(4)", " Note Editor") that the
+        // surface centres away; a script should not have to strip it.
+        row.label = ControlLabels::labelOf (mode, model.getCurrentCtRefs(), kind, node).trim();
 
         if (mode.isHui())
         {
-            row.huiFunction = huiFunctionOf (mode, kind, node);
+            row.huiFunction = huiFunctionOf (mode, kind, node).trim();
             row.value1 = (int) node.getProperty (Tags::v1);
             row.value2 = (int) node.getProperty (Tags::v2);
         }

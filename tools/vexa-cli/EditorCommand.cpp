@@ -6,6 +6,7 @@
 //     state        prints the uploads the device took and what the editor selected
 //     quit         ends the editor as its close button does
 
+#include "HelpText.h"
 #include "Subcommand.h"
 
 #include "SimulatedControls.h"
@@ -166,11 +167,19 @@ Subcommand addEditorCommand (CLI::App& parser)
 {
     auto simulate = std::make_shared<bool> (false);
     auto* command = parser.add_subcommand ("editor", "open the editor's window on a simulated Dorren Zave");
-    command->footer ("The editor as the program shows it, with a simulated Dorren Zave as its MIDI device\n"
-                     "(Connect lists it as \"DorrenZuza\"). Lines on standard input act on the device:\n"
-                     "\"press ID\" operates a control as the last upload says (a button is pressed and\n"
-                     "released, a knob or the jog wheel turned a step, the fader moved), \"state\" prints\n"
-                     "what the editor selected, \"quit\" ends it.");
+    command->footer (helpText ({
+        "The editor as the program shows it, with a simulated Dorren Zave as its MIDI device "
+        "(Connect lists it as \"DorrenZuza\"). Lines on standard input act on the device:",
+        "  press ID   operates a control as the last upload says (a button is pressed\n"
+        "             and released, a knob or the jog wheel turned a step, the fader\n"
+        "             moved)\n"
+        "  state      prints what the editor selected\n"
+        "  quit       ends it",
+        examples ({ "vexa-cli editor --simulate",
+                    "printf 'press 1\\nstate\\nquit\\n' | vexa-cli editor --simulate" }),
+        exitStatus ({ { success, "the window closed" },
+                      { failure, "the simulated device saw a protocol error" },
+                      { badCommandLine, "a bad command line" } }) }));
     command->add_flag ("--simulate", *simulate, "a simulated Dorren Zave on virtual MIDI ports (required)");
 
     return { command, [simulate, command]

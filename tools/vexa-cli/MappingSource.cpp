@@ -22,11 +22,15 @@ void MappingSource::addOptionsTo (CLI::App& subcommand)
 Stavik* loadMapping (const MappingSource& source)
 {
     auto* model = Stavik::getInstance();
-    const auto loaded = model->openFile (fileFromArgument (source.file));
+    const auto file = fileFromArgument (source.file);
+    juce::String reason;
+    const auto loaded = model->openFile (file, reason);
 
     if (loaded.failed())
     {
-        std::cerr << loaded.getErrorMessage() << "\n";
+        // What the editor's alert says: its title, the file, the reason.
+        std::cerr << loaded.getErrorMessage() << ": " << file.getFullPathName() << "\n"
+                  << reason << "\n";
         return nullptr;
     }
 

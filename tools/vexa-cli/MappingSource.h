@@ -27,6 +27,7 @@ namespace vexa::cli
 
     /** The application model with the file loaded as the editor's "Load File" leaves it
         (the current map regenerated from the working tables the file filled) and the
-        trigger mode set; null, with the model's message printed, when the file does not load. */
+        trigger mode set; null when the file does not load, after printing to standard error
+        what the editor's alert shows: the title, the file's path and the reason. */
     Stavik* loadMapping (const MappingSource& source);
 }

@@ -2,6 +2,7 @@
 // line, as the editor's device monitor shows it; from a real device's input or from a
 // simulated Dorren Zave whose controls the command presses.
 
+#include "HelpText.h"
 #include "MappingSource.h"
 
 #include "SimulatedControls.h"
@@ -148,21 +149,28 @@ Subcommand addMonitorCommand (CLI::App& parser)
 {
     auto options = std::make_shared<MonitorOptions>();
     auto* command = parser.add_subcommand ("monitor", "print what the device sends, decoded and named by a map");
-    command->footer ("Each message on a line: time, direction, bytes, meaning and the control of the map\n"
-                     "that sends it, as the editor's device monitor shows it. Without FILE.vexa the\n"
-                     "editor's factory Mackie map names the controls.");
+    command->footer (helpText ({
+        "Each message on a line: time, direction, bytes, meaning and the control of the map "
+        "that sends it, as the editor's device monitor shows it. Without FILE.vexa the "
+        "editor's factory Mackie map names the controls.",
+        examples ({ "vexa-cli monitor desk.vexa --port NAME --seconds 30",
+                    "vexa-cli monitor desk.vexa --simulate --press 1 --press 87" }),
+        exitStatus ({ { success, "done" },
+                      { failure, "the file did not load, no input goes with the output, or a "
+                                 "pressed control sends nothing" },
+                      { badCommandLine, "a bad command line" } }) }));
 
     command->add_option ("FILE.vexa", options->source.file, "the mapping file to name the controls by")->type_name ("");
     auto* port = command->add_option ("--port", options->port, "listen to the input of the device with this output")
                          ->type_name ("NAME");
     auto* simulate = command->add_flag ("--simulate", options->simulate,
                                         "upload FILE.vexa to a simulated Dorren Zave and listen to it");
-    command->add_option ("--press", options->presses, "the simulated device operates this control (1 to 87;\n"
-                                                      "repeatable): presses a button, turns a knob or the jog wheel\n"
+    command->add_option ("--press", options->presses, "the simulated device operates this control (1 to 87; "
+                                                      "repeatable): presses a button, turns a knob or the jog wheel "
                                                       "a step, moves the fader")
         ->type_name ("ID")->check (CLI::Range (1, 87))->needs (simulate);
-    command->add_option ("--seconds", options->seconds, "with --port: stop after this many seconds")->type_name ("S");
-    command->add_option ("--count", options->count, "with --port: stop after this many messages")->type_name ("N");
+    command->add_option ("--seconds", options->seconds, "stop after this many seconds (with --port)")->type_name ("S");
+    command->add_option ("--count", options->count, "stop after this many messages (with --port)")->type_name ("N");
     port->excludes (simulate);
 
     return { command, [options, port, command]

@@ -2,6 +2,7 @@
 // Dorren Zave that shows what it decoded.
 
 #include "DecodedUploadReport.h"
+#include "HelpText.h"
 #include "MappingSource.h"
 
 #include "SimulatedDevice.h"
@@ -70,14 +71,23 @@ Subcommand addSendCommand (CLI::App& parser)
 {
     auto options = std::make_shared<SendOptions>();
     auto* command = parser.add_subcommand ("send", "upload a mapping file to the device");
-    command->footer ("Loads the mapping file as the editor does and uploads it with the editor's code.\n"
-                     "Name the output with --port, or use --simulate.");
+    command->footer (helpText ({
+        "Loads the mapping file as the editor does and uploads it with the editor's code. "
+        "Name the output with --port as \"vexa-cli ports\" lists it, or use --simulate.",
+        "A file that does not load is not sent: the reason goes to standard error, as the "
+        "editor's alert shows it.",
+        examples ({ "vexa-cli send desk.vexa --port NAME",
+                    "vexa-cli send desk.vexa --simulate --toggle" }),
+        exitStatus ({ { success, "sent (with --simulate: and decoded without error)" },
+                      { failure, "the file did not load, or the output is missing or cannot be "
+                                 "opened; nothing is sent" },
+                      { badCommandLine, "a bad command line" } }) }));
 
     options->source.addOptionsTo (*command);
     auto* port = command->add_option ("--port", options->port, "the MIDI output to send to (the name must match exactly)")
                          ->type_name ("NAME");
     command->add_flag ("--simulate", options->simulate,
-                       "send to a simulated Dorren Zave and show what it decoded\n"
+                       "send to a simulated Dorren Zave and show what it decoded "
                        "(its output is \"DorrenZuza\" unless --port names another)");
 
     return { command, [options, port, command]

@@ -1,6 +1,7 @@
 // vexa-cli show: the 87 controls of a mapping file as the editor shows them.
 
 #include "ControlListing.h"
+#include "HelpText.h"
 #include "MappingSource.h"
 
 #include <iostream>
@@ -42,10 +43,16 @@ Subcommand addShowCommand (CLI::App& parser)
 {
     auto options = std::make_shared<ShowOptions>();
     auto* command = parser.add_subcommand ("show", "list the 87 controls of a mapping file");
-    command->footer ("Loads the mapping file as the editor does and lists every control as the editor\n"
-                     "shows it: id, the physical control, its kind, the message type, channel and\n"
-                     "number (Mackie-protocol modes) or the HUI function and its byte pair (HUI\n"
-                     "modes), and the label on the surface. README describes the CSV and JSON.");
+    command->footer (helpText ({
+        "Loads the mapping file as the editor does and lists every control as the editor "
+        "shows it: id, the physical control, its kind, the message type, channel and number "
+        "(Mackie-protocol modes) or the HUI function and its byte pair (HUI modes), and the "
+        "label on the surface. README describes the CSV and JSON.",
+        examples ({ "vexa-cli show desk.vexa",
+                    "vexa-cli show desk.vexa --format csv > desk.csv" }),
+        exitStatus ({ { success, "listed" },
+                      { failure, "the file did not load" },
+                      { badCommandLine, "a bad command line" } }) }));
 
     options->source.addFileTo (*command);
     command->add_option ("--format", options->format, "table (the default), csv or json")

@@ -1,7 +1,9 @@
 // vexa-cli stream: the bytes of the editor's mapping upload, in order and without timing,
 // or with --smf as a Standard MIDI File that keeps the pauses.
 
+#include "HelpText.h"
 #include "MappingSource.h"
+#include "OutputFile.h"
 #include "StandardMidiFile.h"
 
 #include "upload/MappingStream.h"
@@ -29,7 +31,8 @@ namespace
 
     int writeToFile (const juce::MemoryBlock& bytes, const juce::File& file)
     {
-        if (file.replaceWithData (bytes.getData(), bytes.getSize()))
+        // Written whole or not at all, and never in place of a folder or a device.
+        if (tarvo::WholeFiles::replaceFileWhole (file, bytes.getData(), bytes.getSize()))
             return success;
 
         std::cerr << "vexa-cli stream: cannot write " << file.getFullPathName() << "\n";
@@ -38,6 +41,15 @@ namespace
 
     int stream (const StreamOptions& options)
     {
+        if (! options.output.empty())
+        {
+            if (const auto refusal = refusalOfOutput (fileFromArgument (options.output)); refusal.isNotEmpty())
+            {
+                std::cerr << "vexa-cli stream: " << refusal << "\n";
+                return failure;
+            }
+        }
+
         const ModelLifetime modelLifetime;
         auto* model = loadMapping (options.source);
 
@@ -56,10 +68,19 @@ Subcommand addStreamCommand (CLI::App& parser)
 {
     auto options = std::make_shared<StreamOptions>();
     auto* command = parser.add_subcommand ("stream", "write the upload of a mapping file as MIDI bytes");
-    command->footer ("Loads the mapping file as the editor does and writes the bytes of every MIDI\n"
-                     "message its upload sends, in order and without timing. With --smf it writes a\n"
-                     "Standard MIDI File of the same messages instead, the upload's pauses as delta\n"
-                     "times (a tick is a millisecond), for any MIDI file player to send.");
+    command->footer (helpText ({
+        "Loads the mapping file as the editor does and writes the bytes of every MIDI message "
+        "its upload sends, in order and without timing. With --smf it writes a Standard MIDI "
+        "File of the same messages instead, the upload's pauses as delta times (a tick is a "
+        "millisecond), for any MIDI file player to send.",
+        "OUT is written whole or not at all; a folder, a device or a pipe of that name is "
+        "refused and left as it is.",
+        examples ({ "vexa-cli stream desk.vexa -o desk.bin",
+                    "vexa-cli stream desk.vexa --smf -o desk.mid",
+                    "vexa-cli stream desk.vexa | xxd | head" }),
+        exitStatus ({ { success, "written" },
+                      { failure, "the file did not load, or OUT could not be written" },
+                      { badCommandLine, "a bad command line" } }) }));
 
     options->source.addOptionsTo (*command);
     command->add_option ("-o", options->output, "write to the file OUT instead of standard output")->type_name ("OUT");

@@ -1,6 +1,7 @@
 // vexa-cli upgrade: the firmware upgrade without the wizard's window, on the device or
 // on a simulated one.
 
+#include "HelpText.h"
 #include "Subcommand.h"
 #include "UpgradeOptions.h"
 
@@ -51,12 +52,12 @@ namespace
     /** --fast and the dumps, which only a simulated device can honour. */
     void addSimulationOptions (CLI::App& command, UpgradeArguments& arguments, CLI::Option* simulate)
     {
-        command.add_flag ("--fast", arguments.options.fast, "with --simulate: no pacing pauses, 1 ms polls")->needs (simulate);
-        command.add_option ("--dump-received", arguments.dumpReceived, "with --simulate: write the image the device kept")
+        command.add_flag ("--fast", arguments.options.fast, "no pacing pauses, 1 ms polls")->needs (simulate);
+        command.add_option ("--dump-received", arguments.dumpReceived, "write the image the device kept")
             ->type_name ("FILE")->needs (simulate);
         command.add_option ("--dump-sent", arguments.dumpSent,
-                            "with --simulate: write every MIDI message sent to the\n"
-                            "device during the transfer, in order, as raw bytes")
+                            "write every MIDI message sent to the device during the transfer, "
+                            "in order, as raw bytes")
             ->type_name ("FILE")->needs (simulate);
     }
 }
@@ -65,7 +66,14 @@ Subcommand addUpgradeCommand (CLI::App& parser)
 {
     auto arguments = std::make_shared<UpgradeArguments>();
     auto* command = parser.add_subcommand ("upgrade", "write a firmware image to the device");
-    command->footer ("Sends the device into its boot loader and writes the firmware image to it.");
+    command->footer (helpText ({
+        "Sends the device into its boot loader and writes the firmware image to it, with the "
+        "wizard's transfer. The image's name must be one the wizard takes for the product.",
+        examples ({ "vexa-cli upgrade dorren_zuza_1.07.bin",
+                    "vexa-cli upgrade dorren_zuza_1.07.bin --simulate --fast" }),
+        exitStatus ({ { success, "written" },
+                      { failure, "the transfer failed" },
+                      { badCommandLine, "a bad command line, or an image not named for the product" } }) }));
 
     command->add_option ("FIRMWARE.bin", arguments->firmware, "the firmware image, named for the product")
         ->required()->type_name ("");

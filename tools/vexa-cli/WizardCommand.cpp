@@ -1,6 +1,7 @@
 // vexa-cli wizard: the editor's firmware upgrade wizard in its own window, on the
 // system's MIDI ports or on a simulated Dorren Zave.
 
+#include "HelpText.h"
 #include "Subcommand.h"
 
 #include <tarvo_firmware/tarvo_firmware.h>
@@ -66,16 +67,21 @@ Subcommand addWizardCommand (CLI::App& parser)
 {
     auto options = std::make_shared<WizardOptions>();
     auto* command = parser.add_subcommand ("wizard", "open the firmware upgrade wizard in a window");
-    command->footer ("Opens the firmware upgrade wizard as the editor's \"Firmware Upgrade\" command does\n"
-                     "(for the Dorren Zave, after the warning about hubs).");
+    command->footer (helpText ({
+        "Opens the firmware upgrade wizard as the editor's \"Firmware Upgrade\" command does "
+        "(for the Dorren Zave, after the warning about hubs).",
+        examples ({ "vexa-cli wizard",
+                    "vexa-cli wizard --simulate --offline" }),
+        exitStatus ({ { success, "the wizard closed" },
+                      { badCommandLine, "a bad command line" } }) }));
 
     command->add_flag ("--offline", options->offline, "start with \"Load File\" instead of the maker's catalogue");
     command->add_option ("--server", options->server,
-                         "fetch catalogues and firmware from this server instead of the\n"
+                         "fetch catalogues and firmware from this server instead of the "
                          "maker's (for example tests/support/firmware_server.py)")
         ->type_name ("URL");
     command->add_flag ("--simulate", options->simulate,
-                       "a simulated Dorren Zave on virtual MIDI ports instead of the\n"
+                       "a simulated Dorren Zave on virtual MIDI ports instead of the "
                        "system's MIDI ports");
 
     return { command, [options] { return openWizard (*options); } };

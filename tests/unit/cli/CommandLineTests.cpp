@@ -37,6 +37,35 @@ TEST (CliCommandLine, HelpAndVersionExitZeroOnStandardOutput)
     }
 }
 
+TEST (CliCommandLine, EveryHelpReadsInLinesOfEightyColumnsAndListsItsExitStatus)
+{
+    TemporaryFolder folder;
+
+    const juce::StringArray commands { "", "upgrade", "ports", "stream", "send", "wizard", "show", "diff", "sheet", "monitor", "editor" };
+
+    for (const auto& command : commands)
+    {
+        SCOPED_TRACE (command.isEmpty() ? "vexa-cli" : command);
+        const auto run = runCli (folder, command.isEmpty() ? juce::StringArray { "--help" } : juce::StringArray { command, "--help" });
+        ASSERT_EQ (run.exitCode, 0);
+
+        const auto lines = juce::StringArray::fromLines (run.out);
+        EXPECT_TRUE (lines[0].startsWith ("Usage: vexa-cli" + (command.isEmpty() ? juce::String() : " " + command))) << run.out;
+        EXPECT_TRUE (run.out.endsWith ("\n")) << "the next prompt would start on its last line";
+
+        for (const auto& line : lines)
+            EXPECT_LE (line.length(), 80) << line;
+
+        // What an option needs or excludes is said in its description, not wedged
+        // between the option and its description.
+        EXPECT_FALSE (run.out.contains ("Needs:") || run.out.contains ("Excludes:")) << run.out;
+        EXPECT_TRUE (run.out.contains ("\nExit status:\n  0  ")) << run.out;
+        EXPECT_TRUE (run.out.contains ("\n  2  a bad command line")) << run.out;
+    }
+
+    EXPECT_TRUE (runCli (folder, { "ports", "--help" }).out.contains ("\n  3  no MIDI output\n"));
+}
+
 TEST (CliCommandLine, LinesItCannotRunExitTwoNamingTheProblem)
 {
     TemporaryFolder folder;

@@ -170,7 +170,8 @@ TEST (ListingCli, ShowOfEachFactoryMapListsTheLabelsTheEditorShows)
         {
             const auto& control = controls->getReference (i);
             EXPECT_EQ ((int) control["id"], i + 1);
-            EXPECT_EQ (control["label"].toString(), labels.at (i + 1)) << "control " << i + 1;
+            // The label the surface shows, without the blank some name tables put before it.
+            EXPECT_EQ (control["label"].toString(), labels.at (i + 1).trim()) << "control " << i + 1;
             EXPECT_TRUE (control["name"].toString().isNotEmpty());
             // The keys a script relies on are there in every mode, null where they do not apply.
             EXPECT_EQ (control["pair"].isVoid(), ! CtMode (mode).isHui()) << "control " << i + 1;
@@ -213,6 +214,16 @@ TEST (ListingCli, ShowNamesMessagesAndHuiFunctionsAsTheDeviceTakesThem)
     EXPECT_TRUE (table.contains ("\n1    Channel button 1, layer 1")) << table;
     EXPECT_TRUE (table.contains ("Edit            9, 65      Edit\n")) << table;
 
+    // The note names of the MIDI reference start with a blank (" D(3)"): not in CSV or JSON.
+    saveMapping (folder, CtMode (CtMode::mackie), "mackie.vexa");
+    const auto mackieCsv = juce::StringArray::fromLines (runCli (folder, { "show", "mackie.vexa", "--format", "csv" }).out.trimEnd());
+    ASSERT_EQ (mackieCsv.size(), 88);
+    EXPECT_TRUE (mackieCsv[1].endsWith (",D(3)")) << mackieCsv[1];
+    for (const auto& line : mackieCsv)
+        EXPECT_FALSE (line.contains (",\" ")) << "a field starts with a blank (quoted so): " << line;
+    const auto mackieJson = juce::JSON::parse (runCli (folder, { "show", "mackie.vexa", "--format", "json" }).out);
+    EXPECT_EQ (mackieJson["controls"][0]["label"].toString(), "D(3)");
+
     EXPECT_EQ (runCli (folder, { "show", "logic.vexa", "--format", "xml" }).exitCode, 2);
     EXPECT_EQ (runCli (folder, { "show", "missing.vexa" }).exitCode, 1);
 }
@@ -224,9 +235,11 @@ TEST (ListingCli, DiffListsTheEditedControlAndExitsAsDiffDoes)
     ASSERT_TRUE (original.copyFileTo (folder.file ("copy.vexa")));
     saveMapping (folder, CtMode (CtMode::usrdefMcp), "edited.vexa", editChannelButton3OfLayer4);
 
+    // As diff(1): the same maps print nothing at all.
     const auto same = runCli (folder, { "diff", "original.vexa", "copy.vexa" });
     EXPECT_EQ (same.exitCode, 0) << same.out << same.err;
-    EXPECT_EQ (same.out, "--- original.vexa\n+++ copy.vexa\n");
+    EXPECT_EQ (same.out, "");
+    EXPECT_EQ (same.err, "");
 
     const auto edited = runCli (folder, { "diff", "original.vexa", "edited.vexa" });
     EXPECT_EQ (edited.exitCode, 1) << edited.err;
@@ -242,7 +255,8 @@ TEST (ListingCli, DiffListsTheEditedControlAndExitsAsDiffDoes)
 
     const auto trouble = runCli (folder, { "diff", "original.vexa", "missing.vexa" });
     EXPECT_EQ (trouble.exitCode, 2);
-    EXPECT_EQ (trouble.err, "Could not load mapping data\n");
+    EXPECT_EQ (trouble.err, "Could not load mapping data: " + folder.file ("missing.vexa").getFullPathName()
+                            + "\nThe file does not exist.\n");
     EXPECT_EQ (runCli (folder, { "diff", "original.vexa" }).exitCode, 2);
 }
 

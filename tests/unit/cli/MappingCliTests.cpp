@@ -4,6 +4,7 @@
 
 #include "CliRun.h"
 #include "mapping/Arrays.h"
+#include "mapping/ControlNames.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
 
@@ -125,12 +126,27 @@ TEST (MappingCli, FailuresGoToStandardErrorWithANonZeroExit)
     TemporaryFolder folder;
     const auto good = saveMapping (folder, CtMode (CtMode::mackie), {});
     folder.file ("broken.vexa").replaceWithText ("<modes current=\"mackie\"/>");
+    // Channel 99, number 300: the device would have got channel 3, number 44.
+    folder.file ("range.vexa").replaceWithText ("<map mode=\"usrdef-mcp\" protocol=\"0\"><controls>"
+                                                "<control id=\"12\" type=\"note\" chan=\"99\" value=\"300\"/>"
+                                                "</controls></map>");
 
-    const struct { juce::StringArray arguments; const char* message; } cases[] = {
-        { { "stream", "broken.vexa" },                               "Could not load mapping data\n" },
-        { { "stream", "missing.vexa" },                              "Could not load mapping data\n" },
-        { { "send", "broken.vexa", "--simulate" },                   "Could not load mapping data\n" },
+    /** What the editor's alert says: the title, the file, the reason. */
+    const auto notLoaded = [&folder] (const char* name, const juce::String& reason)
+    {
+        return "Could not load mapping data: " + folder.file (name).getFullPathName() + "\n" + reason + "\n";
+    };
+    const auto outOfRange = "Control 12 (" + ControlNames::nameOf (12) + "): \"chan\" is 99; allowed 1 to 16 (a MIDI channel).";
+
+    const struct { juce::StringArray arguments; juce::String message; } cases[] = {
+        { { "stream", "broken.vexa" },                    notLoaded ("broken.vexa", "It is not a mapping file.") },
+        { { "stream", "missing.vexa" },                   notLoaded ("missing.vexa", "The file does not exist.") },
+        { { "stream", "range.vexa", "-o", "out.bin" },    notLoaded ("range.vexa", outOfRange) },
+        { { "send", "broken.vexa", "--simulate" },        notLoaded ("broken.vexa", "It is not a mapping file.") },
+        { { "send", "range.vexa", "--simulate" },         notLoaded ("range.vexa", outOfRange) },
+        { { "show", "range.vexa" },                       notLoaded ("range.vexa", outOfRange) },
         { { "send", good.getFileName(), "--simulate", "--port", "dorrenzuza" }, "dorrenzuza: device does not exist\n" },
+        // No line from the sound system before it, even on a machine without MIDI.
         { { "send", good.getFileName(), "--port", "No Such Output" }, "No Such Output: device does not exist\n" },
     };
 
@@ -139,14 +155,45 @@ TEST (MappingCli, FailuresGoToStandardErrorWithANonZeroExit)
         const auto run = runCli (folder, c.arguments);
         const auto line = c.arguments.joinIntoString (" ");
 
-        EXPECT_NE (run.exitCode, 0) << line;
-        EXPECT_EQ (run.out, "") << line;
-        // The system's MIDI layer may complain first when the machine has no MIDI at all.
-        EXPECT_TRUE (run.err.endsWith (c.message)) << line << ": " << run.err;
+        EXPECT_EQ (run.exitCode, 1) << line;
+        EXPECT_EQ (run.out, "") << line << ": nothing was sent or decoded";
+        EXPECT_EQ (run.err, c.message) << line;
     }
 
+    EXPECT_FALSE (folder.file ("out.bin").exists());
     EXPECT_EQ (runCli (folder, { "send", good.getFileName() }).exitCode, 2);   // no output named
     EXPECT_EQ (runCli (folder, { "stream" }).exitCode, 2);
+}
+
+TEST (MappingCli, OutputThatNamesAFolderIsRefusedAndTheFolderKept)
+{
+    TemporaryFolder folder;
+    saveMapping (folder, CtMode (CtMode::usrdefMcp), {});
+    ASSERT_TRUE (folder.file ("empty").createDirectory());
+    ASSERT_TRUE (folder.file ("full").createDirectory());
+    ASSERT_TRUE (folder.file ("full/keep.txt").replaceWithText ("kept"));
+    ASSERT_TRUE (folder.file ("sheet.pdf").createDirectory());
+
+    const struct { juce::StringArray arguments; const char* folderName; } cases[] = {
+        { { "stream", "usrdef-mcp.vexa", "-o", "empty" },          "empty" },
+        { { "stream", "usrdef-mcp.vexa", "--smf", "-o", "full" },  "full" },
+        { { "sheet", "usrdef-mcp.vexa", "-o", "sheet.pdf" },       "sheet.pdf" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto line = c.arguments.joinIntoString (" ");
+        const auto run = runCli (folder, c.arguments);
+        const auto target = folder.file (c.folderName);
+
+        EXPECT_EQ (run.exitCode, 1) << line;
+        EXPECT_EQ (run.err, "vexa-cli " + c.arguments[0] + ": cannot write " + target.getFullPathName() + ": it is a folder\n") << line;
+        EXPECT_TRUE (target.isDirectory()) << line;
+    }
+
+    EXPECT_EQ (folder.file ("empty").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+    EXPECT_EQ (folder.file ("full").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_EQ (folder.file ("full/keep.txt").loadFileAsString(), "kept");
 }
 
 TEST (MappingCli, PortsMarksWhatTheConnectDialogOffers)
@@ -160,11 +207,29 @@ TEST (MappingCli, PortsMarksWhatTheConnectDialogOffers)
                         "  * DorrenZuza\n"
                         "MIDI inputs:\n"
                         "    DorrenZuza\n");
+}
 
-    // The system's own ports: whatever they are, the listing works.
-    const auto system = runCli (folder, { "ports" });
-    EXPECT_EQ (system.exitCode, 0) << system.err;
-    EXPECT_TRUE (system.out.startsWith ("MIDI outputs")) << system.out;
+TEST (MappingCli, PortsWithoutAnyOutputSaysSoInOneLineAndExitsThree)
+{
+    TemporaryFolder folder;
+
+    // The system's own ports: a machine without a MIDI sequencer (this one, a container)
+    // has no output; one with MIDI lists them.
+    const auto run = runCli (folder, { "ports" });
+    EXPECT_FALSE (run.err.contains ("ALSA lib")) << "the sound system's own lines reached the terminal: " << run.err;
+
+    if (run.exitCode == 0)
+    {
+        EXPECT_TRUE (run.out.startsWith ("MIDI outputs")) << run.out;
+        EXPECT_EQ (run.err, "");
+        return;
+    }
+
+    EXPECT_EQ (run.exitCode, 3);
+    EXPECT_TRUE (run.err.startsWith ("No MIDI outputs found")) << run.err;
+    EXPECT_TRUE (run.err.endsWith (".\n")) << run.err;
+    EXPECT_EQ (juce::StringArray::fromLines (run.err.trimEnd()).size(), 1) << run.err;
+    EXPECT_FALSE (run.out.contains ("MIDI outputs")) << run.out;
 }
 
 //==============================================================================

@@ -3,6 +3,7 @@
 
 #include "EditorPanelFixture.h"
 #include "editor/UnsavedChangesQuestion.h"
+#include "mapping/ControlNames.h"
 #include "model/WorkingTables.h"
 
 using namespace vexa::test;
@@ -111,12 +112,14 @@ TEST_F (UserWork, AFileThatCannotBeLoadedGetsAnAlertAndChangesNothing)
     ASSERT_TRUE (folder.file ("huge.vexa").replaceWithData (huge.getData(), huge.getSize()));
     ASSERT_TRUE (folder.file ("folder.vexa").createDirectory());
 
-    const std::pair<juce::File, const char*> files[] = {
+    const std::pair<juce::File, juce::String> files[] = {
         { folder.file ("missing.vexa"),                                             "does not exist" },
         { write ("text.vexa", "just some notes"),                                   "not a mapping file" },
         { write ("root.vexa", "<modes><map mode=\"mackie\"/></modes>"),              "not a mapping file" },
         { write ("nomode.vexa", "<map name=\"Mackie\"><controls/></map>"),          "names no control mode" },
         { write ("cubase.vexa", "<map mode=\"cubase\"><controls/></map>"),          "\"cubase\" is unknown" },
+        { write ("range.vexa", mapFile ("usrdef-mcp", "<control id=\"12\" chan=\"99\" value=\"300\"/>")),
+                                                                                    "Control 12 (" + ControlNames::nameOf (12) + "): \"chan\" is 99; allowed 1 to 16" },
         { folder.file ("huge.vexa"),                                                "too large" },
         { folder.file ("folder.vexa"),                                              "a folder" },
     };

@@ -129,7 +129,9 @@ TEST_F (NonRegularFiles, VexaCliStreamRefusesThemAtOnce)
         }
 
         EXPECT_NE (process.getExitCode(), 0u);
-        EXPECT_EQ (vexa::test::withoutFrameworkBanner (folder.file ("stderr.txt").loadFileAsString()).trim(), "Could not load mapping data");
+        // The editor's alert in words: the title and the file, then why.
+        EXPECT_TRUE (vexa::test::withoutFrameworkBanner (folder.file ("stderr.txt").loadFileAsString())
+                         .startsWith ("Could not load mapping data: " + special.path.getFullPathName() + "\n"));
     }
 }
 

@@ -165,12 +165,12 @@ TEST (ModelFiles, LoadingAUserDefinedMcpMapFillsItsWorkingRows)
     const auto logicMap = model->getModes().getChild (1);
     const auto file = folder.file ("user.vexa");
 
+    // Values out of range are refused before anything changes (ValueRangeTests.cpp).
     writeText (file, mapFile ("usrdef-mcp",
         "<control id=\"1\" kind=\"button\" type=\"cc\" chan=\"3\" value=\"20\"/>"
-        "<control id=\"2\" type=\"pitch\" chan=\"16\" value=\"300\"/>"
+        "<control id=\"2\" type=\"pitch\" chan=\"16\" value=\"127\"/>"
         "<control id=\"3\" type=\"null\"/>"
-        "<control id=\"4\" type=\"note\" chan=\"17\" value=\"abc\"/>"
-        "<control id=\"87\" type=\"bogus\" chan=\"0\" value=\"5\"/>"));
+        "<control id=\"4\" chan=\"2\"/>"));
     Defa::nd[4] = { 11, 0xB5, 99, 64, 0, 0 };   // control 5 is missing from the file
 
     ASSERT_TRUE (model->openFile (file).wasOk());
@@ -178,15 +178,11 @@ TEST (ModelFiles, LoadingAUserDefinedMcpMapFillsItsWorkingRows)
     EXPECT_EQ (model->getCurrentCtMode().getType(), 3);
     EXPECT_EQ (model->getModes().getChild (1), logicMap) << "other maps are not touched";
     EXPECT_EQ (row (Defa::nd[0]), row ({ 11, 0xB2, 20, 127, 0, 0 })) << "data 2 and the zero bytes stay";
-    EXPECT_EQ (row (Defa::nd[1]), row ({ 14, 0xEF, 300 & 0xff, 127, 0, 0 }));
+    EXPECT_EQ (row (Defa::nd[1]), row ({ 14, 0xEF, 127, 127, 0, 0 }));
     EXPECT_EQ (row (Defa::nd[2]), row ({ 0, 0x00, 0, 127, 0, 0 }));
+    EXPECT_EQ (row (Defa::nd[3]), row ({ 9, 0x91, 0, 127, 0, 0 })) << "a missing type reads as note, a missing value as 0";
     EXPECT_EQ (row (Defa::nd[4]), row (Defa::cbBnAttrs0[4])) << "a missing control keeps its factory row";
     EXPECT_EQ (row (Defa::cb[0]), row (Defa::cbBnAttrs0[0])) << "Mackie's table is not touched";
-
-    // Channels outside 1..16 stay in the channel nibble instead of changing the message type.
-    EXPECT_EQ (Defa::nd[3][1], 0x90);
-    EXPECT_EQ (Defa::nd[3][2], 0) << "a value that is not a number reads as 0";
-    EXPECT_EQ (Defa::nd[86][1], 0x9F);
 }
 
 TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
@@ -198,7 +194,7 @@ TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
     writeText (file, mapFile ("usrdef-hui",
         "<control id=\"1\" value=\"76\"/>"
         "<control id=\"61\" value=\"57\" value1=\"9\" value2=\"65\"/>"
-        "<control id=\"62\" value=\"500\"/>"
+        "<control id=\"62\" value=\"114\"/>"
         "<control id=\"87\" value=\"12\"/>"));
     ASSERT_TRUE (model->openFile (file).wasOk());
 
@@ -206,15 +202,15 @@ TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
     EXPECT_EQ (Defa::HuiBtnMappIndex[0], 76);
     EXPECT_EQ (Defa::HuiBnPairs[0], (Defa::FnPair { 12, 67 })) << "\"Flip\": the pair follows the function";
     EXPECT_EQ (Defa::HuiBtnMappIndex[60], 57);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[61], 500);
-    EXPECT_EQ (Defa::HuiBnPairs[61], (Defa::FnPair { 0, 0 })) << "no function 500: no pair";
+    EXPECT_EQ (Defa::HuiBtnMappIndex[61], 114);
+    EXPECT_EQ (Defa::HuiBnPairs[61], (Defa::FnPair { 28, 71 })) << "the last button function, \"Compare\"";
     EXPECT_EQ (Defa::HuiBtnMappIndex[86], 12);
     EXPECT_EQ (Defa::HuiBtnMappIndex[1], Defa::HuiBtnMappIndex0[1]) << "a missing control keeps its factory function";
 
     // The shown map follows the loaded functions.
     Defa::regenerateMap (model->getCurrentMap());
     EXPECT_EQ ((int) model->getCurrentMap().getControlById (87)[Tags::v1], 64);
-    EXPECT_EQ ((int) model->getCurrentMap().getControlById (62)[Tags::v1], 0);
+    EXPECT_EQ ((int) model->getCurrentMap().getControlById (62)[Tags::v1], 28);
 }
 
 TEST (ModelFiles, ZoomDirectionFunctionsSurviveASaveWhileTheJogWheelIsShown)
