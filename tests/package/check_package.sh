@@ -115,7 +115,14 @@ done
 # A User Define map whose first control sends CC 20 on channel 3 (no factory map does):
 # the editor that opens it keeps that in the settings file it writes at its end.
 mapping="$work/x.vexa"
-cp "$root/tests/fuzz/corpus/mapping_file/edited-usrdef-mcp.vexa" "$mapping"
+cat >"$mapping" <<'MAP'
+<?xml version="1.0" encoding="UTF-8"?>
+<map mode="usrdef-mcp" name="User Define" protocol="0" mck="midi-values">
+  <controls>
+    <control id="1" kind="button" type="cc" chan="3" value="20" value1="0" value2="0"/>
+  </controls>
+</map>
+MAP
 export XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/data-home"
 update-mime-database "$share/mime"
 update-desktop-database "$share/applications"
