@@ -110,6 +110,40 @@ namespace
         return {};
     }
 
+    /** The file's map when it may replace a map of the document; else nothing, and why
+        (for the user: not found, not a mapping file, an unknown mode, a number out of
+        range ...). Reads nothing but the file. */
+    std::optional<CtMap> readMapFile (const juce::File& file, juce::String& reason)
+    {
+        // Mapping files are passed around between users: read as untrusted documents, which
+        // never makes the reader open another file, expand declared entities or recurse deeply.
+        juce::MemoryBlock data;
+        reason = readMappingBytes (file, data);
+
+        if (reason.isNotEmpty())
+            return std::nullopt;
+
+        const auto xml = tarvo::UntrustedXml::parse (data);
+
+        // Only a map of one of the modes may replace a map: anything else would leave
+        // the editor without a current map and the user's map gone.
+        reason = refusalOf (xml.get());
+
+        if (reason.isNotEmpty())
+            return std::nullopt;
+
+        CtMap map (juce::ValueTree::fromXml (*xml));
+
+        // A number out of range would be cut to fit the working tables and the upload, and
+        // reach the device as another message: refused before anything changes.
+        reason = ValueRanges::refusalOf (map);
+
+        if (reason.isNotEmpty())
+            return std::nullopt;
+
+        return map;
+    }
+
     /** Why a file could not be written there, as far as can be told afterwards. */
     juce::String writeFailureReason (const juce::File& file)
     {
@@ -137,34 +171,12 @@ juce::Result Stavik::openFile (const juce::File& file)
 
 juce::Result Stavik::openFile (const juce::File& file, juce::String& reason)
 {
-    const auto failure = juce::Result::fail ("Could not load mapping data");
+    const auto read = readMapFile (file, reason);
 
-    // Mapping files are passed around between users: read as untrusted documents, which
-    // never makes the reader open another file, expand declared entities or recurse deeply.
-    juce::MemoryBlock data;
-    reason = readMappingBytes (file, data);
+    if (! read)
+        return juce::Result::fail ("Could not load mapping data");
 
-    if (reason.isNotEmpty())
-        return failure;
-
-    const auto xml = tarvo::UntrustedXml::parse (data);
-
-    // Only a map of one of the modes may replace a map: anything else would leave
-    // the editor without a current map and the user's map gone.
-    reason = refusalOf (xml.get());
-
-    if (reason.isNotEmpty())
-        return failure;
-
-    const CtMap map (juce::ValueTree::fromXml (*xml));
-
-    // A number out of range would be cut to fit the working tables and the upload, and
-    // reach the device as another message: refused before anything changes.
-    reason = ValueRanges::refusalOf (map);
-
-    if (reason.isNotEmpty())
-        return failure;
-
+    const auto& map = *read;
     const auto mode = map.getCtMode();
 
     auto& modes = impl->modes;
@@ -197,17 +209,9 @@ juce::Result Stavik::openFile (const juce::File& file, juce::String& reason)
 
 CtMode Stavik::modeOfMappingFile (const juce::File& file) const
 {
-    juce::MemoryBlock data;
-
-    if (readMappingBytes (file, data).isNotEmpty())
-        return CtMode (-1);
-
-    const auto xml = tarvo::UntrustedXml::parse (data);
-
-    if (refusalOf (xml.get()).isNotEmpty())
-        return CtMode (-1);
-
-    return CtMode (xml->getStringAttribute (Tags::mode.toString()));
+    juce::String reason;
+    const auto read = readMapFile (file, reason);
+    return read ? read->getCtMode() : CtMode (-1);
 }
 
 juce::Result Stavik::saveCurrentMapping (const juce::File& file)

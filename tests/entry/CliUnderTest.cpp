@@ -1,7 +1,5 @@
 // vexa-cli for the command-line tests: the tool itself, with the machine's folders
 // replaced by the test's before anything starts.
-#include <tarvo_core/tarvo_core.h>
-
 #include "CommandLine.h"
 #include "TestEntryPoints.h"
 
@@ -10,7 +8,5 @@ int main (int argc, char** argv)
     if (! vexa::test::useTheFoldersTheTestNamed())
         return 2;
 
-    juce::ScopedJuceInitialiser_GUI framework;
-    tarvo::Settings::setSavingDisabled (true);   // as vexa-cli's own entry point
-    return vexa::cli::run (argc, argv);
+    return vexa::cli::runProcess (argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "HelpText.h"
+#include "SoundSystemMessages.h"
 #include "Subcommand.h"
 
 #include <VexaVersion.h>
@@ -104,6 +105,21 @@ int run (int argc, char** argv)
 
     std::cerr << "vexa-cli: name a command\n\n" << parser.help();
     return badCommandLine;
+}
+
+int runProcess (int argc, char** argv)
+{
+    // The tool says itself when there is no MIDI; the sound system's own lines about it
+    // would only come first and confuse. Quiet until after the framework has shut down.
+    const QuietSoundSystem quietSoundSystem;
+
+    juce::ScopedJuceInitialiser_GUI framework;
+
+    // The tool uses the editor's model, which writes the settings file when it ends;
+    // the editor's settings are not the tool's to change.
+    tarvo::Settings::setSavingDisabled (true);
+
+    return run (argc, argv);
 }
 
 } // namespace vexa::cli
