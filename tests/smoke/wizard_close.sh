@@ -94,11 +94,34 @@ await_warning() {
     return 1
 }
 
-# An unsaved edit: channel button 1 of User Define MCP from note 50 to note 53.
+# Escape in the editor with an unsaved edit: prints the question about it. (Escape is sent
+# again only while no question shows: on a busy machine the first one can reach the window
+# before it takes keys.)
+ask_about_the_edit() {
+    local question=""
+    for _ in 1 2 3; do
+        activate "$window"
+        settle
+        xdotool key Escape 2>/dev/null || true
+        question="$(wait_for_window "Unsaved changes" 10)" && break
+        alive || return 1
+    done
+    [ -n "$question" ] || return 1
+    activate "$question"
+    sleep 0.5
+    echo "$question"
+}
+
+# An unsaved edit: channel button 1 of User Define MCP from note 50 to note 53. The
+# question about it shows that it took; Escape in the question is its Cancel.
 activate "$window"
 click_at "$window" 255 295
 click_at "$window" 238 592; xdotool key Down Down Down Return; settle
 click_at "$window" 416 627; xdotool key Down Down Down Return; settle
+question="$(ask_about_the_edit)" || fail "the edit did not take (Escape asked nothing)"
+xdotool key Escape
+gone '^Unsaved changes$' 5 || fail "Escape did not cancel the question"
+alive || fail "cancelling the question ended the program"
 
 # 1. The chooser after the wait, and the close button of the wizard behind it.
 wizard="$(open_wizard)" || fail "U opened no wizard"
@@ -143,8 +166,10 @@ fi
 wizard="$(open_wizard)" || fail "U opened no wizard the third time"
 connect "$wizard"
 wait_for_window 'Firmware Upgrade: \(1\)' 10 >/dev/null || fail "\"Connect\" did not wait for a unit"
+closed_at="$(date +%s%N)"
 python3 "$here/wm.py" close "$wizard"
 gone '^Firmware Upgrade' 3 || fail "the close button did not close the wizard while it waited"
+echo "[ figure ] close button to the wizard gone, during the wait: $(( ($(date +%s%N) - closed_at) / 1000000 )) ms"
 if wait_for_window "Choose Your Tarvo Device" 2 >/dev/null || untitled_window >/dev/null; then
     fail "a dialog of the wizard opened after it was closed"
 fi
@@ -152,17 +177,7 @@ alive || fail "closing the wizard during its wait ended the program"
 echo "closed during the wait: the wizard went at once"
 
 # The editor runs on with the edit: Escape asks about it, Discard ends the program.
-question=""
-for _ in 1 2 3; do
-    activate "$window"
-    settle
-    xdotool key Escape 2>/dev/null || true
-    question="$(wait_for_window "Unsaved changes" 10)" && break
-    alive || fail "Escape ended the program without asking about the unsaved edit"
-done
-[ -n "$question" ] || fail "Escape did not ask about the unsaved edit"
-activate "$question"
-sleep 0.5
+question="$(ask_about_the_edit)" || fail "after the wizard Escape did not ask about the unsaved edit"
 click_discard "$question"
 for _ in $(seq 1 100); do
     alive || break

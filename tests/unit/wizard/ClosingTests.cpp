@@ -196,6 +196,8 @@ TEST_F (ClosingTheWizard, StopsATransferBetweenFramesAndTheUnitIsUpgradedAfterwa
         EXPECT_TRUE (unit.protocolErrors().isEmpty()) << unit.protocolErrors().joinIntoString ("\n");
         const auto letters = commandLetters (unit.receivedFrames());
         EXPECT_TRUE (letters.startsWith ("CEWWWWW")) << letters;
+        std::cout << "[ figure ] " << c.name << ": stopped after " << letters.substring (2).initialSectionContainingOnly ("W").length()
+                  << " of 40 blocks\n";
 
         if (c.escape)
         {
