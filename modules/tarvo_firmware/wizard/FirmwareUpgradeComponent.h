@@ -12,6 +12,8 @@ namespace tarvo
     the steps wait with sleep_ms and open modal dialogs, so the window stays responsive
     while they run. In auto mode each step ends by starting the next one.
 
+    The firmware server is only ever waited for with the message loop running (the
+    requests run on threads of their own) and within the network timing's time-outs.
     Esc ends what the wizard waits for (a device, the firmware server) and stops a
     transfer at the next frame boundary; with nothing running it closes the wizard.
 
