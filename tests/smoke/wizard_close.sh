@@ -35,6 +35,23 @@ launch_keeping_machine_settings "$home_dir/app.log" "$app"
 window="$(wait_for_window "$title" 30)" || fail "no window titled '$title'"
 wait_until_idle "$app_pid"
 
+# The clicks below need the editor at its size. Under openbox the editor's window now and
+# then stays at 128 x 128 from its start (a fault of its start-up under a window
+# manager, not of the wizard): the test then gives it its size itself, and says so.
+editor_sized() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -eq 701 ] && [ "$HEIGHT" -eq 676 ]
+}
+for _ in $(seq 1 50); do editor_sized && break; nap 0.1; done
+if ! editor_sized; then
+    echo "note: the editor's window came up at $(xdotool getwindowgeometry "$window" | grep Geometry) under openbox; resized to 701x676"
+    xdotool windowsize "$window" 701 676
+    for _ in $(seq 1 50); do editor_sized && break; nap 0.1; done
+    editor_sized || fail "the editor's window did not take its size"
+    settle
+fi
+
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 # Under a window manager a window takes the focus through it.
 activate() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true; }
