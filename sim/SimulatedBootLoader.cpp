@@ -188,7 +188,7 @@ void SimulatedBootLoader::frameComplete (Response& response)
                 response = answer (0x02, 0x7f, delay);
             else if (behaviour.acknowledgeReset)
                 response = answer (0x02, 0x00, delay);
-            response.leaveBootLoader = true;
+            response.leaveBootLoader = behaviour.leavesOnReset;
             break;
 
         default:

@@ -39,6 +39,10 @@ struct BootLoaderBehaviour
     bool acknowledgeReset = true;
     /** Answer the reset with the fault reply 9F 02 7F instead of acknowledging it. */
     bool faultOnReset = false;
+    /** Leave the boot loader on a reset. False: the unit answers the reset but starts
+        its boot loader again, as one does whose flash holds no whole image (a transfer
+        stopped half-way). */
+    bool leavesOnReset = true;
     /** Write frames (counted from 0 in the transfer) that are never acknowledged. */
     std::set<int> unacknowledgedWrites;
     /** Write frames answered late: frame index to its reply delay in milliseconds. */

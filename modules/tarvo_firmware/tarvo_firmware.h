@@ -26,6 +26,8 @@
 #include "transfer/TransferTiming.h"
 #include "catalogue/FirmwareSelectComponent.h"
 #include "wizard/UpgradeHelpers.h"
+#include "wizard/WizardDialogs.h"
+#include "wizard/WrappingLabel.h"
 #include "wizard/FirmwareUpgradeComponent.h"
 #include "transfer/MidiInputHandler.h"
 #include "devices/DeviceHelpers.h"

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The firmware upgrade wizard in real windows, on a simulated Dorren Zave
 # (vexa-cli wizard --simulate): the hub warning, the wizard's window and its keys while
-# the window holds the focus, Esc that does not close it, step 1's chooser, step 2, a
-# close request refused in auto mode, and closing, which brings the device back out of
-# its boot loader.
+# the window holds the focus, step 1's chooser, step 2, and Esc with nothing running,
+# which closes the wizard and so brings the device back out of its boot loader.
 set -euo pipefail
 
 cli="$1"
@@ -52,11 +51,6 @@ toggle_test_mode() {
 toggle_test_mode "Firmware Upgrade\\." || fail "the key T did not reach the wizard"
 toggle_test_mode "Firmware Upgrade" || fail "the key T did not turn test mode off"
 
-keys "$wizard" Escape
-sleep 0.5
-wait_until_idle "$cli_pid"
-alive || fail "Esc closed the wizard"
-
 # Step 1: "Connect", then "OK" in the chooser, which has picked the device.
 click_at "$wizard" 62 102
 chooser="$(wait_for_window "Choose Your Tarvo Device" 10)" || fail "\"Connect\" opened no chooser"
@@ -75,22 +69,16 @@ click_at "$wizard" 158 102
 sleep 2
 wait_until_idle "$cli_pid"
 
-# A close request in auto mode is refused; once auto mode is off, the wizard closes.
-keys "$wizard" a
-wait_until_idle "$cli_pid"
-python3 "$here/wm.py" close "$wizard"
-sleep 0.5
-wait_until_idle "$cli_pid"
-alive || fail "the wizard closed in auto mode"
-keys "$wizard" a
-wait_until_idle "$cli_pid"
-python3 "$here/wm.py" close "$wizard"
-
-for _ in $(seq 1 100); do
-    alive || break
-    nap 0.1
+# Esc with nothing running closes the wizard (sent again only while the wizard is there:
+# a key may reach the window before it takes keys).
+for _ in 1 2 3; do
+    keys "$wizard" Escape
+    for _ in $(seq 1 30); do
+        alive || break 2
+        nap 0.1
+    done
 done
-alive && fail "the wizard did not close"
+alive && fail "Esc did not close the wizard"
 set +e; wait "$cli_pid"; status=$?; set -e
 [ "$status" -eq 0 ] || fail "vexa-cli exited with status $status"
 

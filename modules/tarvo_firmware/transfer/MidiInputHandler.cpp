@@ -174,6 +174,10 @@ bool Handler::waitFor (const Flag& flag, const Flag* orThisOne)
         if (isSet())
             return true;
 
+        // The frame is out whole; what it answers no longer matters.
+        if (stopRequested)
+            return false;
+
         wait (timing.tickMs);
     }
 
@@ -185,6 +189,11 @@ juce::Result Handler::fail (const juce::String& message)
 {
     resetStatusBits();
     return juce::Result::fail (message);
+}
+
+juce::Result Handler::stopped()
+{
+    return fail (stoppedMessage);
 }
 
 juce::Result Handler::sendProgram()
@@ -200,17 +209,26 @@ juce::Result Handler::sendProgram()
 
     resetStatusBits();
     pacingCounter = 0;
+    stopRequested = false;
 
     // The bar counts the image's bytes and one step each for connect, erase and reset.
     const auto total = (int) size + 3;
 
+    // A stop is looked at between frames only. Once the last block is written the reset
+    // goes out all the same: the image is whole, and the reset is what ends the upgrade.
     if (! sendConnect (total))
-        return fail ("Could not connect to hardware");
+        return stopRequested ? stopped() : fail ("Could not connect to hardware");
+
+    if (stopRequested)
+        return stopped();
 
     sendErase (total);
 
+    if (stopRequested)
+        return stopped();
+
     if (! sendImage (total))
-        return fail ("Could not write new firmware");
+        return stopRequested ? stopped() : fail ("Could not write new firmware");
 
     return sendReset();
 }
@@ -247,6 +265,9 @@ bool Handler::sendImage (int total)
 
     for (juce::uint64 position = 0; position < size; position += writeBlockSize)
     {
+        if (stopRequested)
+            return false;
+
         const auto frame = makeWriteFrame (blockNumber++, image + position, size - position);
 
         // Cleared before the first byte goes out: a boot loader that answers while the

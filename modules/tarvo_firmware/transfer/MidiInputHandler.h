@@ -31,6 +31,14 @@ public:
     /** Connects, erases, writes the image and resets the device. */
     juce::Result sendProgram();
 
+    /** Asks a running sendProgram to stop at the next frame boundary: the frame on its
+        way goes out whole, no further one follows, and sendProgram fails with
+        stoppedMessage. A unit stopped after its connect stays in its boot loader (with
+        part of the image once the writes have begun). A stop asked for before
+        sendProgram starts has no effect on it. */
+    void requestStop() noexcept { stopRequested = true; }
+    static constexpr const char* stoppedMessage = "The upgrade was stopped.";
+
     int get_pid() const noexcept { return productId; }
     void resetStatusBits();
 
@@ -62,6 +70,7 @@ private:
     void wait (int milliseconds);
     bool waitFor (const Flag& flag, const Flag* orThisOne = nullptr);
     juce::Result fail (const juce::String& message);
+    juce::Result stopped();
 
     // The stages of a transfer, in order; `total` is what the progress bar counts to.
     bool sendConnect (int total);
@@ -80,6 +89,7 @@ private:
          connectAcknowledged { 0 }, fault { 0 };
 
     int pacingCounter = 0;
+    bool stopRequested = false;
     juce::MidiBuffer oneEvent;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiInputHandler)

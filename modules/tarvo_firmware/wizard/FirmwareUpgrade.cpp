@@ -24,8 +24,9 @@ int FirmwareUpgrade::runWizardDialogModal (int productId, juce::Component* paren
     options.content = new FirmwareUpgradeComponent (productId, online);
     options.dialogOwnsContent = true;
     options.centreAround = parent;
-    // Esc is the wizard's own key (it aborts a waiting step), and the wizard decides
-    // itself whether it may close now.
+    // Esc is the wizard's own key (it ends what the wizard waits for, and closes the
+    // wizard when nothing runs), and the close button asks the wizard, which first ends
+    // what runs inside it.
     options.escapeKeyCloses = false;
     options.useNativeTitleBar = true;
     options.resizable = false;

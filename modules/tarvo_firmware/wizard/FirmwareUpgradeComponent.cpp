@@ -56,7 +56,7 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
 
     setWantsKeyboardFocus (true);
     updateButtonEnablement();
-    setSize (514, 491);
+    fitHeightToTexts();
 }
 
 void FirmwareUpgradeComponent::addHeadingAndProgressBar()
@@ -86,6 +86,7 @@ void FirmwareUpgradeComponent::addStepRows()
         row.setJustificationType (juce::Justification::topLeft);
         addAndMakeVisible (row);
 
+        // Never squeezed sideways: the row is made as tall as the wrapped text.
         auto& description = descriptions[(size_t) n];
         description.setText (UpgradeHelpers::descriptionForStep (n, online), juce::dontSendNotification);
         description.setJustificationType (juce::Justification::topLeft);
@@ -122,12 +123,13 @@ void FirmwareUpgradeComponent::addButtons()
 
 void FirmwareUpgradeComponent::paintLabelsBlack()
 {
-    for (auto* label : { &heading, &noteLabel, &noteText })
+    for (auto* label : std::initializer_list<juce::Label*> { &heading, &noteLabel, &noteText })
         label->setColour (juce::Label::textColourId, juce::Colours::black);
 
-    for (auto* labels : { &stepLabels, &rowLabels, &descriptions })
-        for (auto& label : *labels)
-            label.setColour (juce::Label::textColourId, juce::Colours::black);
+    for (int n = 0; n < numSteps; ++n)
+        for (auto* label : std::initializer_list<juce::Label*> { &stepLabels[(size_t) n], &rowLabels[(size_t) n],
+                                                                 &descriptions[(size_t) n] })
+            label->setColour (juce::Label::textColourId, juce::Colours::black);
 }
 
 FirmwareUpgradeComponent::~FirmwareUpgradeComponent()
@@ -148,8 +150,11 @@ FirmwareUpgradeComponent::~FirmwareUpgradeComponent()
 //==============================================================================
 void FirmwareUpgradeComponent::resized()
 {
-    const auto w = getWidth();
+    layOut (getWidth());
+}
 
+int FirmwareUpgradeComponent::layOut (int w)
+{
     heading.setBounds (0, 10, w, 20);
     progressBar.setBounds (40, 36, w - 80, 24);
 
@@ -161,8 +166,11 @@ void FirmwareUpgradeComponent::resized()
         stepButtons[(size_t) n].setBounds (x, stepLabels[(size_t) n].getY() + 20 + 6, 90, 20);
     }
 
-    // The rows: what each step does, with the note after the first one.
-    const std::pair<juce::Label*, juce::Label*> rows[] =
+    // The rows: what each step does, with the note after the first one. Each row is as
+    // tall as its text wrapped to the row's width, in the font of the look and feel in
+    // use: a longer text or a larger font moves the rows below down instead of running
+    // into them.
+    const std::pair<juce::Label*, WrappingLabel*> rows[] =
     {
         { &rowLabels[0], &descriptions[0] },
         { &noteLabel,    &noteText },
@@ -172,16 +180,34 @@ void FirmwareUpgradeComponent::resized()
         { &rowLabels[4], &descriptions[4] },
     };
 
+    constexpr int rowGap = 10;
     auto y = stepButtons[0].getBottom() + 18;
 
     for (const auto& [left, right] : rows)
     {
         left->setBounds (x0, y, 70, 20);
-        right->setBounds (x0 + 76, y, w - left->getRight() - 20, 50);
-        y = right->getBottom() + 6;
+        const auto width = w - left->getRight() - 20;
+        right->setBounds (x0 + 76, y, width, juce::jmax (left->getHeight(), right->heightForWidth (width)));
+        y = right->getBottom() + rowGap;
     }
 
-    updateNameButton.setBounds ((w - 120) / 2, y - 28, 120, 20);
+    updateNameButton.setBounds ((w - 120) / 2, y + 4, 120, 20);
+    return updateNameButton.getBottom() + 16;
+}
+
+void FirmwareUpgradeComponent::fitHeightToTexts()
+{
+    // setSize lays the rows out again, at the same width.
+    const juce::ScopedValueSetter<bool> fitting (fittingHeight, true);
+    const auto width = getWidth() > 0 ? getWidth() : 514;
+    setSize (width, layOut (width));
+}
+
+void FirmwareUpgradeComponent::lookAndFeelChanged()
+{
+    // Another look and feel may set the texts in another font.
+    if (! fittingHeight)
+        fitHeightToTexts();
 }
 
 //==============================================================================
@@ -297,8 +323,9 @@ void FirmwareUpgradeComponent::buttonClicked (juce::Button* button)
 {
     if (button == &updateNameButton)
     {
+        const Busy busy (*this);
         openAudioMidiSetup();
-        dialogs().showMessage (AlertStyle::plain, {}, updateDeviceNameHelp, this);
+        stepDialogs.showMessage (AlertStyle::plain, {}, updateDeviceNameHelp);
         return;
     }
 
@@ -314,7 +341,12 @@ bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key)
     // The factory's keys. None of them is consumed, so the dialog still sees every key.
     if (key.isKeyCode (juce::KeyPress::escapeKey))
     {
-        interruptLongOperation();
+        // Esc ends what runs; with nothing running it closes the wizard.
+        const auto idle = ! isBusy();
+
+        if (! interruptLongOperation() && idle)
+            requestClose();
+
         upgraderFlags.bEsc = true;
         upgraderFlags.bSerial = false;
     }
@@ -355,11 +387,11 @@ bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key)
 
 void FirmwareUpgradeComponent::showAboutDlg()
 {
-    dialogs().showMessage (AlertStyle::plain,
-                           "\n\n" + projName + "\n\nV" + projVersion + "  Build " + "AA",
-                           "Copyright " + projYear + " Tarvo. Firmware for every Tarvo controller, "
-                           "delivered to the device over MIDI.",
-                           this);
+    const Busy busy (*this);
+    stepDialogs.showMessage (AlertStyle::plain,
+                             "\n\n" + projName + "\n\nV" + projVersion + "  Build " + "AA",
+                             "Copyright " + projYear + " Tarvo. Firmware for every Tarvo controller, "
+                             "delivered to the device over MIDI.");
 }
 
 void FirmwareUpgradeComponent::parentHierarchyChanged()
@@ -394,14 +426,7 @@ bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key, juce::Comp
 
 void FirmwareUpgradeComponent::userTriedToCloseWindow()
 {
-    // A wait for the server ends instead; a transfer cannot be stopped.
-    if (interruptLongOperation())
-        return;
-
-    // A long operation runs inside the wizard's nested message loops, and auto mode may
-    // start the next step at any moment: the window stays until both are over.
-    if (! upgraderFlags.bAuto && ! upgraderFlags.protectUiQ)
-        quit();
+    requestClose();
 }
 
 bool FirmwareUpgradeComponent::interruptLongOperation()
@@ -415,18 +440,62 @@ bool FirmwareUpgradeComponent::interruptLongOperation()
 
     if (writingFrames)
     {
-        // A boot loader left between two frames keeps a half-written image: the transfer
-        // has to run to its end (it ends by itself when the device stops answering).
-        setHeading ("The firmware is being written to the device: the upgrade cannot be cancelled now.");
+        // The frame on its way is sent whole: the boot loader never sees half a frame.
+        // The unit stays in its boot loader, where "Connect" finds it again.
+        if (handler != nullptr)
+            handler->requestStop();
+
+        setHeading ("Stopping the upgrade...");
         return true;
     }
 
     return false;
 }
 
-void FirmwareUpgradeComponent::quit()
+//==============================================================================
+FirmwareUpgradeComponent::Busy::Busy (FirmwareUpgradeComponent& wizardToMark)
+    : wizard (wizardToMark)
+{
+    ++wizard.busyDepth;
+}
+
+FirmwareUpgradeComponent::Busy::~Busy()
+{
+    // The last step to return closes the window a close request left waiting.
+    if (--wizard.busyDepth == 0 && wizard.closing)
+        wizard.closeWindow();
+}
+
+void FirmwareUpgradeComponent::requestClose()
+{
+    if (! closing)
+    {
+        closing = true;
+
+        // Whatever runs ends: the waits for the server see the cancel, a transfer stops
+        // at the next frame boundary, the steps' own waits look at isClosing(), and every
+        // dialog the wizard opened ends as cancelled (also an alert left open after a
+        // step, which would otherwise outlive the window).
+        cancelRequested = true;
+
+        if (handler != nullptr)
+            handler->requestStop();
+
+        stepDialogs.closeAll();
+    }
+
+    if (! isBusy())
+        closeWindow();
+}
+
+void FirmwareUpgradeComponent::closeWindow()
 {
     exitEnclosingDialog (*this, 0);
+}
+
+void FirmwareUpgradeComponent::quit()
+{
+    requestClose();
 }
 
 } // namespace tarvo

@@ -13,10 +13,17 @@ namespace tarvo
     while they run. In auto mode each step ends by starting the next one.
 
     The firmware server is only ever waited for with the message loop running (the
-    requests run on threads of their own) and within the network timing's time-outs;
-    Esc or the close button cancel such a wait and leave the wizard at the step before.
-    Once frames are being written to the device nothing cancels the transfer, and the
-    heading says so when the user tries.
+    requests run on threads of their own) and within the network timing's time-outs.
+    Esc ends what the wizard waits for (a device, the firmware server) and stops a
+    transfer at the next frame boundary; with nothing running it closes the wizard.
+
+    Closing (the window's close button, Esc, quit()) works at any step. While a step runs,
+    the step's code is still on the stack inside nested message loops, so the window
+    cannot go at once: the close ends the dialogs the wizard opened with their cancel
+    result, stops the step's work (the waits, a download, a transfer at the next frame
+    boundary) and lets the step unwind; the window closes when the last of them has
+    returned. A unit left in its boot loader is brought back by the destructor's sweep,
+    or found by the next "Connect".
 
     The port-name rules the steps use are static members, since they only read the
     system's port lists.
@@ -76,8 +83,13 @@ public:
     /** The product the wizard works on now. */
     void setPidAndProd (int productId);
 
-    /** Closes the enclosing dialog as its close button would (result 0). */
+    /** Closes the enclosing dialog as its close button would (result 0): at once when
+        nothing runs, else once the running step has wound down. */
     void quit();
+    /** Whether the wizard is closing: a close was asked for; nothing new starts. */
+    bool isClosing() const noexcept { return closing; }
+    /** Whether a step (or a dialog the wizard opened) runs now. */
+    bool isBusy() const noexcept { return busyDepth > 0; }
     /** The upgrader's about box. */
     void showAboutDlg();
 
@@ -104,7 +116,8 @@ public:
 
     /** Whether a step waits for the firmware server now (Esc and close cancel the wait). */
     bool isWaitingForServer() const noexcept { return waitingForServer; }
-    /** Whether frames are being written to the device now (nothing cancels that). */
+    /** Whether frames are being written to the device now (Esc and close stop the
+        transfer at the next frame boundary). */
     bool isWritingFrames() const noexcept { return writingFrames; }
 
     juce::String getSelectedDeviceName() const { return selectedDevice; }
@@ -156,9 +169,35 @@ private:
     void addNote();
     void addButtons();
     void paintLabelsBlack();
+    /** Sets the children's bounds for a width; returns the height the texts need. */
+    int layOut (int width);
+    /** The height the texts need at the current width, in the current look and feel. */
+    void fitHeightToTexts();
+    void lookAndFeelChanged() override;
 
-    /** Runs a chooser in a modal dialog centred on the wizard; returns the dialog's result. */
-    int runChooser (juce::Component& chooser, const juce::String& title);
+    /** Marks the wizard busy while it lives: a close request waits until the outermost
+        one ends. Every step and every handler that may open a dialog holds one. */
+    class Busy
+    {
+    public:
+        explicit Busy (FirmwareUpgradeComponent& wizardToMark);
+        ~Busy();
+
+    private:
+        FirmwareUpgradeComponent& wizard;
+        JUCE_DECLARE_NON_COPYABLE (Busy)
+    };
+
+    /** A close request: at once when idle; else the step is told to end and the window
+        closes when the step has returned. */
+    void requestClose();
+    /** Ends the enclosing dialog (result 0). */
+    void closeWindow();
+    /** Step 1: waits for a MIDI input to show up, counting in the title; false when the
+        wizard is closing. */
+    bool waitForAnInput();
+    /** Step 5: what the window says after a transfer that Esc stopped. */
+    void reportStoppedTransfer();
     /** Shows the title on the enclosing window. */
     void showTitle (const juce::String& title);
     MidiInputHandler& transferHandler();
@@ -194,7 +233,8 @@ private:
     /** What a wait for the server does meanwhile: the message loop runs, Esc and the
         close button cancel it. */
     NetworkWait serverWait();
-    /** Esc or the close button while a step waits for the server or writes frames. */
+    /** Esc while a step waits for the server or writes frames: that wait ends, the
+        transfer stops at the next frame boundary. False when neither runs. */
     bool interruptLongOperation();
     /** Step 1: one unit waits in its boot loader and no other unit of the product is
         there; it is taken as the device, and the upgrade goes on from "Enter". */
@@ -212,10 +252,12 @@ private:
     Product product;
     int currentPid, openedPid;
 
-    std::array<juce::Label, numSteps> stepLabels, rowLabels, descriptions;
+    std::array<juce::Label, numSteps> stepLabels, rowLabels;
+    std::array<WrappingLabel, numSteps> descriptions;
     std::array<juce::TextButton, numSteps> stepButtons;
     juce::TextButton updateNameButton { "Update Device Name" };
-    juce::Label noteLabel, noteText, heading;
+    juce::Label noteLabel, heading;
+    WrappingLabel noteText;
 
     mutable juce::CriticalSection progressLock;
     int currentStep = -1;
@@ -233,6 +275,10 @@ private:
 
     bool waitingForServer = false, cancelRequested = false, writingFrames = false;
     juce::String headingBeforeWait;
+
+    WizardDialogs stepDialogs { *this };
+    int busyDepth = 0;
+    bool closing = false, fittingHeight = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmwareUpgradeComponent)
 };

@@ -49,19 +49,6 @@ namespace
 }
 
 //==============================================================================
-int FirmwareUpgradeComponent::runChooser (juce::Component& chooser, const juce::String& title)
-{
-    ModalDialogOptions options;
-    options.title = title;
-    options.content = &chooser;
-    options.dialogOwnsContent = false;
-    options.centreAround = this;
-    options.escapeKeyCloses = true;
-    options.useNativeTitleBar = true;
-    options.resizable = false;
-    return dialogs().runModal (options);
-}
-
 FirmwareUpgradeComponent::MidiInputHandler& FirmwareUpgradeComponent::transferHandler()
 {
     if (handler == nullptr)
@@ -75,44 +62,31 @@ FirmwareUpgradeComponent::MidiInputHandler& FirmwareUpgradeComponent::transferHa
 
 void FirmwareUpgradeComponent::doStep1()
 {
+    const Busy busy (*this);
+
+    if (isClosing())
+        return;
+
     online = onlineAtStart;
     selectedDevice.clear();
     upgraderFlags.bEsc = false;
     updateProgress (-1);
     protectUI (true);
 
-    // A device that was just plugged in takes a moment to show up. The title counts the
-    // seconds; after the last try the chooser opens anyway and warns by itself.
-    const auto passes = upgraderFlags.bAuto ? 4 : 3;
-    bool found = false;
-
-    for (int pass = 0; pass < passes && ! found; ++pass)
-    {
-        for (int attempt = 0; attempt < 5; ++attempt)
-        {
-            // A unit left in its boot loader is there already: nothing to wait for.
-            if (! DeviceHelpers::getIapDeviceNames (false, ! upgraderFlags.bTest_fwug).isEmpty() || anyUpgradeModeOutput()
-                || upgraderFlags.bEsc)
-            {
-                found = true;
-                break;
-            }
-
-            wizardPause (1000);
-            SetTitle ("(" + juce::String (pass * 5 + attempt + 1) + ")", false);
-        }
-    }
+    const auto waited = waitForAnInput();
 
     SetTitle ({}, false);
     protectUI (false);
     updateProgress (-1);
 
-    if (resumeUnitInBootLoader())
+    if (! waited || resumeUnitInBootLoader())
         return;
 
+    // The chooser warns by itself when it finds no unit, before its window opens; a
+    // close during that warning ends it, and then the chooser does not open at all.
     auto chooser = std::make_unique<DeviceSelectComponent> (currentPid, juce::String());
 
-    if (runChooser (*chooser, deviceChooserTitle) == 0)
+    if (stepDialogs.runChooser (*chooser, deviceChooserTitle) == 0)
     {
         SetTitle ({}, false);
         updateProgress (-1);
@@ -126,9 +100,32 @@ void FirmwareUpgradeComponent::doStep1()
     judgeStep1Choice();
 }
 
+bool FirmwareUpgradeComponent::waitForAnInput()
+{
+    // A device that was just plugged in takes a moment to show up. The title counts the
+    // seconds; after the last look the chooser opens anyway and warns by itself.
+    const auto looks = (upgraderFlags.bAuto ? 4 : 3) * 5;
+
+    for (int look = 0; look < looks; ++look)
+    {
+        if (isClosing())
+            return false;
+
+        // A unit left in its boot loader is there already: nothing to wait for.
+        if (! DeviceHelpers::getIapDeviceNames (false, ! upgraderFlags.bTest_fwug).isEmpty() || anyUpgradeModeOutput()
+            || upgraderFlags.bEsc)
+            return true;
+
+        wizardPause (1000);
+        SetTitle ("(" + juce::String (look + 1) + ")", false);
+    }
+
+    return ! isClosing();
+}
+
 void FirmwareUpgradeComponent::showStepInfo (const juce::String& text)
 {
-    dialogs().showMessage (AlertStyle::information, wizardTitle, text, this);
+    stepDialogs.showMessage (AlertStyle::information, wizardTitle, text);
 }
 
 void FirmwareUpgradeComponent::judgeUnrecognisedChoice()
@@ -198,16 +195,14 @@ void FirmwareUpgradeComponent::judgeStep1Choice()
 void FirmwareUpgradeComponent::askToLeaveUpgradeMode()
 {
     const auto leave = upgraderFlags.bAuto
-                    || dialogs().askYesNo (AlertStyle::information, wizardTitle,
-                                           "It looks like some of your units are already in firmware upgrade mode. \n"
-                                           " Do you want to let them leave firmware upgrade mode?",
-                                           this);
+                    || stepDialogs.askYesNo (AlertStyle::information, wizardTitle,
+                                             "It looks like some of your units are already in firmware upgrade mode. \n"
+                                             " Do you want to let them leave firmware upgrade mode?");
 
     if (leave && ! resetAllFwug0())
-        dialogs().showMessage (AlertStyle::warning, wizardTitle,
-                               "It looks like your device is still in firmware upgrade mode. \n"
-                               "Please turn off and turn on the device and try again.",
-                               this);
+        stepDialogs.showMessage (AlertStyle::warning, wizardTitle,
+                                 "It looks like your device is still in firmware upgrade mode. \n"
+                                 "Please turn off and turn on the device and try again.");
 }
 
 bool FirmwareUpgradeComponent::resumeUnitInBootLoader()
@@ -232,7 +227,7 @@ bool FirmwareUpgradeComponent::goonStep1 (int productId)
     SetTitle (Product::getName (Product (productId)), false);
     updateProgress (0);
 
-    if (upgraderFlags.bAuto && ! upgraderFlags.bTest_fwug)
+    if (upgraderFlags.bAuto && ! upgraderFlags.bTest_fwug && ! isClosing())
         doStep2();
 
     return true;
@@ -243,6 +238,11 @@ bool FirmwareUpgradeComponent::goonStep1 (int productId)
 
 void FirmwareUpgradeComponent::doStep2()
 {
+    const Busy busy (*this);
+
+    if (isClosing())
+        return;
+
     updateProgress (0);
     protectUI (true);
     wizardPause (100);
@@ -260,7 +260,7 @@ void FirmwareUpgradeComponent::doStep2()
     {
         updateProgress (1);
 
-        if (upgraderFlags.bAuto)
+        if (upgraderFlags.bAuto && ! isClosing())
             doStep3();
     }
     else
@@ -286,7 +286,7 @@ bool FirmwareUpgradeComponent::requestUpgradeMode (MidiOutputPort& output)
             if (anyUpgradeModeOutput())
                 return true;
 
-            if (upgraderFlags.bEsc)
+            if (upgraderFlags.bEsc || isClosing())
                 return false;
         }
     }
@@ -299,6 +299,11 @@ bool FirmwareUpgradeComponent::requestUpgradeMode (MidiOutputPort& output)
 
 void FirmwareUpgradeComponent::doStep3()
 {
+    const Busy busy (*this);
+
+    if (isClosing())
+        return;
+
     updateProgress (1);
     enableConnectAndEnter (false, false);
     protectUI (true);
@@ -307,7 +312,7 @@ void FirmwareUpgradeComponent::doStep3()
     transferHandler();
 
     auto chooser = std::make_unique<DeviceSelectComponent> (currentPid, fwugPortFragment);
-    const auto confirmed = runChooser (*chooser, deviceChooserTitle) != 0;
+    const auto confirmed = stepDialogs.runChooser (*chooser, deviceChooserTitle) != 0;
 
     protectUI (false);
     updateProgress (1);
@@ -318,7 +323,7 @@ void FirmwareUpgradeComponent::doStep3()
 
         if (! check_device_with_step3_logic (fwugPortName))
         {
-            dialogs().showMessage (AlertStyle::warning, "Step 3", "Please select the unit \"Tarvo firmware upgrade\"", this);
+            stepDialogs.showMessage (AlertStyle::warning, "Step 3", "Please select the unit \"Tarvo firmware upgrade\"");
             updateProgress (1);
             stepButtons[0].setEnabled (true);
         }
@@ -335,7 +340,7 @@ void FirmwareUpgradeComponent::doStep3()
 
     chooser.reset();
 
-    if (confirmed && upgraderFlags.bAuto)
+    if (confirmed && upgraderFlags.bAuto && ! isClosing())
         doStep4();
 }
 
@@ -365,8 +370,8 @@ void FirmwareUpgradeComponent::openUpgradePort()
     }
     else
     {
-        dialogs().showMessage (AlertStyle::information, "Midi Device",
-                               "Could not open the selected MIDI input device: " + fwugPortName, this);
+        stepDialogs.showMessage (AlertStyle::information, "Midi Device",
+                                 "Could not open the selected MIDI input device: " + fwugPortName);
         updateProgress (1);
         stepButtons[0].setEnabled (true);
     }
@@ -377,6 +382,11 @@ void FirmwareUpgradeComponent::openUpgradePort()
 
 void FirmwareUpgradeComponent::doStep4()
 {
+    const Busy busy (*this);
+
+    if (isClosing())
+        return;
+
     // The step's dialogs and downloads run the message loop; a second click must not
     // start the step again inside itself. Auto mode nests its steps on purpose.
     if (upgraderFlags.recursionCheck && ! upgraderFlags.bAuto)
@@ -397,7 +407,7 @@ void FirmwareUpgradeComponent::doStep4()
     if (useLocalFile)
         failed = ! loadLocalFirmware();
 
-    if (upgraderFlags.bAuto && ! failed && ! upgraderFlags.bEsc)
+    if (upgraderFlags.bAuto && ! failed && ! upgraderFlags.bEsc && ! isClosing())
         doStep5();
 }
 
@@ -420,13 +430,13 @@ bool FirmwareUpgradeComponent::selectOnlineFirmware (bool& useLocalFile)
 
     if (fetched.failed())
     {
-        dialogs().showMessageAsync (AlertStyle::plain, wizardTitle, fetched.getErrorMessage(), this);
+        stepDialogs.showMessageAsync (AlertStyle::plain, wizardTitle, fetched.getErrorMessage());
         return false;
     }
 
     auto chooser = std::make_unique<FirmwareSelectComponent> (firmwares);
 
-    if (runChooser (*chooser, "Firmware Version") != 1)
+    if (stepDialogs.runChooser (*chooser, "Firmware Version") != 1)
         return false;
 
     downloadChosenFirmware (chooser->getDownloadUrl());
@@ -477,7 +487,7 @@ void FirmwareUpgradeComponent::downloadChosenFirmware (const juce::URL& address)
     }
     else if (downloaded.getErrorMessage() != cancelledMessage)
     {
-        dialogs().showMessage (AlertStyle::warning, "Firmware Download", FirmwareDownload::failureMessage, this);
+        stepDialogs.showMessage (AlertStyle::warning, "Firmware Download", FirmwareDownload::failureMessage);
     }
 }
 
@@ -503,7 +513,7 @@ NetworkWait FirmwareUpgradeComponent::serverWait()
 {
     NetworkWait wait;
     wait.wait = sleep_ms;
-    wait.cancelRequested = [this] { return cancelRequested; };
+    wait.cancelRequested = [this] { return cancelRequested || isClosing(); };
     return wait;
 }
 
@@ -517,11 +527,10 @@ bool FirmwareUpgradeComponent::loadImage (const juce::File& file, const juce::St
     // has 2 MiB of flash.
     if (size < minimumFirmwareSize || size >= firmwareSizeLimit)
     {
-        dialogs().showMessage (AlertStyle::warning, title,
-                               "The file has " + juce::String ((juce::int64) size) + " bytes; a firmware image has "
-                                   + juce::String ((juce::int64) minimumFirmwareSize) + " to "
-                                   + juce::String ((juce::int64) firmwareSizeLimit - 1) + " bytes (less than 2 MiB).",
-                               this);
+        stepDialogs.showMessage (AlertStyle::warning, title,
+                                 "The file has " + juce::String ((juce::int64) size) + " bytes; a firmware image has "
+                                     + juce::String ((juce::int64) minimumFirmwareSize) + " to "
+                                     + juce::String ((juce::int64) firmwareSizeLimit - 1) + " bytes (less than 2 MiB).");
         transfer.openProgram ({});
         return false;
     }
@@ -532,7 +541,7 @@ bool FirmwareUpgradeComponent::loadImage (const juce::File& file, const juce::St
 
 bool FirmwareUpgradeComponent::loadLocalFirmware()
 {
-    const auto chosen = dialogs().chooseFileToOpen ("Choose The Firmware File", firmwareFile, "*.bin");
+    const auto chosen = stepDialogs.chooseFileToOpen ("Choose The Firmware File", firmwareFile, "*.bin");
 
     if (! chosen.has_value())
         return false;
@@ -542,10 +551,9 @@ bool FirmwareUpgradeComponent::loadLocalFirmware()
 
     if (! isValidFmwName (firmwareFile.getFileNameWithoutExtension().toLowerCase().trim(), productId))
     {
-        dialogs().showMessage (AlertStyle::warning, "Load File",
-                               "Not the matching firmware!\nThe " + Product::getName (Product (productId))
-                                   + " takes files named " + expectedFmwNames (productId) + ".",
-                               this);
+        stepDialogs.showMessage (AlertStyle::warning, "Load File",
+                                 "Not the matching firmware!\nThe " + Product::getName (Product (productId))
+                                     + " takes files named " + expectedFmwNames (productId) + ".");
         return false;
     }
 
@@ -561,6 +569,11 @@ bool FirmwareUpgradeComponent::loadLocalFirmware()
 
 void FirmwareUpgradeComponent::doStep5()
 {
+    const Busy busy (*this);
+
+    if (isClosing())
+        return;
+
     updateProgress (3);
     enableConnectAndEnter (false, false);
     auto& transfer = transferHandler();
@@ -576,23 +589,32 @@ void FirmwareUpgradeComponent::doStep5()
         writingFrames = false;
 
         transfer.stop();
-        wizardPause (800);
+
+        if (! isClosing())
+            wizardPause (800);
+
         protectUI (false);
     }
 
+    // Closing: the window goes as soon as this returns. A unit the transfer stopped with
+    // stays in its boot loader until the destructor's sweep tells it to leave.
+    if (isClosing())
+        return;
+
+    const auto stopped = result.getErrorMessage() == MidiInputHandler::stoppedMessage;
     setHeading ("Firmware Upgrade");
 
     if (result.wasOk())
     {
         if (! upgraderFlags.bAuto)
-            dialogs().showMessage (AlertStyle::information, "Firmware Upgrade Success", "Your firmware has been upgraded!", this);
+            stepDialogs.showMessage (AlertStyle::information, "Firmware Upgrade Success", "Your firmware has been upgraded!");
 
         wizardPause (600);
         updateProgress (4);
     }
-    else
+    else if (! stopped)
     {
-        dialogs().showMessage (AlertStyle::warning, "Firmware Upgrade Error", result.getErrorMessage(), this);
+        stepDialogs.showMessage (AlertStyle::warning, "Firmware Upgrade Error", result.getErrorMessage());
     }
 
     SetTitle ({}, false);
@@ -603,14 +625,27 @@ void FirmwareUpgradeComponent::doStep5()
     fwugPortName.clear();
     setHeading ("Firmware Upgrade");
 
+    if (stopped)
+    {
+        reportStoppedTransfer();
+        return;
+    }
+
     // Serial mode upgrades one unit after the other on the factory floor, a run at a time.
-    if (upgraderFlags.bAuto && upgraderFlags.bSerial && ! upgraderFlags.bEsc)
+    if (upgraderFlags.bAuto && upgraderFlags.bSerial && ! upgraderFlags.bEsc && ! isClosing())
     {
         if (upgraderFlags._num_UpgradeSuccess < UpgraderFlags::serialRunLength)
             doStep1();
         else
             upgraderFlags._num_UpgradeSuccess = 0;
     }
+}
+
+void FirmwareUpgradeComponent::reportStoppedTransfer()
+{
+    // Esc stopped the transfer between two frames: the unit waits in its boot loader with
+    // part of the image, and "Connect" takes it up from there.
+    setHeading ("The upgrade was stopped: click \"Connect\" to finish it.");
 }
 
 //==============================================================================

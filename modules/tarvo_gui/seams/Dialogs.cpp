@@ -128,29 +128,30 @@ namespace
         }
     };
 
-    juce::DialogWindow* launchDialog (const ModalDialogOptions& options)
+    std::unique_ptr<juce::DialogWindow> makeDialog (const ModalDialogOptions& options)
     {
-        if (! options.closeButtonAsksContent)
-        {
-            juce::DialogWindow::LaunchOptions launch;
-            fillLaunchOptions (launch, options);
-            return launch.launchAsync();
-        }
+        if (options.closeButtonAsksContent)
+            return std::make_unique<ContentClosedDialogWindow> (options);
 
-        auto* window = new ContentClosedDialogWindow (options);
-        window->enterModalState (true, nullptr, true);
-        return window;
+        juce::DialogWindow::LaunchOptions launch;
+        fillLaunchOptions (launch, options);
+        return std::unique_ptr<juce::DialogWindow> (launch.create());
     }
 }
 
 int FrameworkDialogs::runModal (const ModalDialogOptions& options)
 {
-    return launchDialog (options)->runModalLoop();
+    // The window lives until its own loop has returned. Left to the framework, a dialog
+    // that ends while another one runs inside it (a chooser opened by the wizard) would be
+    // deleted, with the content it owns, in the inner loop, under the code that waits there.
+    const auto window = makeDialog (options);
+    window->enterModalState (true, nullptr, false);
+    return window->runModalLoop();
 }
 
 void FrameworkDialogs::launchAsync (const ModalDialogOptions& options)
 {
-    launchDialog (options);
+    makeDialog (options).release()->enterModalState (true, nullptr, true);
 }
 
 //==============================================================================
@@ -166,6 +167,31 @@ void closeEnclosingDialog (juce::Component& content)
 {
     if (auto* dialog = content.findParentComponentOfClass<juce::DialogWindow>())
         dialog->closeButtonPressed();
+}
+
+void dismissDialogsAbove (juce::Component& window)
+{
+    auto& modal = *juce::ModalComponentManager::getInstance();
+
+    if (! modal.isModal (&window))
+        return;
+
+    // Index 0 is the front one. Collected first: a dialog that ends drops out of the count.
+    juce::Array<juce::Component::SafePointer<juce::Component>> above;
+
+    for (int i = 0; i < modal.getNumModalComponents(); ++i)
+    {
+        auto* component = modal.getModalComponent (i);
+
+        if (component == &window)
+            break;
+
+        above.add (component);
+    }
+
+    for (auto& dialog : above)
+        if (dialog != nullptr)
+            dialog->exitModalState (0);
 }
 
 } // namespace tarvo

@@ -112,6 +112,12 @@ void exitEnclosingDialog (juce::Component& content, int result);
     Does nothing when the component is not inside a dialog window. */
 void closeEnclosingDialog (juce::Component& content);
 
+/** Ends, with result 0, every modal dialog that was opened over a modal window and is
+    still open, the front one first: an alert as dismissed (its Cancel or No), a file
+    chooser as cancelled, a dialog window as closed. Does nothing when the window is not
+    modal. The dialogs' own loops return once the message loop runs again. */
+void dismissDialogsAbove (juce::Component& window);
+
 /** Fills the framework's launch options from ours. */
 void fillLaunchOptions (juce::DialogWindow::LaunchOptions& launch, const ModalDialogOptions& options);
 

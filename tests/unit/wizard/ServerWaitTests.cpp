@@ -1,7 +1,6 @@
 // Step 4 against a firmware server that misbehaves: the window keeps answering while it
 // waits, shows that it waits, ends each wait in its message (or cancels it on Esc and
-// the close button), and leaves no download file behind. Also the image checks of step 4
-// and the transfer that cannot be cancelled.
+// the close button), and leaves no download file behind. Also the image checks of step 4.
 
 #include "WizardFixture.h"
 
@@ -12,35 +11,6 @@ using namespace vexa::test;
 namespace
 {
     const juce::String downloadWarning = "Firmware Download|Could not download firmware file";
-
-    /** Calls a function on the message thread as soon as a condition holds. */
-    class WhenTrue final : private juce::Timer
-    {
-    public:
-        WhenTrue (std::function<bool()> conditionToWatch, std::function<void()> actionToRun)
-            : condition (std::move (conditionToWatch)), action (std::move (actionToRun))
-        {
-            startTimer (5);
-        }
-
-        ~WhenTrue() override { stopTimer(); }
-
-        bool fired = false;
-
-    private:
-        void timerCallback() override
-        {
-            if (condition())
-            {
-                stopTimer();
-                fired = true;
-                action();
-            }
-        }
-
-        std::function<bool()> condition;
-        std::function<void()> action;
-    };
 
     class ServerWaits : public CatalogueTest
     {
@@ -174,9 +144,10 @@ TEST_F (ServerWaits, ACatalogueThatStallsLeadsToTheFileChooser)
 }
 
 //==============================================================================
-// Esc and the close button cancel a wait for the server; with the program's own
+// Esc cancels a wait for the server and the wizard goes on from the step before; the
+// close button ends the wait too, and the wizard with it. With the program's own
 // time-outs, nothing else would end these waits for many seconds.
-TEST_F (ServerWaits, EscAndTheCloseButtonCancelAWaitAndReturnToTheStepBefore)
+TEST_F (ServerWaits, EscCancelsAWaitAndTheCloseButtonEndsItWithTheWizard)
 {
     struct Case { const char* name; bool duringDownload, closeButton; };
     const Case cases[] =
@@ -209,10 +180,14 @@ TEST_F (ServerWaits, EscAndTheCloseButtonCancelAWaitAndReturnToTheStepBefore)
                              {
                                  cancelledAt = juce::Time::getMillisecondCounterHiRes();
                                  if (c.closeButton)
+                                 {
                                      w.userTriedToCloseWindow();
+                                 }
                                  else
+                                 {
                                      press (w, juce::KeyPress::escapeKey);
-                                 EXPECT_EQ (w.getHeading(), "Cancelling...");
+                                     EXPECT_EQ (w.getHeading(), "Cancelling...");
+                                 }
                              });
                          });
 
@@ -224,7 +199,12 @@ TEST_F (ServerWaits, EscAndTheCloseButtonCancelAWaitAndReturnToTheStepBefore)
         EXPECT_TRUE (alertsShown (script).isEmpty()) << alertsShown (script).joinIntoString ("\n");
         EXPECT_EQ (choosersShown (script), c.duringDownload ? juce::StringArray ("Firmware Version") : juce::StringArray());
         expectBackAtStep4 (w);
-        std::cout << "[ figure ] " << c.name << ": cancel to step 4 again " << juce::roundToInt (cancelToEnd) << " ms\n";
+        EXPECT_EQ (w.isClosing(), c.closeButton);
+        EXPECT_FALSE (w.isBusy());
+        std::cout << "[ figure ] " << c.name << ": cancel to the step's end " << juce::roundToInt (cancelToEnd) << " ms\n";
+
+        if (c.closeButton)
+            continue;
 
         // The step runs again from there.
         serveCatalogueWithFirmwareBehind ("");
@@ -234,43 +214,6 @@ TEST_F (ServerWaits, EscAndTheCloseButtonCancelAWaitAndReturnToTheStepBefore)
         EXPECT_EQ (w.getCurrentStep(), 3);
         EXPECT_EQ (w.getTransferHandler()->getProgramSize(), image.getSize());
     }
-}
-
-//==============================================================================
-TEST_F (ServerWaits, TheTransferCannotBeCancelledAndTheWindowSaysWhy)
-{
-    SimulatedDevice::Options options;
-    options.startInBootLoader = true;
-    options.bootLoader.replyDelayMs = 3.0;
-    SimulatedDevice device (midi, options);
-
-    auto& w = wizardAtStep4 (false);
-    w.updateProgress (1);
-    const auto file = files.file ("dorren_zuza_1.1.bin");
-    image = makeImage (40 * 512, 3);
-    file.replaceWithData (image.getData(), image.getSize());
-
-    dialogs.driveModal (deviceChooser ("Tarvo firmware upgrade manager"), "Choose Your Tarvo Device")
-           .chooseFile (file, "Choose The Firmware File")
-           .acknowledge ("Firmware Upgrade Success");
-    click (w.getStepButton (2));
-    click (w.getStepButton (3));
-
-    juce::String said;
-    WhenTrue tryToStop ([&] { return w.isWritingFrames() && w.getHeading() == "Installing..."; },
-                        [&]
-                        {
-                            press (w, juce::KeyPress::escapeKey);
-                            w.userTriedToCloseWindow();
-                            said = w.getHeading();
-                        });
-    click (w.getStepButton (4));
-
-    EXPECT_TRUE (tryToStop.fired);
-    EXPECT_EQ (said, "The firmware is being written to the device: the upgrade cannot be cancelled now.");
-    EXPECT_EQ (alertsShown (dialogs), juce::StringArray ("Firmware Upgrade Success|Your firmware has been upgraded!"));
-    EXPECT_TRUE (keptImage (device, image));
-    EXPECT_TRUE (runMessageLoopUntil ([&] { return device.getMode() == SimulatedDevice::Mode::normal; }));
 }
 
 //==============================================================================

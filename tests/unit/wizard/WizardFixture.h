@@ -39,6 +39,44 @@ inline void click (juce::Button& button)
     ASSERT_TRUE (clicked) << "\"" << button.getButtonText() << "\" never reacted";
 }
 
+/** Calls a function on the message thread as soon as a condition holds (it looks every
+    5 ms, also inside the wizard's waits and transfers, which run the message loop). */
+class WhenTrue final : private juce::Timer
+{
+public:
+    WhenTrue (std::function<bool()> conditionToWatch, std::function<void()> actionToRun)
+        : condition (std::move (conditionToWatch)), action (std::move (actionToRun))
+    {
+        startTimer (5);
+    }
+
+    ~WhenTrue() override { stopTimer(); }
+
+    bool fired = false;
+
+private:
+    void timerCallback() override
+    {
+        if (condition())
+        {
+            stopTimer();
+            fired = true;
+            action();
+        }
+    }
+
+    std::function<bool()> condition;
+    std::function<void()> action;
+};
+
+/** Presses the close button of the window around the wizard, as its title bar does. */
+inline void pressCloseButton (Wizard& wizard)
+{
+    auto* window = wizard.findParentComponentOfClass<juce::DocumentWindow>();
+    ASSERT_NE (window, nullptr) << "the wizard is in no window";
+    window->closeButtonPressed();
+}
+
 /** Presses a key in the wizard; returns whether the wizard consumed it. */
 inline bool press (Wizard& wizard, const juce::KeyPress& key)
 {

@@ -83,7 +83,7 @@ TEST_F (WizardWindow, AFreshWizardOffersOnlyConnect)
     EXPECT_EQ (wizard.getProgress(), 0.0);
     EXPECT_EQ (wizard.getCurrentStep(), -1);
     EXPECT_EQ (wizard.getHeading(), "Upgrade Progress");
-    EXPECT_EQ (wizard.getBounds(), juce::Rectangle<int> (0, 0, 514, 491));
+    EXPECT_EQ (wizard.getWidth(), 514);
     EXPECT_EQ (wizard.getCurrentPid(), 179);
 
     const char* const buttons[] = { "Connect", "Enter", "Activate", "Select Version", "Upgrade" };
@@ -202,13 +202,18 @@ TEST_F (WizardWindow, LayoutOfTheWindow)
     EXPECT_EQ (wizard.getStepButton (0).getBounds(), R (17, 92, 90, 20));
     EXPECT_EQ (wizard.getStepButton (2).getBounds(), R (209, 92, 90, 20));
 
-    // Six rows 56 apart from y 130: step 1, the note, steps 2 to 5.
+    // The rows start at y 130, in this order: step 1, the note, steps 2 to 5; the texts
+    // to the right of their labels, 407 wide. How tall each row is, the step texts'
+    // test says.
     EXPECT_EQ (boundsOf ("Step 1:"), R (17, 130, 70, 20));
-    EXPECT_EQ (wizard.getDescriptionLabel (0).getBounds(), R (93, 130, 407, 50));
-    EXPECT_EQ (boundsOf ("Note:"), R (17, 186, 70, 20));
-    EXPECT_EQ (boundsOf ("Step 2:"), R (17, 242, 70, 20));
-    EXPECT_EQ (wizard.getDescriptionLabel (4).getBounds(), R (93, 410, 407, 50));
-    EXPECT_EQ (wizard.getUpdateDeviceNameButton().getBounds(), R (197, 438, 120, 20));
+    EXPECT_EQ (wizard.getDescriptionLabel (0).getBounds().getPosition(), juce::Point<int> (93, 130));
+    EXPECT_EQ (wizard.getDescriptionLabel (0).getWidth(), 407);
+    EXPECT_LT (boundsOf ("Step 1:").getY(), boundsOf ("Note:").getY());
+    EXPECT_LT (boundsOf ("Note:").getY(), boundsOf ("Step 2:").getY());
+    EXPECT_EQ (boundsOf ("Step 5:").getY(), wizard.getDescriptionLabel (4).getY());
+    EXPECT_EQ (wizard.getUpdateDeviceNameButton().getBounds().withY (0), R (197, 0, 120, 20));
+    EXPECT_GT (wizard.getUpdateDeviceNameButton().getY(), wizard.getDescriptionLabel (4).getBottom());
+    EXPECT_LE (wizard.getUpdateDeviceNameButton().getBottom(), wizard.getHeight());
 
     EXPECT_EQ (wizard.getDescriptionLabel (3).getMinimumHorizontalScale(), 1.0f);
     EXPECT_EQ (boundsOf ("Step 1").getWidth(), 90);
@@ -243,10 +248,8 @@ TEST_F (WizardWindow, HiddenKeys)
 {
     Wizard wizard (179, true);
 
-    // None of the keys is consumed: the dialog still sees them.
-    EXPECT_FALSE (press (wizard, juce::KeyPress::escapeKey));
-    EXPECT_TRUE (tarvo::upgraderFlags.bEsc);
-
+    // None of the keys is consumed: the dialog still sees them. (Esc, which closes a
+    // wizard with nothing running, comes last.)
     EXPECT_FALSE (press (wizard, juce::KeyPress ('s')));
     EXPECT_TRUE (tarvo::upgraderFlags.bSerial);
     EXPECT_FALSE (tarvo::upgraderFlags.bEsc) << "serial mode starts without an abort pending";
@@ -254,10 +257,6 @@ TEST_F (WizardWindow, HiddenKeys)
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade[0/20]");
     press (wizard, juce::KeyPress ('S'));
     EXPECT_FALSE (tarvo::upgraderFlags.bSerial);
-
-    press (wizard, juce::KeyPress ('s'));
-    press (wizard, juce::KeyPress::escapeKey);
-    EXPECT_FALSE (tarvo::upgraderFlags.bSerial) << "Esc ends serial mode";
 
     press (wizard, juce::KeyPress ('a'));
     EXPECT_TRUE (tarvo::upgraderFlags.bAuto);
@@ -291,6 +290,11 @@ TEST_F (WizardWindow, HiddenKeys)
     EXPECT_EQ (dialogs.shown()[0].title, "\n\nTarvo Firmware Upgrader\n\nV1.57  Build AA");
     EXPECT_TRUE (dialogs.shown()[0].text.contains ("Tarvo"));
     EXPECT_TRUE (dialogs.shown()[0].text.contains (wizard.getProjYear()));
+
+    press (wizard, juce::KeyPress ('s'));
+    EXPECT_FALSE (press (wizard, juce::KeyPress::escapeKey));
+    EXPECT_TRUE (tarvo::upgraderFlags.bEsc);
+    EXPECT_FALSE (tarvo::upgraderFlags.bSerial) << "Esc ends serial mode";
 }
 
 TEST_F (WizardWindow, TitleRules)
@@ -318,7 +322,7 @@ TEST_F (WizardWindow, TitleRules)
     }
 }
 
-TEST_F (WizardWindow, TheDialogShowsTheTitleAndEscDoesNotCloseIt)
+TEST_F (WizardWindow, TheDialogShowsTheTitle)
 {
     juce::String titleShown;
 
@@ -326,47 +330,45 @@ TEST_F (WizardWindow, TheDialogShowsTheTitleAndEscDoesNotCloseIt)
     {
         auto* window = wizard.findParentComponentOfClass<juce::DialogWindow>();
         ASSERT_NE (window, nullptr);
-
-        press (wizard, juce::KeyPress::escapeKey);
-        EXPECT_TRUE (tarvo::upgraderFlags.bEsc);
-
         wizard.SetTitle ("DorrenZuza", false);
         titleShown = window->getName();
     }, true, 200);
 
     ASSERT_EQ (dialogs.shown().size(), 1u);
     EXPECT_EQ (dialogs.shown()[0].title, "Firmware Upgrade");
-    EXPECT_TRUE (dialogs.shown()[0].leftOpen) << "Esc closed the wizard";
+    EXPECT_TRUE (dialogs.shown()[0].leftOpen);
     EXPECT_EQ (result, 0);
     EXPECT_EQ (titleShown, "Firmware Upgrade: DorrenZuza");
 }
 
-TEST_F (WizardWindow, ClosingIsRefusedWhileLockedOrInAutoMode)
+// With nothing running, every way out closes the wizard at once, in auto mode too (it
+// only chains steps that run).
+TEST_F (WizardWindow, ClosesAtOnceWhenNothingRuns)
 {
-    struct Case { const char* name; bool autoMode, locked, closes; };
+    struct Case { const char* name; bool autoMode; std::function<void (Wizard&)> close; };
     const Case cases[] =
     {
-        { "idle",        false, false, true },
-        { "auto mode",   true,  false, false },
-        { "locked",      false, true,  false },
+        { "close button",              false, [] (Wizard& w) { pressCloseButton (w); } },
+        { "close button in auto mode", true,  [] (Wizard& w) { pressCloseButton (w); } },
+        { "Esc",                       false, [] (Wizard& w) { press (w, juce::KeyPress::escapeKey); } },
+        { "Esc in auto mode",          true,  [] (Wizard& w) { press (w, juce::KeyPress::escapeKey); } },
+        { "quit",                      false, [] (Wizard& w) { w.quit(); } },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
+        tarvo::upgraderFlags.bAuto = c.autoMode;
 
         runWizard (dialogs, [&] (Wizard& wizard)
         {
-            tarvo::upgraderFlags.bAuto = c.autoMode;
-            wizard.protectUI (c.locked);
-            // The window's close button, as the system's title bar presses it.
-            wizard.findParentComponentOfClass<juce::DocumentWindow>()->closeButtonPressed();
+            c.close (wizard);
+            EXPECT_TRUE (wizard.isClosing());
+            EXPECT_FALSE (wizard.isBusy());
         }, true, 200);
 
-        EXPECT_EQ (dialogs.shown().back().leftOpen, ! c.closes);
+        EXPECT_FALSE (dialogs.shown().back().leftOpen);
         EXPECT_EQ (dialogs.shown().back().result, 0);
-        tarvo::upgraderFlags.bAuto = false;
-        tarvo::upgraderFlags.protectUiQ = false;
     }
 }
 

@@ -1,0 +1,55 @@
+// The editor after its "Firmware Upgrade" wizard was closed in the middle of a step:
+// the maps, the working tables, the unsaved edit and its undo step are as they were.
+
+#include "../editor/EditorPanelFixture.h"
+#include "WizardFixture.h"
+
+#include "model/WorkingTables.h"
+
+using namespace vexa::test;
+
+TEST_F (EditorPanel, ClosingTheWizardMidStepLeavesTheMapsAsTheyWere)
+{
+    ScopedUpgraderFlags flags;
+    const tarvo::ScopedTransferTiming timing { fastTransfer() };
+
+    // An unsaved edit: channel button 1 of User Define MCP to note 53.
+    chooseMode (CtMode::usrdefMcp);
+    clickSlot (channel1Slot);
+    chooseIndex (panel->getFuncBox(), 53);
+    ASSERT_TRUE (model->hasUnsavedChanges());
+
+    const auto documentText = [this] { return model->getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine()); };
+    const auto document = documentText();
+    const auto tables = WorkingTables::capture();
+    const auto couldUndo = model->canUndo();
+
+    // "Connect" finds the device and opens the chooser; the wizard is closed behind it and
+    // then "OK" pressed in the chooser.
+    bool closedMidStep = false;
+    dialogs.answer (true, "Firmware Upgrader about to start")
+           .driveModal ([&] (juce::Component& content)
+           {
+               auto& wizard = dynamic_cast<Wizard&> (content);
+               dialogs.driveModal ([&] (juce::Component& chooser)
+               {
+                   pressCloseButton (wizard);
+                   closedMidStep = wizard.isBusy() && wizard.isClosing();
+                   dynamic_cast<tarvo::DeviceSelectComponent&> (chooser).getOkButton().triggerClick();
+               }, "Choose Your Tarvo Device");
+               vexa::test::click (wizard.getStepButton (0));
+           }, "Firmware Upgrade");
+    EXPECT_FALSE (press ('U'));
+
+    EXPECT_TRUE (closedMidStep);
+    EXPECT_TRUE (dialogs.allAnswersUsed());
+    for (const auto& shown : dialogs.shown())
+        EXPECT_FALSE (shown.leftOpen) << "'" << shown.title << "' was left open";
+
+    EXPECT_EQ (documentText(), document);
+    EXPECT_TRUE (WorkingTables::capture() == tables);
+    EXPECT_EQ (model->canUndo(), couldUndo);
+    EXPECT_TRUE (model->hasUnsavedChanges());
+    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp);
+    EXPECT_EQ (selectedId(), 1);
+}
