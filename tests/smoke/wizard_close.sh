@@ -19,19 +19,13 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb_lib.sh"
 
 start_session
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; stop_program; stop_xvfb; rm -rf "$home_dir"' EXIT
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    nap 0.1
-done
+start_window_manager
 
 fail() { echo "$*"; cat "$home_dir/app.log"; exit 1; }
 
 touch "$home_dir/started"
 sleep 1   # the settings file must be strictly newer than the marker
-launch_keeping_machine_settings "$home_dir/app.log" "$app"
+launch "$home_dir/app.log" "$app"
 window="$(wait_for_window "$title" 30)" || fail "no window titled '$title'"
 wait_until_idle "$app_pid"
 
