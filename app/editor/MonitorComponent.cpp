@@ -63,11 +63,15 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
 
     auto& header = table.getHeader();
     const int flags = juce::TableHeaderComponent::notSortable;
-    header.addColumn ("Time", timeColumn, 118, 60, -1, flags);
+    // Wide enough for an upload's line and a control's name at the window's first size.
+    header.addColumn ("Time", timeColumn, 112, 60, -1, flags);
     header.addColumn ("Dir.", directionColumn, 40, 30, -1, flags);
-    header.addColumn ("Bytes", bytesColumn, 150, 40, -1, flags);
-    header.addColumn ("Meaning", meaningColumn, 320, 80, -1, flags);
-    header.addColumn ("Control", controlColumn, 240, 60, -1, flags);
+    header.addColumn ("Bytes", bytesColumn, 100, 40, -1, flags);
+    header.addColumn ("Meaning", meaningColumn, 465, 80, -1, flags);
+    header.addColumn ("Control", controlColumn, 300, 60, -1, flags);
+    // The columns share the window's width: a narrower window narrows them all, and a
+    // column dragged wider takes from the ones after it.
+    header.setStretchToFitActive (true);
     header.setColour (juce::TableHeaderComponent::backgroundColourId, juce::Colour (0xffdcdcdc));
     header.setColour (juce::TableHeaderComponent::textColourId, juce::Colours::black);
     header.setColour (juce::TableHeaderComponent::outlineColourId, juce::Colour (0xffb0b0b0));
@@ -75,11 +79,12 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
     addAndMakeVisible (table);
     table.setRowHeight (rowHeight);
     table.setHeaderHeight (22);
+    table.getViewport()->setScrollBarsShown (true, false);   // the columns always fit across
     table.setColour (juce::ListBox::backgroundColourId, juce::Colours::white);
 
     monitor.onLogChanged = [this] { refresh(); };
     refresh();
-    setSize (900, 420);
+    setSize (1040, 420);
 }
 
 MonitorComponent::~MonitorComponent()
