@@ -1,4 +1,5 @@
-// vexa-cli sheet: the mapping sheet of a file, the same page as the editor's "Export Sheet…".
+// vexa-cli sheet: the mapping sheet of a file, or of a mode's factory map, the same page
+// as the editor's "Export Sheet…".
 
 #include "MappingSource.h"
 
@@ -14,8 +15,21 @@ namespace
     struct SheetOptions
     {
         MappingSource source;
+        std::string mode = "mackie";
         std::string output;
     };
+
+    /** The model with the map to draw current: the file's, else the mode's factory map. */
+    Stavik* mapOf (const SheetOptions& options)
+    {
+        if (! options.source.file.empty())
+            return loadMapping (options.source);
+
+        auto* model = Stavik::getInstance();
+        model->setCtMode (CtMode (juce::String (options.mode)));
+        model->regenerateCurrentMap();
+        return model;
+    }
 
     int sheet (const CLI::App& command, const SheetOptions& options)
     {
@@ -26,11 +40,11 @@ namespace
 
         const ModelLifetime modelLifetime;
 
-        if (loadMapping (options.source) == nullptr)
+        if (mapOf (options) == nullptr)
             return failure;
 
-        const auto page = MappingSheet::ofCurrentMap (fileFromArgument (options.source.file).getFileName(),
-                                                      juce::Time::getCurrentTime());
+        // Named as the editor names it: the file's name, else "Logic Pro factory map".
+        const auto page = MappingSheet::ofCurrentMap (MappingSheet::nameOfCurrentMap(), juce::Time::getCurrentTime());
         const auto written = SheetFiles::write (page, output);
 
         if (written.failed())
@@ -46,13 +60,22 @@ namespace
 Subcommand addSheetCommand (CLI::App& parser)
 {
     auto options = std::make_shared<SheetOptions>();
-    auto* command = parser.add_subcommand ("sheet", "draw the mapping sheet of a file, to print");
+    auto* command = parser.add_subcommand ("sheet", "draw the mapping sheet of a file or a factory map, to print");
     command->footer ("Loads the mapping file as the editor does and draws its mapping sheet: the\n"
                      "surface with every label, and every page of the channel buttons, knobs and\n"
-                     "jog halves, on one A4 landscape page that also prints on Letter. OUT.png is\n"
-                     "300 dpi, OUT.pdf keeps its text as text.");
+                     "jog halves with what each sends, on one A4 landscape page that also prints on\n"
+                     "Letter. Without FILE.vexa, the factory map of --mode. OUT.png is 300 dpi,\n"
+                     "OUT.pdf keeps its text as text.");
 
-    options->source.addFileTo (*command);
+    std::vector<std::string> modes;
+    for (const auto& row : ControlModes::rows)
+        modes.push_back (row.slug);
+
+    auto* file = command->add_option ("FILE.vexa", options->source.file, "the mapping file, as the editor's \"Save File\" writes it")
+                         ->type_name ("");
+    command->add_option ("--mode", options->mode, "without FILE.vexa: the mode whose factory map is drawn\n"
+                                                  "(the default mackie)")
+        ->type_name ("MODE")->check (CLI::IsMember (modes))->excludes (file);
     command->add_option ("-o", options->output, "the sheet to write, OUT.png or OUT.pdf")->required()->type_name ("OUT");
 
     return { command, [command, options] { return sheet (*command, *options); } };
