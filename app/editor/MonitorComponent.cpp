@@ -36,7 +36,8 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
         frozenFirst = monitor.getLog().firstNumber();
         expanded.clear();
         highlighted.reset();
-        refresh();
+        updateStatus();
+        updateList (true);   // paused or not, the lines go
     };
     saveButton.onClick  = [this] { chooseFileAndSave(); };
 

@@ -151,6 +151,17 @@ TEST_F (MonitorView, PauseHoldsTheViewWhileEveryMessageIsCapturedAndShowsThemOnR
     }
 
     EXPECT_FALSE (view.getStatusLabel().getText().contains ("paused"));
+
+    // Clear while paused empties the view too; on resume only what came after it shows.
+    view.setPaused (true);
+    view.getClearButton().triggerClick();
+    runMessageLoopUntil ([&] { return view.visibleLines().isEmpty(); }, 3000);
+    EXPECT_TRUE (view.visibleLines().isEmpty());
+    arrive ({ messageNumber (7) });
+    EXPECT_TRUE (view.visibleLines().isEmpty());
+    view.setPaused (false);
+    ASSERT_EQ (view.visibleLines().size(), 1);
+    EXPECT_TRUE (view.visibleLines()[0].contains ("B0 14 07")) << view.visibleLines()[0];
 }
 
 TEST_F (MonitorView, TheHighlightStaysOnItsMessageWhenLinesAreFilteredOrOpened)
