@@ -22,8 +22,7 @@ void ContentComponent::toggleMonitorWindow()
         return monitorWindow->setVisible (false);
 
     monitorWindow->getMonitorComponent().refresh();
-    monitorWindow->setVisible (true);
-    monitorWindow->toFront (true);
+    monitorWindow->showBeside (getTopLevelComponent());
 }
 
 void ContentComponent::learned (const MonitorEntry& entry)

@@ -4,6 +4,7 @@
 #include "editor/MappingSheet.h"
 
 #include "editor/MixerSection.h"
+#include "mapping/Arrays.h"
 #include "mapping/ControlLabels.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
@@ -30,12 +31,72 @@ namespace
 
     /** Where the editor's panel puts the surface view. */
     constexpr float surfaceTop = 64.0f;
+
+    const juce::String dot (juce::CharPointer_UTF8 (" \xc2\xb7 "));
+
+    juce::String hexByte (int byte)
+    {
+        return juce::String::formatted ("0x%02X", byte & 0xff);
+    }
+
+    /** A control's label and message, read as the selectors read them with the control
+        selected on the page where the surface shows it. */
+    MappingSheet::Cell cellOfControl (CtMode mode, CtRefs refs, const CtMap& map, int id)
+    {
+        const ControlLabels::ScopedPageOf page (id);
+        const auto node = map.getControlById (id);
+        const int kind = Defa::kindForCid (id);
+
+        MappingSheet::Cell cell;
+        cell.controlId = id;
+        cell.label = ControlLabels::labelOf (mode, refs, kind, node);
+
+        if (mode.isHui())
+        {
+            const int first = node.getProperty (Tags::v1), second = node.getProperty (Tags::v2);
+            const int choice = mode.isUdHui() ? Defa::V1V2ToFnIndx (kind, first, second)
+                                              : Defa::selForval2 (mode, kind, (int) node.getProperty (Tags::value));
+            const auto function = choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (mode, id)).trim() : juce::String();
+
+            cell.message = hexByte (first) + dot + hexByte (second);
+            cell.function = function != cell.label.trim() ? function : juce::String();
+            return cell;
+        }
+
+        const int type = Defa::getMsgType (mode, id);
+        const int selection = Defa::selForMsgType (type);
+        const int number = Defa::getMsVal (id);
+
+        cell.message = juce::String (Defa::msgTypes[(size_t) selection].data()) + dot + "ch " + juce::String (Defa::getChan (mode, id));
+
+        // Notes and controllers have numbers (a pitch bend has none); a name of dashes names nothing.
+        if (selection <= 1)
+        {
+            const auto name = Defa::getName3 (mode, kind, number, type).trim();
+            cell.function = juce::String (number) + (name.containsOnly ("-") ? juce::String() : "  " + name);
+        }
+
+        return cell;
+    }
 }
 
-MappingSheet MappingSheet::ofCurrentMap (const juce::String& fileName, const juce::Time& date)
+juce::String MappingSheet::nameOfCurrentMap()
+{
+    auto* model = Stavik::getInstance();
+    const auto file = model->getFileOfCurrentMap();
+    const auto mode = model->getCurrentCtMode();
+
+    if (file != juce::File())
+        return file.getFileName();
+
+    // The fixed modes' maps cannot be edited; a user-defined one without a file may be.
+    return mode.isUsdf() ? mode.getName() + " map, not saved" : mode.getName() + " factory map";
+}
+
+MappingSheet MappingSheet::ofCurrentMap (const juce::String& mapName, const juce::Time& date)
 {
     MappingSheet sheet;
-    sheet.fileName = fileName;
+    sheet.mapName = mapName;
     sheet.dateText = date.formatted ("%Y-%m-%d");
 
     // The view regenerates the map as it binds its controls, so the labels below are
@@ -47,10 +108,7 @@ MappingSheet MappingSheet::ofCurrentMap (const juce::String& fileName, const juc
     sheet.mode = model->getCurrentCtMode();
     sheet.refs = model->getCurrentCtRefs();
 
-    const auto cellOf = [&] (int id)
-    {
-        return Cell { id, ControlLabels::labelOnItsPage (sheet.mode, sheet.refs, map.getControlById (id)) };
-    };
+    const auto cellOf = [&] (int id) { return cellOfControl (sheet.mode, sheet.refs, map, id); };
 
     for (int layer = 0; layer < SurfaceSlots::numLayers; ++layer)
         for (int p = 0; p < SurfaceSlots::channelsPerLayer; ++p)

@@ -18,11 +18,18 @@
 class MappingSheet
 {
 public:
-    /** One control on a page of a table: its id and its label ("" where no name exists). */
+    /** One control on a page of a table: its id, its label ("" where no name exists) and
+        what it sends, as the attribute selectors show it when it is selected. */
     struct Cell
     {
         int controlId = 0;
         juce::String label;
+        /** The message type and channel, "Note · ch 1"; in the HUI modes the function's
+            two bytes, "0x09 · 0x41". */
+        juce::String message;
+        /** The message number with the function selector's name for it, "50  D(3)  Flip";
+            in the HUI modes the function, where it is not the label already. */
+        juce::String function;
     };
 
     /** One on-screen control or caption of the surface, in the editor's pixels. */
@@ -38,8 +45,14 @@ public:
 
     static constexpr float pageWidthMm = 297.0f, pageHeightMm = 210.0f;
 
-    /** The sheet of the model's current map. The title names the file and the date. */
-    static MappingSheet ofCurrentMap (const juce::String& fileName, const juce::Time& date);
+    /** The sheet of the model's current map. The title names the map (its file's name,
+        nameOfCurrentMap()) and the date. */
+    static MappingSheet ofCurrentMap (const juce::String& mapName, const juce::Time& date);
+
+    /** The name of the model's current map: the file it last came from or went to, else
+        the mode's, "Logic Pro factory map" (a user-defined map without a file: "User
+        Define map, not saved"). */
+    static juce::String nameOfCurrentMap();
 
     /** Draws the whole page. */
     void draw (SheetCanvas& canvas) const;
@@ -67,7 +80,7 @@ private:
 
     CtMode mode;
     CtRefs refs;
-    juce::String fileName, dateText;
+    juce::String mapName, dateText;
     std::array<std::array<Cell, 8>, 5> channelButtons;
     std::array<std::array<Cell, 4>, 2> knobs, belowKnobs;
     std::array<std::array<Cell, 2>, 3> jogHalves;

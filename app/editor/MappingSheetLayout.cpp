@@ -1,37 +1,35 @@
 // Where things sit on a mapping sheet, in millimetres on an A4 landscape page. The
 // content stays inside 279.4 x 210 mm (the part A4 shares with Letter) less a margin.
+// Every text has a box that holds it at 7 points or more.
 
 #include "editor/MappingSheet.h"
+#include "editor/MappingSheetStyle.h"
 
 #include "mapping/ControlNames.h"
 
 #include <VexaVersion.h>
 
+using namespace MappingSheetStyle;
+
 namespace
 {
-    using Area = juce::Rectangle<float>;
-    using Style = SheetCanvas::TextStyle;
-
     constexpr float margin = 10.0f;
     constexpr float sharedWidth = 279.4f;   // Letter's width; A4's height is the shorter one
 
-    const juce::Colour ink (0xff202020), quiet (0xff707070), rule (0xffa8a8a8), headerFill (0xffe4e4e4);
-    const juce::Colour bodyFill (0xffc8c8c8), bodyEdge (0xffbbbbbb);
+    constexpr float captionHeight = 4.8f, headerRowHeight = 4.4f, footerHeight = 3.2f;
 
-    /** The editor's body behind the surface, in its pixels (the panel paints it so). */
-    const juce::Rectangle<float> surfaceBody (12.0f, 12.0f, 677.0f, 555.0f);
-    constexpr float faderTrackX = 141.42857f + 20.0f, faderTrackTop = 276.0f, faderTrackBottom = 521.0f;
-
-    /** DejaVu Sans, the sheet's face: a font's pixel height spans 1.164 em. */
-    constexpr float emPerHeight = 1.0f / 1.164f;
-
-    Style style (float size, bool bold = false, juce::Colour colour = ink,
-                 juce::Justification justification = juce::Justification::centred)
+    /** A cell's lines, top to bottom: the control's id (and name where it fits), its
+        label, its message type and channel, its number and function. */
+    struct CellLines
     {
-        return { size, bold, justification, colour };
-    }
+        static constexpr float padding = 0.35f, small = 2.65f, label = 3.2f;
+        static constexpr float height = 2.0f * padding + 3.0f * small + label;
+    };
 
-    /** A table of labelled cells: a caption above, one header column, rows of cells. */
+    const Style captionStyle = style (3.6f, true, ink, juce::Justification::left);
+    const Style headerStyle = style (2.7f, true, ink, juce::Justification::centred, 2);
+
+    /** A table of labelled cells: rows of cells after one header column. */
     struct Table
     {
         Area area;
@@ -49,30 +47,44 @@ namespace
 
     void drawCaption (SheetCanvas& canvas, Area area, const juce::String& text)
     {
-        canvas.drawText (text, area, style (3.6f, true, ink, juce::Justification::left));
+        canvas.drawText (text, area, captionStyle);
     }
 
     void drawHeader (SheetCanvas& canvas, Area area, const juce::String& text)
     {
         canvas.fillRoundedRectangle (area.reduced (0.3f), 0.0f, headerFill);
-        canvas.drawText (text, area.reduced (1.5f, 0.0f), style (2.9f, true, ink));
+        canvas.drawText (text, area.reduced (1.0f, 0.5f), headerStyle);
     }
 
-    /** A cell: the label large in the middle, what the control is small in its corner. */
-    void drawCell (SheetCanvas& canvas, Area area, const MappingSheet::Cell& cell, const juce::String& tag)
+    /** A cell: the label large in the middle, the control's id above it, what it sends below. */
+    void drawCell (SheetCanvas& canvas, Area area, const MappingSheet::Cell& cell)
     {
         canvas.strokeRoundedRectangle (area, 0.0f, 0.25f, rule);
-        canvas.drawText (tag, area.reduced (1.0f, 0.6f).withHeight (2.2f), style (1.9f, false, quiet, juce::Justification::left));
 
-        const auto labelArea = area.reduced (1.5f, 0.0f).withTrimmedTop (area.getHeight() * 0.25f);
+        auto lines = area.reduced (0.8f, CellLines::padding);
+        const auto tagLine = lines.removeFromTop (CellLines::small);
+        const auto labelLine = lines.removeFromTop (CellLines::label);
+        const auto messageLine = lines.removeFromTop (CellLines::small);
+        const auto functionLine = lines.removeFromTop (CellLines::small);
 
-        if (cell.label.isEmpty())
-            canvas.drawText ("-", labelArea, style (3.2f, false, quiet));
+        // The control's name too where the cell is wide enough for it ("#77  Knob 1").
+        const auto tagStyle = style (smallSize, false, quiet, juce::Justification::left);
+        const auto tag = "#" + juce::String (cell.controlId);
+        const auto named = tag + "  " + ControlNames::nameOf (cell.controlId);
+        canvas.drawText (canvas.textWidth (named, tagStyle) <= tagLine.getWidth() ? named : tag, tagLine, tagStyle);
+
+        // A label too long for the cell even at 7 points bold is set in the regular weight.
+        const auto label = cell.label.trim();
+        const bool fitsBold = canvas.textWidth (label, style (smallSize, true)) <= labelLine.getWidth();
+
+        if (label.isEmpty())
+            canvas.drawText ("-", labelLine, style (3.0f, false, quiet));
         else
-            canvas.drawText (cell.label, labelArea, style (3.4f, true));
-    }
+            canvas.drawText (label, labelLine, style (3.0f, fitsBold));
 
-    juce::String idTag (int id)   { return "#" + juce::String (id); }
+        canvas.drawText (cell.message, messageLine, style (smallSize));
+        canvas.drawText (cell.function, functionLine, style (smallSize, false, quiet));
+    }
 }
 
 //==============================================================================
@@ -80,78 +92,51 @@ void MappingSheet::draw (SheetCanvas& canvas) const
 {
     const Area content ((pageWidthMm - sharedWidth) / 2.0f + margin, margin, sharedWidth - 2.0f * margin, pageHeightMm - 2.0f * margin);
 
-    drawTitle (canvas, content.withHeight (14.0f));
+    drawTitle (canvas, content.withHeight (13.0f));
 
-    const float surfaceWidth = 135.0f;
-    drawSurface (canvas, { content.getX(), content.getY() + 18.0f, surfaceWidth, 108.0f });
+    // From the bottom up: the footer, the channel buttons' table, then the surface and
+    // the tables beside it in what is left.
+    auto rest = content.withTrimmedTop (15.5f);
+    const auto footer = rest.removeFromBottom (footerHeight);
+    rest.removeFromBottom (1.5f);
+    drawChannelTable (canvas, rest.removeFromBottom (captionHeight + headerRowHeight + 5.0f * CellLines::height));
+    rest.removeFromBottom (2.0f);
 
-    const Area beside (content.getX() + surfaceWidth + 6.0f, content.getY() + 18.0f, content.getWidth() - surfaceWidth - 6.0f, 108.0f);
-    drawKnobTable (canvas, beside.withHeight (42.0f));
-    drawJogTable (canvas, beside.withTrimmedTop (48.0f).withHeight (35.0f));
+    const float surfaceWidth = 132.5f;
+    drawSurface (canvas, rest.removeFromLeft (surfaceWidth));
+    rest.removeFromLeft (4.0f);
 
-    const auto note = style (2.5f, false, quiet, juce::Justification::left);
-    const auto noteArea = beside.withTrimmedTop (88.0f).withHeight (4.0f);
-    canvas.drawText ("The picture shows layer 1, knobs 1-4 and the jog wheel without a", noteArea, note);
-    canvas.drawText ("zoom/direction button; the tables show every page of those controls.", noteArea.translated (0.0f, 4.0f), note);
+    drawKnobTable (canvas, rest.removeFromTop (captionHeight + 4.0f * CellLines::height));
+    rest.removeFromTop (1.0f);
+    drawJogTable (canvas, rest);
 
-    drawChannelTable (canvas, { content.getX(), content.getY() + 131.0f, content.getWidth(), 54.0f });
-
-    canvas.drawText ("Dorren Zave Vexa " + juce::String (vexa::versionText),
-                     content.withTrimmedTop (content.getHeight() - 3.0f),
-                     style (2.2f, false, quiet, juce::Justification::right));
+    const auto note = style (smallSize, false, quiet, juce::Justification::left);
+    canvas.drawText ("The picture shows layer 1, knobs 1-4 and the jog wheel without a zoom/direction button; "
+                     "the tables show every page of those controls.", footer.withTrimmedRight (45.0f), note);
+    canvas.drawText ("Dorren Zave Vexa " + juce::String (vexa::versionText), footer,
+                     style (smallSize, false, quiet, juce::Justification::right));
 }
 
 void MappingSheet::drawTitle (SheetCanvas& canvas, Area area) const
 {
-    canvas.drawText (getTitle(), area.withHeight (8.0f), style (5.6f, true, ink, juce::Justification::left));
+    const auto top = area.withHeight (7.5f), below = area.withTrimmedTop (8.0f).withHeight (4.2f);
 
     juce::String details = "Protocol " + juce::String (PtclName[mode.getProtocol()]);
     if (mode.choosesMessageNumbers())
         details << "   Note names: " << refs.getName();
 
-    const auto small = area.withTrimmedTop (8.5f).withHeight (5.0f);
-    canvas.drawText (details, small, style (3.2f, false, quiet, juce::Justification::left));
-    canvas.drawText (fileName, area.withHeight (8.0f), style (3.6f, true, ink, juce::Justification::right));
-    canvas.drawText (dateText, small, style (3.2f, false, quiet, juce::Justification::right));
+    canvas.drawText (getTitle(), top, style (5.6f, true, ink, juce::Justification::left));
+    canvas.drawText (details, below, style (3.2f, false, quiet, juce::Justification::left));
+    canvas.drawText (mapName, top.withTrimmedLeft (150.0f), style (3.6f, true, ink, juce::Justification::right));
+    canvas.drawText (dateText, below.withTrimmedLeft (150.0f), style (3.2f, false, quiet, juce::Justification::right));
     canvas.drawLine ({ area.getX(), area.getBottom(), area.getRight(), area.getBottom() }, 0.35f, rule);
-}
-
-void MappingSheet::drawSurface (SheetCanvas& canvas, Area area) const
-{
-    // Editor pixels to millimetres, the body's corner at the area's corner.
-    const float scale = area.getWidth() / surfaceBody.getWidth();
-    const auto place = [&] (juce::Rectangle<float> r)
-    {
-        return Area (area.getX() + (r.getX() - surfaceBody.getX()) * scale, area.getY() + (r.getY() - surfaceBody.getY()) * scale,
-                     r.getWidth() * scale, r.getHeight() * scale);
-    };
-
-    canvas.fillRoundedRectangle (place (surfaceBody), 15.0f * scale, bodyFill);
-    canvas.strokeRoundedRectangle (place (surfaceBody), 15.0f * scale, 2.0f * scale, bodyEdge);
-    const auto track = place ({ faderTrackX, faderTrackTop, 0.0f, faderTrackBottom - faderTrackTop });
-    canvas.drawLine ({ track.getX(), track.getY(), track.getX(), track.getBottom() }, 3.0f * scale, juce::Colours::darkgrey);
-
-    for (const auto& item : surface)
-    {
-        const auto box = place (item.bounds);
-        const float alpha = item.enabled ? 1.0f : 0.5f;   // as the look-and-feel shows disabled buttons
-
-        if (item.isControl)
-        {
-            canvas.fillRoundedRectangle (box.reduced (0.5f * scale), 6.0f * scale, item.fill.withMultipliedAlpha (alpha));
-            canvas.strokeRoundedRectangle (box.reduced (0.5f * scale), 6.0f * scale, 1.0f * scale, item.outline.withMultipliedAlpha (alpha));
-        }
-
-        canvas.drawText (item.text, item.isControl ? box.reduced (3.0f * scale, 0.0f) : box,
-                         style (item.fontHeight * scale * emPerHeight, false, item.textColour.withMultipliedAlpha (alpha)));
-    }
 }
 
 void MappingSheet::drawKnobTable (SheetCanvas& canvas, Area area) const
 {
-    drawCaption (canvas, area.withHeight (6.0f), "Knobs and the buttons below them, both banks");
+    drawCaption (canvas, area.removeFromTop (captionHeight), "Knobs and the buttons below them, both banks");
 
-    const Table table { area.withTrimmedTop (7.0f), 31.0f, 8.5f, 4 };
+    const Table table { area, 22.0f, CellLines::height, 4 };
     const char* rows[] = { "Knobs 1-4", "Below knobs 1-4", "Knobs 5-8", "Below knobs 5-8" };
 
     for (int r = 0; r < 4; ++r)
@@ -160,49 +145,52 @@ void MappingSheet::drawKnobTable (SheetCanvas& canvas, Area area) const
         drawHeader (canvas, table.header (r), rows[r]);
 
         for (int p = 0; p < 4; ++p)
-        {
-            const auto& cell = bank[(size_t) p];
-            drawCell (canvas, table.cell (r, p), cell, ControlNames::nameOf (cell.controlId) + "  " + idTag (cell.controlId));
-        }
+            drawCell (canvas, table.cell (r, p), bank[(size_t) p]);
     }
 }
 
 void MappingSheet::drawJogTable (SheetCanvas& canvas, Area area) const
 {
-    drawCaption (canvas, area.withHeight (6.0f), "Jog wheel halves, by zoom/direction button");
+    drawCaption (canvas, area.removeFromTop (captionHeight), "Jog wheel halves, by zoom/direction button");
 
-    const Table table { area.withTrimmedTop (7.0f), 39.0f, 7.0f, 2 };
-    drawHeader (canvas, table.cell (0, 0), "Left half");
-    drawHeader (canvas, table.cell (0, 1), "Right half");
+    const auto headers = area.removeFromTop (headerRowHeight);
+    const Table body { area, 36.0f, CellLines::height, 2 };
+
+    for (int half = 0; half < 2; ++half)
+    {
+        const auto column = body.cell (0, half);
+        drawHeader (canvas, headers.withX (column.getX()).withWidth (column.getWidth()), half == 0 ? "Left half" : "Right half");
+    }
 
     const char* rows[] = { "No button active", "Button 1 or 2 (||)", "Button 3 or 4 (=)" };
 
     for (int r = 0; r < 3; ++r)
     {
-        drawHeader (canvas, table.header (r + 1), rows[r]);
+        drawHeader (canvas, body.header (r), rows[r]);
 
         for (int half = 0; half < 2; ++half)
-            drawCell (canvas, table.cell (r + 1, half), jogHalves[(size_t) r][(size_t) half], idTag (jogHalves[(size_t) r][(size_t) half].controlId));
+            drawCell (canvas, body.cell (r, half), jogHalves[(size_t) r][(size_t) half]);
     }
 }
 
 void MappingSheet::drawChannelTable (SheetCanvas& canvas, Area area) const
 {
-    drawCaption (canvas, area.withHeight (6.0f), "Channel buttons in every layer");
+    drawCaption (canvas, area.removeFromTop (captionHeight), "Channel buttons in every layer");
 
-    const Table table { area.withTrimmedTop (7.0f), 19.4f, 7.8f, 8 };
+    const auto headers = area.removeFromTop (headerRowHeight);
+    const Table table { area, 16.0f, CellLines::height, 8 };
 
     for (int p = 0; p < 8; ++p)
-        drawHeader (canvas, table.cell (0, p), "Button " + juce::String (p + 1));
+    {
+        const auto column = table.cell (0, p);
+        drawHeader (canvas, headers.withX (column.getX()).withWidth (column.getWidth()), "Button " + juce::String (p + 1));
+    }
 
     for (int layer = 0; layer < 5; ++layer)
     {
-        drawHeader (canvas, table.header (layer + 1), "Layer " + juce::String (layer + 1));
+        drawHeader (canvas, table.header (layer), "Layer " + juce::String (layer + 1));
 
         for (int p = 0; p < 8; ++p)
-        {
-            const auto& cell = channelButtons[(size_t) layer][(size_t) p];
-            drawCell (canvas, table.cell (layer + 1, p), cell, idTag (cell.controlId));
-        }
+            drawCell (canvas, table.cell (layer, p), channelButtons[(size_t) layer][(size_t) p]);
     }
 }

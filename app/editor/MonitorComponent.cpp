@@ -2,12 +2,22 @@
 
 #include <tarvo_gui/tarvo_gui.h>
 
+#include "editor/MonitorPlacement.h"
+#include "monitor/MessageDecoding.h"
+
 namespace
 {
     constexpr int rowHeight = 18;
     constexpr int toolbarHeight = 30;
 
     enum FilterId { bothDirections = 1, incomingOnly, outgoingOnly };
+
+    const juce::Colour background (0xffeeeeee), selectedRow (0xff6fbfff), incomingRow (0xfff4f9ff);
+
+    juce::Font listFont()
+    {
+        return { juce::Font::getDefaultMonospacedFontName(), 13.0f, juce::Font::plain };
+    }
 }
 
 MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
@@ -18,9 +28,17 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
 
     learnButton.setToggleState (monitor.isLearning(), juce::dontSendNotification);
     learnButton.onClick = [this] { monitor.setLearning (learnButton.getToggleState()); };
-    pauseButton.setToggleState (monitor.isPaused(), juce::dontSendNotification);
-    pauseButton.onClick = [this] { monitor.setPaused (pauseButton.getToggleState()); };
-    clearButton.onClick = [this] { monitor.getLog().clear(); expanded.clear(); refresh(); };
+    pauseButton.onClick = [this] { setPaused (pauseButton.getToggleState()); };
+    clearButton.onClick = [this]
+    {
+        monitor.getLog().clear();
+        frozen.clear();
+        frozenFirst = monitor.getLog().firstNumber();
+        expanded.clear();
+        highlighted.reset();
+        updateStatus();
+        updateList (true);   // paused or not, the lines go
+    };
     saveButton.onClick  = [this] { chooseFileAndSave(); };
 
     addAndMakeVisible (filterBox);
@@ -28,7 +46,7 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
     filterBox.addItem ("In only", incomingOnly);
     filterBox.addItem ("Out only", outgoingOnly);
     filterBox.setSelectedId (bothDirections, juce::dontSendNotification);
-    filterBox.onChange = [this] { refresh(); };
+    filterBox.onChange = [this] { filterChanged(); };
 
     // Dark text on the light background, like the editor's panel.
     for (auto* toggle : { &learnButton, &pauseButton })
@@ -44,13 +62,30 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
         addAndMakeVisible (label);
     }
 
-    addAndMakeVisible (list);
-    list.setRowHeight (rowHeight);
-    list.setColour (juce::ListBox::backgroundColourId, juce::Colours::white);
+    auto& header = table.getHeader();
+    const int flags = juce::TableHeaderComponent::notSortable;
+    // Wide enough for an upload's line and a control's name at the window's first size.
+    header.addColumn ("Time", timeColumn, 112, 60, -1, flags);
+    header.addColumn ("Dir.", directionColumn, 40, 30, -1, flags);
+    header.addColumn ("Bytes", bytesColumn, 100, 40, -1, flags);
+    header.addColumn ("Meaning", meaningColumn, 465, 80, -1, flags);
+    header.addColumn ("Control", controlColumn, 300, 60, -1, flags);
+    // The columns share the window's width: a narrower window narrows them all, and a
+    // column dragged wider takes from the ones after it.
+    header.setStretchToFitActive (true);
+    header.setColour (juce::TableHeaderComponent::backgroundColourId, juce::Colour (0xffdcdcdc));
+    header.setColour (juce::TableHeaderComponent::textColourId, juce::Colours::black);
+    header.setColour (juce::TableHeaderComponent::outlineColourId, juce::Colour (0xffb0b0b0));
+
+    addAndMakeVisible (table);
+    table.setRowHeight (rowHeight);
+    table.setHeaderHeight (22);
+    table.getViewport()->setScrollBarsShown (true, false);   // the columns always fit across
+    table.setColour (juce::ListBox::backgroundColourId, juce::Colours::white);
 
     monitor.onLogChanged = [this] { refresh(); };
     refresh();
-    setSize (900, 420);
+    setSize (1040, 420);
 }
 
 MonitorComponent::~MonitorComponent()
@@ -60,7 +95,7 @@ MonitorComponent::~MonitorComponent()
 
 void MonitorComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xffeeeeee));
+    g.fillAll (background);
 }
 
 void MonitorComponent::resized()
@@ -79,9 +114,10 @@ void MonitorComponent::resized()
     statusLabel.setBounds (bar);
 
     learnLabel.setBounds (area.removeFromBottom (22));
-    list.setBounds (area);
+    table.setBounds (area);
 }
 
+//==============================================================================
 MonitorLog::Filter MonitorComponent::filter() const
 {
     switch (filterBox.getSelectedId())
@@ -92,11 +128,44 @@ MonitorLog::Filter MonitorComponent::filter() const
     }
 }
 
+const std::deque<MonitorEntry>& MonitorComponent::shownEntries() const
+{
+    return paused ? frozen : monitor.getLog().entries();
+}
+
+juce::uint64 MonitorComponent::firstShownNumber() const
+{
+    return paused ? frozenFirst : monitor.getLog().firstNumber();
+}
+
+const MonitorEntry* MonitorComponent::entryOf (juce::uint64 number) const
+{
+    const auto& entries = shownEntries();
+    const auto first = firstShownNumber();
+
+    return number >= first && number - first < entries.size() ? &entries[(size_t) (number - first)] : nullptr;
+}
+
+const MonitorEntry* MonitorComponent::messageOf (const Row& row) const
+{
+    const auto* entry = entryOf (row.entry);
+
+    if (entry == nullptr || row.message < 0)
+        return entry;
+
+    return entry->isUpload() && (size_t) row.message < entry->uploadMessages->size()
+             ? &(*entry->uploadMessages)[(size_t) row.message] : nullptr;
+}
+
 void MonitorComponent::rebuildRows()
 {
     rows.clear();
-    const auto& entries = monitor.getLog().entries();
+    const auto& entries = shownEntries();
+    const auto first = firstShownNumber();
     const auto show = filter();
+
+    // Uploads that dropped out of the log are forgotten.
+    expanded.erase (expanded.begin(), expanded.lower_bound (first));
 
     for (size_t i = 0; i < entries.size(); ++i)
     {
@@ -104,38 +173,151 @@ void MonitorComponent::rebuildRows()
         if (! MonitorLog::passes (entry, show))
             continue;
 
-        rows.push_back ({ i, -1 });
+        const auto number = first + i;
+        rows.push_back ({ number, -1 });
 
-        if (entry.isUpload() && expanded.count (entry.uploadMessages.get()) != 0)
+        if (entry.isUpload() && expanded.count (number) != 0)
             for (int m = 0; m < (int) entry.uploadMessages->size(); ++m)
-                rows.push_back ({ i, m });
+                rows.push_back ({ number, m });
     }
+}
+
+bool MonitorComponent::isAtBottom()
+{
+    auto& scroll = table.getVerticalScrollBar();
+    return ! scroll.isVisible() || scroll.getCurrentRangeStart() + scroll.getCurrentRangeSize() >= scroll.getMaximumRangeLimit() - 1.0;
+}
+
+void MonitorComponent::updateList (bool showNewest)
+{
+    // The highlight follows its message to whatever row it is on now, if it shows; the
+    // list's own changes to its selection on the way are not the user's.
+    const juce::ScopedValueSetter<bool> restoring (restoringSelection, true);
+    rebuildRows();
+    table.updateContent();
+    const auto found = highlighted ? std::find (rows.begin(), rows.end(), *highlighted) : rows.end();
+
+    if (found != rows.end())
+        table.selectRow ((int) (found - rows.begin()), true, true);
+    else
+        table.deselectAllRows();
+
+    if (showNewest && ! rows.empty())
+        table.scrollToEnsureRowIsOnscreen ((int) rows.size() - 1);
+
+    table.repaint();
 }
 
 void MonitorComponent::refresh()
 {
+    updateStatus();
+
+    // While paused the list stands still; the log goes on filling.
+    if (paused)
+        return;
+
     // Keep the newest line in view unless the user scrolled up to read.
-    auto& scroll = list.getVerticalScrollBar();
-    const bool atBottom = ! scroll.isVisible() || scroll.getCurrentRangeStart() + scroll.getCurrentRangeSize() >= scroll.getMaximumRangeLimit() - 1.0;
-
-    rebuildRows();
-    statusLabel.setText (monitor.inputStatus(), juce::dontSendNotification);
-    list.updateContent();
-    list.repaint();
-
-    if (atBottom && ! rows.empty())
-        list.scrollToEnsureRowIsOnscreen ((int) rows.size() - 1);
+    updateList (isAtBottom());
 }
 
+void MonitorComponent::updateStatus()
+{
+    auto status = monitor.inputStatus();
+
+    if (paused)
+        status << "   (paused, " << juce::String ((juce::int64) (monitor.getLog().totalAdded() - addedWhenPaused)) << " new)";
+
+    statusLabel.setText (status, juce::dontSendNotification);
+}
+
+void MonitorComponent::filterChanged()
+{
+    const bool atBottom = isAtBottom();
+    updateList (false);
+
+    // The highlighted message stays in sight; without one, the newest does.
+    if (const int selected = table.getSelectedRow(); selected >= 0)
+        table.scrollToEnsureRowIsOnscreen (selected);
+    else if (atBottom && ! rows.empty())
+        table.scrollToEnsureRowIsOnscreen ((int) rows.size() - 1);
+}
+
+void MonitorComponent::setPaused (bool shouldPause)
+{
+    pauseButton.setToggleState (shouldPause, juce::dontSendNotification);
+
+    if (paused == shouldPause)
+        return;
+
+    const bool atBottom = isAtBottom();
+    paused = shouldPause;
+
+    if (paused)
+    {
+        // The view keeps its own copy: the log may drop these entries while it is held.
+        frozen = monitor.getLog().entries();
+        frozenFirst = monitor.getLog().firstNumber();
+        addedWhenPaused = monitor.getLog().totalAdded();
+        updateStatus();
+        return;
+    }
+
+    frozen.clear();
+    updateStatus();
+    updateList (atBottom);
+}
+
+//==============================================================================
 juce::String MonitorComponent::lineOfRow (const Row& row) const
 {
-    const auto& entry = monitor.getLog().entries()[row.entry];
+    const auto* message = messageOf (row);
 
-    if (row.message < 0)
-        return (entry.isUpload() ? (expanded.count (entry.uploadMessages.get()) != 0 ? "- " : "+ ") : "  ")
-             + MonitorText::lineOf (entry);
+    if (message == nullptr)
+        return {};
 
-    return "      " + MonitorText::lineOf ((*entry.uploadMessages)[(size_t) row.message]);
+    if (row.message >= 0)
+        return "      " + MonitorText::lineOf (*message);
+
+    return (message->isUpload() ? (expanded.count (row.entry) != 0 ? "- " : "+ ") : "  ") + MonitorText::lineOf (*message);
+}
+
+juce::String MonitorComponent::cellText (int row, int column) const
+{
+    if (! juce::isPositiveAndBelow (row, (int) rows.size()))
+        return {};
+
+    const auto& line = rows[(size_t) row];
+    const auto* message = messageOf (line);
+
+    if (message == nullptr)
+        return {};
+
+    switch (column)
+    {
+        case timeColumn:
+        {
+            const auto marker = line.message >= 0 ? "    " : message->isUpload() ? (expanded.count (line.entry) != 0 ? "- " : "+ ") : "  ";
+            return marker + MonitorText::timeOf (message->timeMs);
+        }
+        case directionColumn:  return message->isIncoming() ? "in" : "out";
+        case bytesColumn:      return MessageDecoding::hexOf (message->bytes.data(), (int) message->bytes.size());
+        case meaningColumn:    return message->meaning;
+        case controlColumn:    return message->control;
+        default:               return {};
+    }
+}
+
+juce::String MonitorComponent::getCellTooltip (int row, int)
+{
+    // The whole message whichever cell the mouse is on: a SysEx's bytes and a long
+    // meaning are cut in their cells, and the tooltip wraps them.
+    juce::StringArray parts { cellText (row, bytesColumn), cellText (row, meaningColumn) };
+
+    if (const auto control = cellText (row, controlColumn); control.isNotEmpty())
+        parts.add ("->  " + control);
+
+    parts.removeEmptyStrings();
+    return parts.joinIntoString ("\n");
 }
 
 int MonitorComponent::getNumRows()
@@ -143,26 +325,37 @@ int MonitorComponent::getNumRows()
     return (int) rows.size();
 }
 
-void MonitorComponent::paintListBoxItem (int row, juce::Graphics& g, int width, int height, bool selected)
+void MonitorComponent::paintRowBackground (juce::Graphics& g, int row, int, int, bool selected)
 {
-    if (! juce::isPositiveAndBelow (row, (int) rows.size()))
-        return;
-
-    const auto& entry = monitor.getLog().entries()[rows[(size_t) row].entry];
+    const auto* message = juce::isPositiveAndBelow (row, (int) rows.size()) ? messageOf (rows[(size_t) row]) : nullptr;
 
     if (selected)
-        g.fillAll (juce::Colour (0xff6fbfff));
-    else if (entry.isIncoming())
-        g.fillAll (juce::Colour (0xfff4f9ff));
-
-    g.setColour (juce::Colours::black);
-    g.setFont (juce::Font (juce::Font::getDefaultMonospacedFontName(), 13.0f, juce::Font::plain));
-    g.drawText (lineOfRow (rows[(size_t) row]), 4, 0, width - 8, height, juce::Justification::centredLeft, true);
+        g.fillAll (selectedRow);
+    else if (message != nullptr && message->isIncoming())
+        g.fillAll (incomingRow);
 }
 
-void MonitorComponent::listBoxItemClicked (int row, const juce::MouseEvent&)
+void MonitorComponent::paintCell (juce::Graphics& g, int row, int column, int width, int height, bool)
+{
+    g.setColour (juce::Colours::black);
+    g.setFont (listFont());
+    g.drawText (cellText (row, column), 4, 0, width - 8, height, juce::Justification::centredLeft, true);
+}
+
+void MonitorComponent::cellClicked (int row, int, const juce::MouseEvent&)
 {
     toggleExpanded (row);
+}
+
+void MonitorComponent::selectedRowsChanged (int lastRowSelected)
+{
+    if (restoringSelection)
+        return;
+
+    if (juce::isPositiveAndBelow (lastRowSelected, (int) rows.size()))
+        highlighted = rows[(size_t) lastRowSelected];
+    else
+        highlighted.reset();
 }
 
 void MonitorComponent::toggleExpanded (int row)
@@ -170,17 +363,16 @@ void MonitorComponent::toggleExpanded (int row)
     if (! juce::isPositiveAndBelow (row, (int) rows.size()) || rows[(size_t) row].message >= 0)
         return;
 
-    const auto& entry = monitor.getLog().entries()[rows[(size_t) row].entry];
-    if (! entry.isUpload())
+    const auto number = rows[(size_t) row].entry;
+    const auto* entry = entryOf (number);
+
+    if (entry == nullptr || ! entry->isUpload())
         return;
 
-    const void* key = entry.uploadMessages.get();
-    if (expanded.erase (key) == 0)
-        expanded.insert (key);
+    if (expanded.erase (number) == 0)
+        expanded.insert (number);
 
-    rebuildRows();
-    list.updateContent();
-    list.repaint();
+    updateList (false);
 }
 
 juce::StringArray MonitorComponent::visibleLines() const
@@ -191,6 +383,7 @@ juce::StringArray MonitorComponent::visibleLines() const
     return lines;
 }
 
+//==============================================================================
 bool MonitorComponent::saveLogTo (const juce::File& file) const
 {
     return file.replaceWithText (monitor.getLog().textOf (filter()));
@@ -203,20 +396,67 @@ void MonitorComponent::showLearnResult (const juce::String& text)
 
 void MonitorComponent::chooseFileAndSave()
 {
-    const auto file = tarvo::dialogs().chooseFileToSave ("Save Log", juce::File(), "*.txt", true);
+    const auto chosen = tarvo::dialogs().chooseFileToSave ("Save Log", juce::File(), "*.txt", true);
 
-    if (file.has_value() && ! saveLogTo (*file))
+    if (! chosen)
+        return;
+
+    // A name typed without an extension gets the one the chooser lists; the chooser
+    // asked about replacing the name typed, not about this one.
+    const auto file = chosen->hasFileExtension ({}) ? chosen->withFileExtension ("txt") : *chosen;
+
+    if (file != *chosen && file.exists()
+         && ! tarvo::dialogs().askOkCancel (tarvo::AlertStyle::warning, "Save Log",
+                                            file.getFileName() + " already exists. Replace it?", this))
+        return;
+
+    if (! saveLogTo (file))
         tarvo::dialogs().showMessageAsync (tarvo::AlertStyle::warning, "Save Log",
-                                           file->getFullPathName() + " could not be written.", this);
+                                           file.getFullPathName() + " could not be written.", this);
 }
 
 //==============================================================================
 MonitorWindow::MonitorWindow (DeviceMonitor& monitor)
-    : juce::DocumentWindow ("Device Monitor", juce::Colour (0xffeeeeee), juce::DocumentWindow::closeButton)
+    : juce::DocumentWindow ("Device Monitor", background, juce::DocumentWindow::closeButton)
 {
     content = new MonitorComponent (monitor);
     setContentOwned (content, true);
     setUsingNativeTitleBar (true);
     setResizable (true, false);
+    setResizeLimits (MonitorPlacement::minimumWidth, MonitorPlacement::minimumHeight, 32768, 32768);
     centreWithSize (getWidth(), getHeight());
+}
+
+void MonitorWindow::showBeside (juce::Component* mainWindow)
+{
+    if (! placed && mainWindow != nullptr)
+    {
+        placed = true;
+
+        // The rule places whole windows; native frames lie outside the bounds. A window
+        // whose frame is not known yet (not on screen, or the window manager has not
+        // said) is taken to be framed like the main window.
+        const auto frameOf = [] (juce::Component& window) -> std::optional<juce::BorderSize<int>>
+        {
+            if (auto* peer = window.getPeer())
+                if (const auto frame = peer->getFrameSizeIfPresent())
+                    return *frame;
+            return std::nullopt;
+        };
+
+        const auto mainFrame = frameOf (*mainWindow).value_or (juce::BorderSize<int>());
+        const auto ownFrame = frameOf (*this).value_or (mainFrame);
+
+        juce::Array<juce::Rectangle<int>> userAreas;
+        for (const auto& display : juce::Desktop::getInstance().getDisplays().displays)
+            userAreas.add (display.userArea);
+
+        const auto outer = MonitorPlacement::besideMainWindow (mainFrame.addedTo (mainWindow->getScreenBounds()),
+                                                               getWidth() + ownFrame.getLeftAndRight(),
+                                                               getHeight() + ownFrame.getTopAndBottom(), userAreas);
+        setBounds (ownFrame.subtractedFrom (outer));
+    }
+
+    setVisible (true);
+    toFront (true);
 }

@@ -1,26 +1,112 @@
 #include "editor/SheetCanvas.h"
 
+namespace
+{
+    /** The top of an "l" above the baseline, in em: a line's glyphs lie within 0.76 em
+        above and 0.24 em below it. */
+    constexpr float ascentPerEm = 0.76f;
+
+    struct Layout
+    {
+        juce::StringArray lines;
+        float size = 0.0f;
+    };
+
+    /** The ways to break the text into two lines: at a space (which goes), or after a
+        slash or a colon (which stays on the first line). */
+    std::vector<juce::StringArray> twoLineBreaks (const juce::String& text)
+    {
+        std::vector<juce::StringArray> breaks;
+
+        for (int i = 1; i < text.length() - 1; ++i)
+        {
+            if (text[i] == ' ')
+                breaks.push_back ({ text.substring (0, i).trimEnd(), text.substring (i + 1).trimStart() });
+            else if ((text[i - 1] == '/' || text[i - 1] == ':') && text[i] != ' ')
+                breaks.push_back ({ text.substring (0, i), text.substring (i) });
+        }
+
+        return breaks;
+    }
+
+    float blockHeight (int lines, float size)
+    {
+        return (SheetCanvas::inkHeightPerEm + (float) (lines - 1) * SheetCanvas::lineSpacingPerEm) * size;
+    }
+}
+
+float SheetCanvas::fittedWidth (const juce::String& text, const TextStyle& style, float height)
+{
+    float narrowest = widthOf (text, style.size, style.bold);
+
+    if (style.maxLines > 1 && height >= blockHeight (2, style.size))
+        for (const auto& lines : twoLineBreaks (text))
+            narrowest = juce::jmin (narrowest, juce::jmax (widthOf (lines[0], style.size, style.bold), widthOf (lines[1], style.size, style.bold)));
+
+    return narrowest;
+}
+
 void SheetCanvas::drawText (const juce::String& text, juce::Rectangle<float> box, const TextStyle& style)
 {
     if (text.isEmpty())
         return;
 
-    float size = style.size;
-    float width = widthOf (text, size, style.bold);
-
-    if (width > box.getWidth() && width > 0.0f)
+    // The largest size, up to the style's, at which the lines fit the box.
+    const auto sizeFor = [&] (const juce::StringArray& lines)
     {
-        size = juce::jmax (style.size * 0.5f, size * box.getWidth() / width);
-        width = widthOf (text, size, style.bold);
+        float widest = 0.0f;
+        for (const auto& line : lines)
+            widest = juce::jmax (widest, widthOf (line, style.size, style.bold));
+
+        const float byWidth = widest > 0.0f ? style.size * box.getWidth() / widest : style.size;
+        const float byHeight = box.getHeight() / blockHeight (lines.size(), 1.0f);
+        return juce::jmin (style.size, byWidth, byHeight);
+    };
+
+    const Layout oneLine { juce::StringArray (text), sizeFor (juce::StringArray (text)) };
+    auto best = oneLine;
+
+    // Two lines where one would be too small, or clearly smaller.
+    if (style.maxLines > 1 && oneLine.size < style.size)
+    {
+        Layout twoLines;
+        for (const auto& lines : twoLineBreaks (text))
+            if (const float size = sizeFor (lines); size > twoLines.size)
+                twoLines = { lines, size };
+
+        if (twoLines.size > oneLine.size * 1.1f || (oneLine.size < minimumTextSize && twoLines.size > oneLine.size))
+            best = twoLines;
     }
 
-    float x = box.getX();
+    best.size = juce::jmax (best.size, minimumTextSize);
 
-    if (style.justification.testFlags (juce::Justification::horizontallyCentred))
-        x = box.getCentreX() - width / 2.0f;
-    else if (style.justification.testFlags (juce::Justification::right))
-        x = box.getRight() - width;
+    // Glyph advances do not quite scale with the size (they are rounded): make sure.
+    for (int attempt = 0; attempt < 4; ++attempt)
+    {
+        float widest = 0.0f;
+        for (const auto& line : best.lines)
+            widest = juce::jmax (widest, widthOf (line, best.size, style.bold));
 
-    // About a third of the em below the middle puts the capitals in the middle of the box.
-    drawTextAt (text, { x, box.getCentreY() + size * 0.36f }, size, style.bold, style.colour);
+        if (widest <= box.getWidth() || best.size <= minimumTextSize)
+            break;
+
+        best.size = juce::jmax (minimumTextSize, best.size * box.getWidth() / widest * 0.999f);
+    }
+
+    const float lineSpacing = lineSpacingPerEm * best.size;
+    float baseline = box.getCentreY() - blockHeight (best.lines.size(), best.size) / 2.0f + ascentPerEm * best.size;
+
+    for (const auto& line : best.lines)
+    {
+        const float width = widthOf (line, best.size, style.bold);
+        float x = box.getX();
+
+        if (style.justification.testFlags (juce::Justification::horizontallyCentred))
+            x = box.getCentreX() - width / 2.0f;
+        else if (style.justification.testFlags (juce::Justification::right))
+            x = box.getRight() - width;
+
+        drawTextAt (line, { x, baseline }, best.size, style.bold, style.colour, box);
+        baseline += lineSpacing;
+    }
 }

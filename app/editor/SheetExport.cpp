@@ -11,8 +11,8 @@ void SheetExport::chooseFileAndExport (juce::Component* associatedComponent)
     if (! file)
         return;
 
-    // The map in the editor has no file of its own; the sheet is named after itself.
-    const auto sheet = MappingSheet::ofCurrentMap (file->getFileNameWithoutExtension(), juce::Time::getCurrentTime());
+    // Named after the map (its file, else its mode), not after the sheet's own file.
+    const auto sheet = MappingSheet::ofCurrentMap (MappingSheet::nameOfCurrentMap(), juce::Time::getCurrentTime());
     const auto written = SheetFiles::write (sheet, *file);
 
     if (written.failed())

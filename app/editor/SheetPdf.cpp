@@ -51,7 +51,8 @@ namespace
             return (float) extents.x_advance;
         }
 
-        void drawTextAt (const juce::String& text, juce::Point<float> baselineStart, float size, bool bold, juce::Colour colour) override
+        void drawTextAt (const juce::String& text, juce::Point<float> baselineStart, float size, bool bold,
+                         juce::Colour colour, juce::Rectangle<float>) override
         {
             selectFont (size, bold);
             setColour (colour);

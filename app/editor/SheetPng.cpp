@@ -36,7 +36,8 @@ namespace
             return fontOf (size, bold).getStringWidthFloat (text) / scale;
         }
 
-        void drawTextAt (const juce::String& text, juce::Point<float> baselineStart, float size, bool bold, juce::Colour colour) override
+        void drawTextAt (const juce::String& text, juce::Point<float> baselineStart, float size, bool bold,
+                         juce::Colour colour, juce::Rectangle<float>) override
         {
             g.setColour (colour);
             g.setFont (fontOf (size, bold));
@@ -47,10 +48,10 @@ namespace
         }
 
     private:
-        /** The sheet's sizes are em sizes, which the framework calls a point height. */
+        /** The sheet's sizes are em sizes, as cairo's are. */
         juce::Font fontOf (float size, bool bold) const
         {
-            return juce::Font ("DejaVu Sans", 10.0f, bold ? juce::Font::bold : juce::Font::plain).withPointHeight (size * scale);
+            return { "DejaVu Sans", size * scale * fontHeightPerEm, bold ? juce::Font::bold : juce::Font::plain };
         }
 
         juce::Graphics& g;

@@ -95,27 +95,28 @@ void DeviceMonitor::drain()
             learned = &lastLearnable;
         }
 
-        if (! paused)
-            log.add (std::move (entry));
+        log.add (std::move (entry));
     }
 
     if (learned != nullptr && learnHandler)
         learnHandler (*learned);
 
-    if (! paused && onLogChanged)
+    if (onLogChanged)
         onLogChanged();
 }
 
 void DeviceMonitor::uploadStarted()
 {
-    if (! paused)
-        log.uploadStarted (now());
+    log.uploadStarted (now());
 }
 
 void DeviceMonitor::messageSent (const juce::MidiMessage& message)
 {
-    if (! paused)
-        log.add (getReader().read (message, MonitorEntry::Direction::out, now()));
+    log.add (getReader().read (message, MonitorEntry::Direction::out, now()));
+
+    // An upload's messages show together when it ends; a message on its own shows now.
+    if (! log.isInUpload() && onLogChanged)
+        onLogChanged();
 }
 
 void DeviceMonitor::uploadEnded()

@@ -14,7 +14,8 @@
 
     Messages arrive on the MIDI thread and wait in a queue; a timer on the message thread
     takes them all at once, decodes and names them by the current map, adds them to the
-    log and tells the listeners once per batch, never once per message. While Learn is
+    log and tells the listeners once per batch, never once per message. The log takes
+    every message, always: a view that pauses only stops showing them. While Learn is
     on, the last incoming message of a batch that a control sends is handed to the learn
     handler, which selects the control.
 
@@ -41,10 +42,6 @@ public:
 
     MonitorLog& getLog() noexcept              { return log; }
     MessageReader& getReader();
-
-    /** While paused nothing new enters the log (Learn still hears the device). */
-    void setPaused (bool shouldPause) noexcept { paused = shouldPause; }
-    bool isPaused() const noexcept             { return paused; }
 
     /** Learn: an incoming message that a control sends goes to the handler as that
         control's entry (controlId, otherControlIds). */
@@ -79,7 +76,7 @@ private:
 
     juce::String followedOutput;
     bool inputMissing = false;
-    bool paused = false, learning = false;
+    bool learning = false;
     LearnHandler learnHandler;
     juce::uint64 dropped = 0;
     std::vector<IncomingQueue::Item> batch;

@@ -30,6 +30,9 @@ public:
     size_t capacity() const noexcept                           { return limit; }
     /** Entries added since the start, dropped ones included: a view sees news by it. */
     juce::uint64 totalAdded() const noexcept                   { return added; }
+    /** Every entry keeps the number it was added as (the first ever is 0), whatever drops
+        out before it: the number of the oldest entry kept. A view finds an entry by it. */
+    juce::uint64 firstNumber() const noexcept                  { return added - list.size(); }
 
     static bool passes (const MonitorEntry& entry, Filter filter) noexcept;
 

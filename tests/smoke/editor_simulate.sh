@@ -4,6 +4,7 @@
 # device's hand presses a channel button of layer 2 while the surface shows layer 1:
 # the editor must show layer 2 with that control selected. The editor reports its
 # selection on the script's "state" line; the monitor's picture goes to test-output.
+# The screen is a common desktop's: the monitor must open beside the editor, not over it.
 set -euo pipefail
 
 cli="$1"
@@ -11,6 +12,7 @@ pictures="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb_lib.sh"
 
+xvfb_screen=2560x1440x24
 start_session
 mkdir -p "$pictures"
 python3 "$here/wm.py" prepare
@@ -68,6 +70,13 @@ wait_until_idle "$cli_pid"
 xdotool windowfocus --sync "$editor" 2>/dev/null || true
 keys "$editor" m
 monitor="$(wait_for_window "Device Monitor" 10)" || fail "the key M opened no monitor"
+wait_until_idle "$cli_pid"
+eval "$(xdotool getwindowgeometry --shell "$editor" | sed 's/^/editor_/')"
+eval "$(xdotool getwindowgeometry --shell "$monitor" | sed 's/^/monitor_/')"
+if [ $((monitor_X < editor_X + editor_WIDTH && editor_X < monitor_X + monitor_WIDTH \
+        && monitor_Y < editor_Y + editor_HEIGHT && editor_Y < monitor_Y + monitor_HEIGHT)) -eq 1 ]; then
+    fail "the monitor (${monitor_WIDTH}x${monitor_HEIGHT}+${monitor_X}+${monitor_Y}) covers the editor (${editor_WIDTH}x${editor_HEIGHT}+${editor_X}+${editor_Y})"
+fi
 # On a busy machine the window may still be finding its place when the first click
 # comes; the state line says whether Learn took it.
 learning=no
@@ -88,9 +97,6 @@ wait_until_idle "$cli_pid"
 eval "$(xdotool getwindowgeometry --shell "$monitor")"
 xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/device-monitor.png" \
     || fail "no picture of the monitor"
-xdotool windowmove "$monitor" 0 700 2>/dev/null || true
-xdotool windowmove "$editor" 570 10 2>/dev/null || true
-wait_until_idle "$cli_pid"
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/editor-learned.png" \
     || fail "no picture of the editor"

@@ -1,4 +1,5 @@
-// vexa-cli sheet: the mapping sheet of a file, the same page as the editor's "Export Sheet…".
+// vexa-cli sheet: the mapping sheet of a file, or of a mode's factory map, the same page
+// as the editor's "Export Sheet…".
 
 #include "HelpText.h"
 #include "MappingSource.h"
@@ -16,8 +17,21 @@ namespace
     struct SheetOptions
     {
         MappingSource source;
+        std::string mode = "mackie";
         std::string output;
     };
+
+    /** The model with the map to draw current: the file's, else the mode's factory map. */
+    Stavik* mapOf (const SheetOptions& options)
+    {
+        if (! options.source.file.empty())
+            return loadMapping (options.source);
+
+        auto* model = Stavik::getInstance();
+        model->setCtMode (CtMode (juce::String (options.mode)));
+        model->regenerateCurrentMap();
+        return model;
+    }
 
     int sheet (const CLI::App& command, const SheetOptions& options)
     {
@@ -34,11 +48,11 @@ namespace
 
         const ModelLifetime modelLifetime;
 
-        if (loadMapping (options.source) == nullptr)
+        if (mapOf (options) == nullptr)
             return failure;
 
-        const auto page = MappingSheet::ofCurrentMap (fileFromArgument (options.source.file).getFileName(),
-                                                      juce::Time::getCurrentTime());
+        // Named as the editor names it: the file's name, else "Logic Pro factory map".
+        const auto page = MappingSheet::ofCurrentMap (MappingSheet::nameOfCurrentMap(), juce::Time::getCurrentTime());
         const auto written = SheetFiles::write (page, output);
 
         if (written.failed())
@@ -54,19 +68,29 @@ namespace
 Subcommand addSheetCommand (CLI::App& parser)
 {
     auto options = std::make_shared<SheetOptions>();
-    auto* command = parser.add_subcommand ("sheet", "draw the mapping sheet of a file, to print");
+    auto* command = parser.add_subcommand ("sheet", "draw the mapping sheet of a file or a factory map, to print");
     command->footer (helpText ({
         "Loads the mapping file as the editor does and draws its mapping sheet: the surface "
-        "with every label, and every page of the channel buttons, knobs and jog halves, on one "
-        "A4 landscape page that also prints on Letter. OUT.png is 300 dpi, OUT.pdf keeps its "
-        "text as text. A folder of that name is refused and left as it is.",
+        "with every label, and every page of the channel buttons, knobs and jog halves with what "
+        "each sends, on one A4 landscape page that also prints on Letter. Without FILE.vexa, the "
+        "factory map of --mode. OUT.png is 300 dpi, OUT.pdf keeps its text as text. A folder of "
+        "that name is refused and left as it is.",
         examples ({ "vexa-cli sheet desk.vexa -o desk.pdf",
-                    "vexa-cli sheet desk.vexa -o desk.png" }),
+                    "vexa-cli sheet desk.vexa -o desk.png",
+                    "vexa-cli sheet --mode logic -o logic.pdf" }),
         exitStatus ({ { success, "written" },
                       { failure, "the file did not load, or OUT could not be written" },
                       { badCommandLine, "a bad command line (OUT must end in .png or .pdf)" } }) }));
 
-    options->source.addFileTo (*command);
+    std::vector<std::string> modes;
+    for (const auto& row : ControlModes::rows)
+        modes.push_back (row.slug);
+
+    auto* file = command->add_option ("FILE.vexa", options->source.file, "the mapping file, as the editor's \"Save File\" writes it")
+                         ->type_name ("");
+    command->add_option ("--mode", options->mode, "without FILE.vexa: the mode whose factory map is drawn\n"
+                                                  "(the default mackie)")
+        ->type_name ("MODE")->check (CLI::IsMember (modes))->excludes (file);
     command->add_option ("-o", options->output, "the sheet to write, OUT.png or OUT.pdf")->required()->type_name ("OUT");
 
     return { command, [command, options] { return sheet (*command, *options); } };

@@ -283,6 +283,34 @@ TEST (SheetCli, WritesThePngOrThePdfThatTheNameAsksFor)
     EXPECT_EQ (runCli (folder, { "sheet", "desk.vexa", "-o", "no-such-folder/x.pdf" }).exitCode, 1);
 }
 
+TEST (SheetCli, NamesTheSheetAfterTheFileElseAfterTheModesFactoryMap)
+{
+    TemporaryFolder folder;
+    saveMapping (folder, CtMode (CtMode::usrdefMcp), "desk.vexa");
+
+    const struct { juce::StringArray arguments; const char* name; } cases[] = {
+        { { "sheet", "desk.vexa", "-o", "desk.pdf" },           "desk.vexa" },
+        { { "sheet", "--mode", "logic", "-o", "sheet.pdf" },    "Logic Pro factory map" },
+        { { "sheet", "-o", "sheet.pdf" },                       "Mackie factory map" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.arguments.joinIntoString (" "));
+        const auto run = runCli (folder, c.arguments);
+        ASSERT_EQ (run.exitCode, 0) << run.err;
+
+        juce::ChildProcess pdftotext;
+        ASSERT_TRUE (pdftotext.start ({ "pdftotext", folder.file (c.arguments[c.arguments.size() - 1]).getFullPathName(), "-" }));
+        const auto text = pdftotext.readAllProcessOutput();
+        EXPECT_TRUE (text.contains (c.name)) << text.substring (0, 200);
+    }
+
+    EXPECT_EQ (runCli (folder, { "sheet", "--mode", "cubase", "-o", "x.pdf" }).exitCode, 2);
+    EXPECT_EQ (runCli (folder, { "sheet", "desk.vexa", "--mode", "logic", "-o", "x.pdf" }).exitCode, 2);
+    EXPECT_FALSE (folder.file ("x.pdf").exists());
+}
+
 //==============================================================================
 TEST (StreamCli, StandardMidiFileHoldsEveryMessageAndPauseOfTheUpload)
 {

@@ -182,19 +182,20 @@ TEST_P (Learn, AMessageNoControlSendsIsOnlyListed)
     EXPECT_EQ (iSelLayerLastime, layer);
 }
 
-TEST_P (Learn, LearnOffOnlyListsAndPauseOnlyLearns)
+TEST_P (Learn, LearnOffOnlyListsAndLearnsWhilePaused)
 {
     monitor().setLearning (false);
     operate (11);
     EXPECT_EQ (last_cid, 0);
 
+    // Pause holds the monitor's view still; the log goes on capturing (operate checks
+    // it took every message) and Learn goes on selecting.
+    MonitorComponent view (monitor());
+    view.setPaused (true);
     monitor().setLearning (true);
-    monitor().setPaused (true);
-    const auto before = monitor().getLog().size();
-    hand.play (82);
-    ports.waitUntilDelivered();
-    monitor().drain();
-    EXPECT_EQ (monitor().getLog().size(), before);
+    const auto shown = view.visibleLines();
+    EXPECT_FALSE (operate (82).empty());
+    EXPECT_EQ (view.visibleLines(), shown);
     EXPECT_EQ (last_cid, 82);
     EXPECT_TRUE (bState5to8);
 }

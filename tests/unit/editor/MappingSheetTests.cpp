@@ -1,7 +1,9 @@
 // The mapping sheet: every label of every page is drawn where a person looks for it,
-// the page fits A4 and Letter, the files are what printers and viewers expect, and
-// Ctrl+P in the editor exports it. The sheets of the five modes are left in
-// build/test-output for a person to look at.
+// with what each control sends as the selectors show it; every text reads whole at 7
+// points or more (measured in the sheet's font against its box, and against whatever
+// is drawn after it); the page fits A4 and Letter, the files are what printers and
+// viewers expect, the sheet is named after its map, and Ctrl+P in the editor exports
+// it. The sheets of the five modes are left in build/test-output for a person to look at.
 #include "EditorPanelFixture.h"
 #include "Rendering.h"
 
@@ -12,32 +14,136 @@ using namespace vexa::test;
 
 namespace
 {
-    /** Draws nothing; keeps every text and where every shape and text went. */
+    /** Draws nothing; keeps every shape, and every line of text measured in the sheet's
+        font (DejaVu Sans) as the PNG sets it at 300 dots per inch. */
     struct RecordingCanvas final : SheetCanvas
     {
-        void fillRoundedRectangle (juce::Rectangle<float> area, float, juce::Colour) override     { areas.push_back (area); }
-        void strokeRoundedRectangle (juce::Rectangle<float> area, float, float, juce::Colour) override { areas.push_back (area); }
-        void drawLine (juce::Line<float> line, float, juce::Colour) override
+        struct Text
         {
-            areas.push_back (juce::Rectangle<float> (line.getStart(), line.getEnd()));
+            juce::String line;
+            float size;
+            bool bold;
+            juce::Rectangle<float> box, ink;   // the box it was fitted into; where its glyphs are
+            float left, right;                 // where its advance starts and ends
+            size_t order;                      // its place among everything drawn
+        };
+
+        struct Cover
+        {
+            juce::Rectangle<float> area;
+            size_t order;
+        };
+
+        void fillRoundedRectangle (juce::Rectangle<float> area, float, juce::Colour) override
+        {
+            areas.push_back (area);
+            covers.push_back ({ area, drawn++ });
         }
 
-        float widthOf (const juce::String& text, float size, bool) override   { return (float) text.length() * size * 0.6f; }
-
-        void drawTextAt (const juce::String& text, juce::Point<float> start, float size, bool, juce::Colour) override
+        void strokeRoundedRectangle (juce::Rectangle<float> area, float, float, juce::Colour) override
         {
-            texts.add (text);
-            areas.push_back ({ start.x, start.y - size, widthOf (text, size, false), size });
+            areas.push_back (area);
+            ++drawn;
         }
 
-        juce::StringArray texts;
+        void drawLine (juce::Line<float> line, float thickness, juce::Colour) override
+        {
+            const auto area = juce::Rectangle<float> (line.getStart(), line.getEnd()).expanded (thickness / 2.0f);
+            areas.push_back (area);
+            covers.push_back ({ area, drawn++ });
+        }
+
+        float widthOf (const juce::String& text, float size, bool bold) override
+        {
+            return fontOf (size, bold).getStringWidthFloat (text) / pixelsPerMm;
+        }
+
+        void drawTextAt (const juce::String& line, juce::Point<float> start, float size, bool bold, juce::Colour,
+                         juce::Rectangle<float> box) override
+        {
+            juce::GlyphArrangement glyphs;
+            glyphs.addLineOfText (fontOf (size, bold), line, start.x * pixelsPerMm, start.y * pixelsPerMm);
+            juce::Path outlines;
+            glyphs.createPath (outlines);
+
+            const auto ink = outlines.getBounds() / pixelsPerMm;
+            texts.push_back ({ line, size, bold, box, ink, start.x, start.x + widthOf (line, size, bold), drawn++ });
+            areas.push_back (ink);
+        }
+
+        static juce::Font fontOf (float size, bool bold)
+        {
+            return { "DejaVu Sans", size * pixelsPerMm * fontHeightPerEm, bold ? juce::Font::bold : juce::Font::plain };
+        }
+
+        /** Whether the text was drawn, on one line or broken onto two. */
+        bool drewText (const juce::String& text) const
+        {
+            for (size_t i = 0; i < texts.size(); ++i)
+            {
+                if (texts[i].line == text)
+                    return true;
+
+                const bool brokenHere = i + 1 < texts.size() && texts[i + 1].box == texts[i].box && texts[i + 1].order == texts[i].order + 1;
+                if (brokenHere && (texts[i].line + " " + texts[i + 1].line == text || texts[i].line + texts[i + 1].line == text))
+                    return true;
+            }
+
+            return false;
+        }
+
+        static constexpr float pixelsPerMm = 300.0f / 25.4f;
+        std::vector<Text> texts;
+        std::vector<Cover> covers;
         std::vector<juce::Rectangle<float>> areas;
+        size_t drawn = 0;
     };
+
+    /** Every line of text that is smaller than 7 points, sticks out of its box, lies under
+        a shape drawn after it or over another text: none on a sheet that reads whole. */
+    juce::StringArray textsThatDoNotReadWhole (const RecordingCanvas& canvas)
+    {
+        constexpr float tolerance = 0.02f;   // millimetres: a fifth of a pixel at 300 dpi
+        juce::StringArray faults;
+
+        for (const auto& text : canvas.texts)
+        {
+            const auto where = "'" + text.line + "' in " + text.box.toString() + ": ";
+            const auto box = text.box.expanded (tolerance);
+
+            if (text.size < SheetCanvas::minimumTextSize - 0.001f)
+                faults.add (where + "set at " + juce::String (text.size / 25.4f * 72.0f, 1) + " pt");
+
+            // Across, its advance; up and down, its glyphs, which a side bearing may carry
+            // a little out sideways ("J").
+            const auto sideBearing = 0.1f * text.size;
+            if (text.left < box.getX() || text.right > box.getRight() || text.ink.getY() < box.getY() || text.ink.getBottom() > box.getBottom()
+                 || ! box.expanded (sideBearing, 0.0f).contains (text.ink))
+                faults.add (where + "spills over, its advance " + juce::String (text.left) + " to " + juce::String (text.right)
+                            + ", its glyphs in " + text.ink.toString());
+
+            for (const auto& cover : canvas.covers)
+                if (cover.order > text.order && cover.area.intersects (text.ink.reduced (tolerance)))
+                    faults.add (where + "covered by a shape in " + cover.area.toString());
+
+            for (const auto& other : canvas.texts)
+                if (other.order > text.order && other.ink.intersects (text.ink.reduced (tolerance)))
+                    faults.add (where + "overlapped by '" + other.line + "'");
+        }
+
+        return faults;
+    }
 
     /** What an on-screen control shows: on its caption when it has one, else on itself. */
     juce::String shownText (MappableButton& control)
     {
         return control.getLabel() != nullptr ? control.getLabel()->getText() : control.getButtonText();
+    }
+
+    /** A selector's entry without its position: "1) Note" is "Note". */
+    juce::String entryOf (const juce::ComboBox& box)
+    {
+        return box.getText().fromFirstOccurrenceOf (") ", false, false).trim();
     }
 
     juce::File writeForAPerson (const MappingSheet& sheet, const juce::String& name)
@@ -109,13 +215,45 @@ public:
         }
     }
 
-    /** The slot shows the cell's control with the cell's label; the label is on the page. */
+    /** The slot shows the cell's control with the cell's label, and selected, the control
+        shows in the attribute selectors what the cell says it sends. */
     void expectShown (int slotIndex, const MappingSheet::Cell& cell, const juce::String& page)
     {
         auto& control = slot (slotIndex);
         EXPECT_EQ (control.getControlId(), cell.controlId) << page << ", slot " << slotIndex;
         EXPECT_EQ (shownText (control), cell.label) << page << ", control " << cell.controlId;
         shownOnSomePage.addIfNotAlreadyThere (shownText (control));
+
+        clickSlot (slotIndex);
+        ASSERT_EQ (selectedId(), cell.controlId);
+        const auto mode = model->getCurrentCtMode();
+        const auto function = entryOf (panel->getFuncBox());
+        SCOPED_TRACE (page + ", control " + juce::String (cell.controlId) + ": " + cell.message + " / " + cell.function);
+
+        if (mode.isHui())
+        {
+            // The function's two bytes (the fixed map's selectors offer none to choose),
+            // and the function, which is mostly the label already.
+            EXPECT_EQ (cell.message, juce::String::formatted ("0x%02X", (int) node (cell.controlId).getProperty (Tags::v1))
+                                     + juce::String (juce::CharPointer_UTF8 (" \xc2\xb7 "))
+                                     + juce::String::formatted ("0x%02X", (int) node (cell.controlId).getProperty (Tags::v2)));
+            if (panel->getTypeBox().getSelectedItemIndex() >= 0)
+                EXPECT_TRUE (cell.message.startsWith (entryOf (panel->getTypeBox())) && cell.message.endsWith (entryOf (panel->getChanBox())));
+            EXPECT_TRUE (function == cell.function || (cell.function.isEmpty() && function == cell.label.trim())) << function;
+        }
+        else
+        {
+            // "Note · ch 1" and "50  D(3)  Flip" from "1) Note", "1" and "50) D(3)  Flip".
+            EXPECT_TRUE (cell.message.startsWith (entryOf (panel->getTypeBox()))) << panel->getTypeBox().getText();
+            EXPECT_TRUE (cell.message.endsWith ("ch " + panel->getChanBox().getText())) << panel->getChanBox().getText();
+
+            if (entryOf (panel->getTypeBox()) != "PitchBend")
+            {
+                const auto number = panel->getFuncBox().getText().upToFirstOccurrenceOf (")", false, false).trim();
+                EXPECT_TRUE (cell.function.startsWith (number + "  ") || cell.function == number) << panel->getFuncBox().getText();
+                EXPECT_TRUE (function.containsOnly ("-") || cell.function.endsWith (function)) << panel->getFuncBox().getText();
+            }
+        }
     }
 
     /** Every mapped control that the surface shows on its current page. */
@@ -148,7 +286,7 @@ TEST_F (MappingSheetOfThePanel, EveryLabelOfEveryPageIsOnTheSheetWhereTheSurface
             panel->stabilize_controls();
         }
 
-        const auto sheet = MappingSheet::ofCurrentMap (CtMode (mode).getSlug() + ".vexa", juce::Time (2026, 2, 14, 9, 30));
+        const auto sheet = MappingSheet::ofCurrentMap (MappingSheet::nameOfCurrentMap(), juce::Time (2026, 2, 14, 9, 30));
 
         if (mode == CtMode::usrdefMcp)
             EXPECT_EQ (sheet.getChannelButtons()[3][2].label, "CC20");
@@ -161,16 +299,85 @@ TEST_F (MappingSheetOfThePanel, EveryLabelOfEveryPageIsOnTheSheetWhereTheSurface
         RecordingCanvas canvas;
         sheet.draw (canvas);
 
+        // Every label, and what every control of the tables sends, whole on one line each.
         for (const auto& label : shownOnSomePage)
             if (label.isNotEmpty())
-                EXPECT_TRUE (canvas.texts.contains (label)) << "not on the sheet: '" << label << "'";
+                EXPECT_TRUE (canvas.drewText (label.trim())) << "not on the sheet: '" << label << "'";
 
-        EXPECT_TRUE (canvas.texts.contains ("Dorren Zave mapping sheet: " + CtMode (mode).getName()));
-        EXPECT_TRUE (canvas.texts.contains (CtMode (mode).getSlug() + ".vexa"));
-        EXPECT_TRUE (canvas.texts.contains ("2026-03-14"));
+        const auto expectDrawn = [&] (const MappingSheet::Cell& cell)
+        {
+            EXPECT_TRUE (canvas.drewText (cell.message) && (cell.function.isEmpty() || canvas.drewText (cell.function)))
+                << "#" << cell.controlId << ": " << cell.message << " / " << cell.function;
+        };
+
+        for (const auto& layer : sheet.getChannelButtons())   for (const auto& cell : layer)  expectDrawn (cell);
+        for (const auto& bank : sheet.getKnobs())             for (const auto& cell : bank)   expectDrawn (cell);
+        for (const auto& bank : sheet.getButtonsBelowKnobs()) for (const auto& cell : bank)   expectDrawn (cell);
+        for (const auto& row : sheet.getJogHalves())          for (const auto& cell : row)    expectDrawn (cell);
+
+        EXPECT_TRUE (canvas.drewText ("Dorren Zave mapping sheet: " + CtMode (mode).getName()));
+        EXPECT_TRUE (canvas.drewText (MappingSheet::nameOfCurrentMap()));
+        EXPECT_TRUE (canvas.drewText ("2026-03-14"));
+        EXPECT_EQ (textsThatDoNotReadWhole (canvas).joinIntoString ("\n"), "");
 
         writeForAPerson (sheet, "sheet-" + CtMode (mode).getSlug() + ".png");
         writeForAPerson (sheet, "sheet-" + CtMode (mode).getSlug() + ".pdf");
+    }
+}
+
+TEST_F (MappingSheetOfThePanel, EveryTextReadsWholeAtSevenPointsUnderEveryDawsNoteNames)
+{
+    // The modes whose labels come from a DAW's note names, with every DAW's: the longest
+    // names of the sheet, on the surface's smallest buttons and in the tables' cells.
+    for (const auto mode : { CtMode::mackie, CtMode::usrdefMcp })
+    {
+        chooseMode (CtMode (mode));
+
+        for (int refs = CtRefs::midiValues; refs <= CtRefs::audition; ++refs)
+        {
+            SCOPED_TRACE (CtMode (mode).getName() + ", " + CtRefs (refs).getName());
+            chooseIndex (panel->getRefsBox(), refs);
+            ASSERT_EQ (model->getCurrentCtRefs().getIndex(), refs);
+
+            RecordingCanvas canvas;
+            MappingSheet::ofCurrentMap (MappingSheet::nameOfCurrentMap(), juce::Time::getCurrentTime()).draw (canvas);
+            EXPECT_EQ (textsThatDoNotReadWhole (canvas).joinIntoString ("\n"), "");
+        }
+    }
+}
+
+TEST_F (MappingSheetOfThePanel, TheSheetIsNamedAfterItsMapsFileElseAfterItsMode)
+{
+    const struct
+    {
+        CtMode::ID mode;
+        const char* savedAs;    // the map's file; none: the map never went to a file
+        const char* name;
+    }
+    cases[] = {
+        { CtMode::logic,     nullptr,       "Logic Pro factory map" },
+        { CtMode::proTools,  nullptr,       "Pro Tools factory map" },
+        { CtMode::usrdefHui, nullptr,       "User Define map, not saved" },
+        { CtMode::usrdefMcp, "desk.vexa",   "desk.vexa" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (CtMode (c.mode).getName() + (c.savedAs != nullptr ? juce::String (" in ") + c.savedAs : juce::String()));
+        chooseMode (CtMode (c.mode));
+        if (c.savedAs != nullptr)
+            ASSERT_TRUE (model->saveCurrentMapping (folder.file (c.savedAs)).wasOk());
+
+        EXPECT_EQ (MappingSheet::nameOfCurrentMap(), c.name);
+
+        // Ctrl+P names the sheet so whatever the sheet's own file is called.
+        const auto pdf = folder.file ("sheet.pdf");
+        dialogs.chooseFile (pdf, "Export Sheet");
+        EXPECT_TRUE (panel->keyPressed (juce::KeyPress ('p', juce::ModifierKeys::ctrlModifier, 0)));
+        const auto text = runTool ({ "pdftotext", pdf.getFullPathName(), "-" });
+        ASSERT_TRUE (text.isNotEmpty()) << "pdftotext (poppler-utils, scripts/setup) could not read the sheet";
+        EXPECT_TRUE (text.contains (c.name)) << text.substring (0, 200);
+        EXPECT_FALSE (juce::StringArray::fromLines (text).contains ("sheet"));
     }
 }
 

@@ -1,0 +1,148 @@
+// The surface on a mapping sheet: the editor's own view of the device, its controls at
+// their places with their labels, scaled to the page. Every text is set at 7 points:
+// a control's label inside its control (on two lines where it needs them), a caption
+// moved the least it takes to stand clear of every control and caption.
+
+#include "editor/MappingSheet.h"
+#include "editor/MappingSheetStyle.h"
+
+using namespace MappingSheetStyle;
+
+namespace
+{
+    /** The part of the editor's device body that holds controls and captions, in the
+        editor's pixels: the body less the empty band above the knobs and some of its rim. */
+    const Area surfaceBody (24.0f, 80.0f, 653.0f, 487.0f);
+    constexpr float faderTrackX = 141.42857f + 20.0f, faderTrackTop = 276.0f, faderTrackBottom = 521.0f;
+
+    /** Offsets (editor pixels) a caption may move by, cheapest first: the less it moves,
+        the better, and up or down before sideways. */
+    const std::vector<juce::Point<float>>& captionMoves()
+    {
+        static const auto moves = []
+        {
+            std::vector<juce::Point<float>> all;
+            for (int dy = -30; dy <= 30; ++dy)
+                for (int dx = -40; dx <= 40; ++dx)
+                    all.push_back ({ (float) dx, (float) dy });
+
+            const auto cost = [] (juce::Point<float> p) { return std::abs (p.x) * 2.0f + std::abs (p.y); };
+            std::stable_sort (all.begin(), all.end(), [&] (auto a, auto b) { return cost (a) < cost (b); });
+            return all;
+        }();
+        return moves;
+    }
+
+    /** Where a caption of the size stands, near its place in the editor, clear of the
+        controls and the captions placed before it, inside the body; its own place when
+        none is clear. */
+    Area placeCaption (Area wanted, const std::vector<Area>& taken)
+    {
+        for (const auto move : captionMoves())
+        {
+            const auto candidate = wanted + move;
+
+            if (surfaceBody.reduced (4.0f).contains (candidate)
+                 && std::none_of (taken.begin(), taken.end(), [&] (const Area& a) { return a.intersects (candidate); }))
+                return candidate;
+        }
+
+        return wanted;
+    }
+}
+
+namespace
+{
+    /** The control made as wide as wanted, about its middle, as far as the controls
+        beside it (at its height) and the body's rim leave room. */
+    Area widenedInto (Area control, float wantedWidth, const std::vector<Area>& controls)
+    {
+        constexpr float gap = 2.0f;
+        float left = surfaceBody.getX() + 4.0f, right = surfaceBody.getRight() - 4.0f;
+
+        for (const auto& other : controls)
+        {
+            if (other == control || other.getBottom() <= control.getY() || other.getY() >= control.getBottom())
+                continue;
+
+            if (other.getRight() <= control.getX())
+                left = juce::jmax (left, other.getRight() + gap);
+            else if (other.getX() >= control.getRight())
+                right = juce::jmin (right, other.getX() - gap);
+        }
+
+        const float width = juce::jmin (wantedWidth, right - left);
+        const float x = juce::jlimit (left, right - width, control.getCentreX() - width / 2.0f);
+        return control.withX (x).withWidth (width);
+    }
+}
+
+void MappingSheet::drawSurface (SheetCanvas& canvas, juce::Rectangle<float> area) const
+{
+    // Editor pixels to millimetres, the body's corner at the area's corner.
+    const float scale = juce::jmin (area.getWidth() / surfaceBody.getWidth(), area.getHeight() / surfaceBody.getHeight());
+    const auto place = [&] (juce::Rectangle<float> r)
+    {
+        return Area (area.getX() + (r.getX() - surfaceBody.getX()) * scale, area.getY() + (r.getY() - surfaceBody.getY()) * scale,
+                     r.getWidth() * scale, r.getHeight() * scale);
+    };
+
+    canvas.fillRoundedRectangle (place (surfaceBody), 15.0f * scale, bodyFill);
+    canvas.strokeRoundedRectangle (place (surfaceBody), 15.0f * scale, 2.0f * scale, bodyEdge);
+    const auto track = place ({ faderTrackX, faderTrackTop, 0.0f, faderTrackBottom - faderTrackTop });
+    canvas.drawLine ({ track.getX(), track.getY(), track.getX(), track.getBottom() }, 3.0f * scale, juce::Colours::darkgrey);
+
+    // The controls where the editor has them; one whose label is too wide for it at
+    // 7 points grows sideways into the room beside it, as far as the label needs.
+    std::vector<Area> controls;
+    for (const auto& item : surface)
+        if (item.isControl)
+            controls.push_back (item.bounds);
+
+    const auto padding = juce::Point<float> (0.3f, 0.2f);
+    size_t index = 0;
+
+    for (const auto& item : surface)
+    {
+        if (! item.isControl)
+            continue;
+
+        const float alpha = item.enabled ? 1.0f : 0.5f;   // as the look-and-feel shows disabled buttons
+        const auto text = item.text.trim();
+        const auto textStyle = style (smallSize, false, item.textColour.withMultipliedAlpha (alpha), juce::Justification::centred, 2);
+        auto& bounds = controls[index++];
+
+        const float needed = canvas.fittedWidth (text, textStyle, bounds.getHeight() * scale - 2.0f * padding.y) / scale
+                           + 2.0f * padding.x / scale + 1.0f;
+        if (needed > bounds.getWidth())
+            bounds = widenedInto (bounds, needed, controls);
+
+        const auto box = place (bounds);
+        canvas.fillRoundedRectangle (box.reduced (0.5f * scale), 6.0f * scale, item.fill.withMultipliedAlpha (alpha));
+        canvas.strokeRoundedRectangle (box.reduced (0.5f * scale), 6.0f * scale, 1.0f * scale, item.outline.withMultipliedAlpha (alpha));
+        canvas.drawText (text, box.reduced (padding.x, padding.y), textStyle);
+    }
+
+    std::vector<Area> taken;
+    for (const auto& bounds : controls)
+        taken.push_back (bounds.expanded (1.0f));
+
+    // Captions last, so that no control covers one.
+    for (const auto& item : surface)
+    {
+        if (item.isControl || item.text.trim().isEmpty())
+            continue;
+
+        const auto captionStyle = style (smallSize, false, item.textColour);
+        const float margin = 0.25f / scale;
+        const auto text = item.text.trim();
+        const float width = canvas.textWidth (text, captionStyle) / scale + 2.0f * margin;
+        const float height = SheetCanvas::inkHeightPerEm * smallSize / scale + 2.0f * margin;
+        const auto spot = placeCaption (Area (width, height).withCentre (item.bounds.getCentre()), taken);
+        taken.push_back (spot);
+
+        // On the body's colour, so that the fader's track does not run through the word.
+        canvas.fillRoundedRectangle (place (spot), 0.0f, bodyFill);
+        canvas.drawText (text, place (spot), captionStyle);
+    }
+}
