@@ -1,5 +1,7 @@
 #include "editor/SheetFiles.h"
 
+#include <tarvo_core/tarvo_core.h>
+
 SheetFiles::Format SheetFiles::formatOf (const juce::File& file)
 {
     if (file.hasFileExtension ("png"))
@@ -20,7 +22,10 @@ juce::Result SheetFiles::write (const MappingSheet& sheet, const juce::File& fil
 
     const auto bytes = format == Format::png ? pngOf (sheet) : pdfOf (sheet);
 
-    if (bytes.isEmpty() || ! file.replaceWithData (bytes.getData(), bytes.getSize()))
+    // Written beside the old file and swapped in whole: a full disk never costs the user
+    // the sheet that was there, and a folder of that name is left alone.
+    if (bytes.isEmpty() || file.isDirectory()
+         || ! tarvo::WholeFiles::replaceFileWhole (file, bytes.getData(), bytes.getSize()))
         return juce::Result::fail ("Could not write " + file.getFullPathName());
 
     return juce::Result::ok();

@@ -463,11 +463,13 @@ TEST_F (EditorPanel, CtrlPExportsTheSheetInTheFormatTheFileNameSays)
         std::optional<juce::String> chosen;
         const char* signature;   // the start of the file written; none: no file
         bool alert;
+        const char* written = nullptr;   // the file's name, when not the one chosen
     }
     cases[] = {
         { juce::String ("desk.pdf"), "%PDF-", false },
         { juce::String ("desk.PNG"), "\x89PNG", false },
         { juce::String ("desk.txt"), nullptr, true },
+        { juce::String ("plain"), "%PDF-", false, "plain.pdf" },   // a name without extension, as Save does
         { std::nullopt, nullptr, false },   // cancelled
     };
 
@@ -475,9 +477,10 @@ TEST_F (EditorPanel, CtrlPExportsTheSheetInTheFormatTheFileNameSays)
     {
         SCOPED_TRACE (c.chosen.value_or ("(cancelled)"));
         const auto before = dialogs.shown().size();
-        const auto file = folder.file (c.chosen.value_or ("none"));
+        const auto chosen = folder.file (c.chosen.value_or ("none"));
+        const auto file = c.written != nullptr ? folder.file (c.written) : chosen;
 
-        dialogs.chooseFile (c.chosen ? std::optional<juce::File> (file) : std::nullopt, "Export Sheet");
+        dialogs.chooseFile (c.chosen ? std::optional<juce::File> (chosen) : std::nullopt, "Export Sheet");
         if (c.alert)
             dialogs.acknowledge ("Export Sheet");
 
@@ -498,5 +501,23 @@ TEST_F (EditorPanel, CtrlPExportsTheSheetInTheFormatTheFileNameSays)
 
     // P alone is no shortcut: no chooser opens.
     EXPECT_FALSE (press ('P'));
-    EXPECT_EQ (dialogs.shown().size(), 5u);
+    EXPECT_EQ (dialogs.shown().size(), 6u);
+
+    // The chooser warned about the name typed; the one with ".pdf" added is asked about.
+    const auto old = folder.file ("old.pdf");
+    ASSERT_TRUE (old.replaceWithText ("the user's old sheet"));
+
+    for (const bool replace : { false, true })
+    {
+        dialogs.chooseFile (folder.file ("old"), "Export Sheet");
+        dialogs.answer (replace, "Export Sheet");
+        EXPECT_TRUE (panel->keyPressed (ctrlP));
+        EXPECT_TRUE (dialogs.allAnswersUsed());
+        EXPECT_EQ (old.loadFileAsString().startsWith ("%PDF-"), replace);
+    }
+
+    // The chooser opens where the user went last.
+    dialogs.chooseFile (std::nullopt, "Export Sheet");
+    EXPECT_TRUE (panel->keyPressed (ctrlP));
+    EXPECT_EQ (dialogs.shown().back().startLocation, folder.get());
 }
