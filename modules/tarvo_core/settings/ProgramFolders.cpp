@@ -15,14 +15,10 @@ namespace
         return folders;
     }
 
-    /** Where the framework puts a properties file with the program's folder name. */
+    /** Where the framework puts the settings store's file for all users, or the user's. */
     juce::File frameworkSettingsFolder (bool allUsers)
     {
-        juce::PropertiesFile::Options options;
-        options.applicationName = "DRN";
-        options.filenameSuffix = ".conf";
-        options.folderName = ProgramFolders::settingsFolderName;
-        options.osxLibrarySubFolder = "Application Support";
+        auto options = Settings::storageOptions();
         options.commonToAllUsers = allUsers;
         return options.getDefaultFile().getParentDirectory();
     }
