@@ -1,5 +1,6 @@
 // The lock and the hand-over pipe on Windows: the lock refuses what is no plain file, and
-// each user's folder has a pipe of its own, under a name that Windows takes.
+// each user's folder has a pipe of its own, under a name that Windows takes (what goes
+// through the pipe: RunningInstanceTests.cpp).
 #include <gtest/gtest.h>
 
 #include "ModelSupport.h"
@@ -48,13 +49,4 @@ TEST (SingleInstanceLockWindows, EachUsersFolderHasAPipeOfItsOwn)
     // A pipe name is whatever follows \\.\pipe\, without a backslash, at most 256 letters.
     EXPECT_FALSE (alice.containsChar ('\\')) << alice;
     EXPECT_LE (alice.length(), 200) << alice;
-
-    // And the pipe of that name carries a launch's command line to the running editor.
-    pipeOfFolder (users.file ("alice"));
-    const juce::String launch (juce::CharPointer_UTF8 ("\"C:\\maps\\f\xc3\xbcr Lea.vexa\""));
-    juce::StringArray launches;
-    RunningInstanceListener listener ([&] (const juce::String& commandLine) { launches.add (commandLine); });
-    ASSERT_TRUE (vexa::test::runMessageLoopUntil ([&] { return RunningInstanceListener::notifyRunningInstance (launch); }));
-    ASSERT_TRUE (vexa::test::runMessageLoopUntil ([&] { return launches.size() == 1; }));
-    EXPECT_EQ (launches[0], launch);
 }
