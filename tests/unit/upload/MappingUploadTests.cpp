@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "mapping/Arrays.h"
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
@@ -190,6 +192,23 @@ TEST_F (MappingUpload, StreamHasItsMessagesInOrderWithThePausesBetweenThem)
 
     EXPECT_GE (received.endTimeMs - received.dataTimesMs.back(), 1.0 - slack);
     EXPECT_GE (received.endTimeMs, 2.0 + 260.0 - slack);
+}
+
+// The upload's pauses add up to 264 ms (2 after the start, 1 after each of 261 packets,
+// 1 after the end). Were each 1 ms pause stretched to a timer tick, as Windows does at its
+// default 15.6 ms, the upload would take over 4 s: the limit below is ten times the
+// pauses, a hang guard that this fault still overshoots.
+TEST_F (MappingUpload, ThePausesTakeTheirTimeWithoutStretchingToATimerTick)
+{
+    const double pausesMs = 2 + 261 + 1;
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    upload();
+    const auto tookMs = juce::Time::getMillisecondCounterHiRes() - started;
+
+    RecordProperty ("upload_ms", juce::String (tookMs, 1).toStdString());
+    std::cout << "the upload took " << juce::String (tookMs, 1) << " ms for " << pausesMs << " ms of pauses\n";
+    EXPECT_GE (tookMs, pausesMs - 0.5);
+    EXPECT_LT (tookMs, 10 * pausesMs);
 }
 
 TEST_F (MappingUpload, StartMessageNamesProtocolAndModeOfEveryMap)
