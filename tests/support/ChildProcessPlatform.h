@@ -1,6 +1,6 @@
 #pragma once
 
-// What each system's file (ChildProcessPosix.cpp, ChildProcessWindows.cpp) gives the
+// What each system's file (ChildProcessLinux.cpp, ChildProcessWindows.cpp) gives the
 // runner of child programs (ChildProgram.h): one started program and its two output
 // pipes. Standard types and UTF-8 text only, nothing of the framework, so that a system's
 // file can be built and tried on its own.

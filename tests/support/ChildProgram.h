@@ -32,7 +32,7 @@ struct ChildRun
     to the test's own environment (TestEntryPoints.h names the one for the test entry
     points). Its input is empty; standard output and standard error are kept apart, read
     while it runs so that it never waits on a full pipe. Platform code sits in
-    ChildProcessPosix.cpp and ChildProcessWindows.cpp. */
+    ChildProcessLinux.cpp and ChildProcessWindows.cpp. */
 class ChildProgram
 {
 public:

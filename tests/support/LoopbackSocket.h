@@ -6,7 +6,7 @@
 namespace vexa::test
 {
 
-/** A TCP socket on 127.0.0.1, on the system's own sockets (LoopbackSocketPosix.cpp,
+/** A TCP socket on 127.0.0.1, on the system's own sockets (LoopbackSocketLinux.cpp,
     LoopbackSocketWindows.cpp), for the tests' HTTP server.
 
     Every call returns at once or within its time limit (the socket does not block), so a
