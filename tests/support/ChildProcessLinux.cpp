@@ -29,12 +29,7 @@ namespace
     /** A pipe whose ends no other child inherits (the child gets its copy through dup2). */
     bool makePipe (int ends[2])
     {
-       #ifdef __linux__
         return ::pipe2 (ends, O_CLOEXEC) == 0;
-       #else
-        return ::pipe (ends) == 0
-            && ::fcntl (ends[0], F_SETFD, FD_CLOEXEC) == 0 && ::fcntl (ends[1], F_SETFD, FD_CLOEXEC) == 0;
-       #endif
     }
 
     void closeIfOpen (int& fd)

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,17 +12,6 @@ namespace vexa::test
 
 namespace
 {
-    /** Non-blocking, and not inherited by the programs the tests start. (Linux makes a
-        socket so as it is made; elsewhere a child started at that very moment could
-        inherit it.) */
-    bool prepare (int fd)
-    {
-        const int flags = ::fcntl (fd, F_GETFL);
-        return flags >= 0
-            && ::fcntl (fd, F_SETFL, flags | O_NONBLOCK) == 0
-            && ::fcntl (fd, F_SETFD, FD_CLOEXEC) == 0;
-    }
-
     LoopbackSocket::Wait waitFor (std::intptr_t handle, short events, int timeoutMs)
     {
         pollfd entry { (int) handle, events, 0 };
@@ -53,19 +41,12 @@ namespace
 
 LoopbackSocket LoopbackSocket::listen (int port)
 {
-   #ifdef SOCK_CLOEXEC
-    LoopbackSocket socket (::socket (AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-   #else
-    LoopbackSocket socket (::socket (AF_INET, SOCK_STREAM, 0));
-   #endif
+    // Non-blocking, and not inherited by the programs the tests start, from the moment
+    // it is made: a child started by another thread at that moment would keep it open.
+    LoopbackSocket socket (::socket (AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
 
-    if (! socket.isValid() || ! prepare ((int) socket.handle))
+    if (! socket.isValid())
         return {};
-
-   #ifdef SO_NOSIGPIPE
-    const int noSignal = 1;   // macOS: writing to a closed connection raises no SIGPIPE
-    ::setsockopt ((int) socket.handle, SOL_SOCKET, SO_NOSIGPIPE, &noSignal, sizeof (noSignal));
-   #endif
 
     // A fixed port (the server run by hand) can be taken again at once after a restart.
     const int reuse = 1;
@@ -96,21 +77,7 @@ int LoopbackSocket::port() const
 
 LoopbackSocket LoopbackSocket::accept()
 {
-   #ifdef __linux__
-    LoopbackSocket connection (::accept4 ((int) handle, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-   #else
-    LoopbackSocket connection (::accept ((int) handle, nullptr, nullptr));
-   #endif
-
-    if (! connection.isValid() || ! prepare ((int) connection.handle))
-        return {};
-
-   #ifdef SO_NOSIGPIPE
-    const int noSignal = 1;
-    ::setsockopt ((int) connection.handle, SOL_SOCKET, SO_NOSIGPIPE, &noSignal, sizeof (noSignal));
-   #endif
-
-    return connection;
+    return LoopbackSocket (::accept4 ((int) handle, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
 }
 
 LoopbackSocket::Wait LoopbackSocket::waitUntilReadable (int timeoutMs) const
@@ -130,13 +97,8 @@ long LoopbackSocket::receive (void* buffer, size_t size)
 
 long LoopbackSocket::send (const void* data, size_t size)
 {
-   #ifdef MSG_NOSIGNAL
-    constexpr int flags = MSG_NOSIGNAL;   // Linux: writing to a closed connection raises no SIGPIPE
-   #else
-    constexpr int flags = 0;
-   #endif
-
-    return isValid() ? outcome (::send ((int) handle, data, size, flags)) : broken;
+    // Writing to a connection the client closed raises no SIGPIPE, which would end the tests.
+    return isValid() ? outcome (::send ((int) handle, data, size, MSG_NOSIGNAL)) : broken;
 }
 
 void LoopbackSocket::shutdownSending()
