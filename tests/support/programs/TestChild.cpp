@@ -21,7 +21,9 @@
 #include <vector>
 
 #ifdef _WIN32
- #define NOMINMAX
+ #ifndef NOMINMAX
+  #define NOMINMAX
+ #endif
  #define WIN32_LEAN_AND_MEAN
  #include <windows.h>
  #include <shellapi.h>
