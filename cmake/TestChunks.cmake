@@ -11,7 +11,9 @@
 # CTest's record of earlier times) start the fuller runs first and end on short ones.
 #
 # The binary's tests are listed when CTest starts and the binary is newer than the last
-# listing (TestChunksDiscovery.cmake), as gtest_discover_tests does with PRE_TEST.
+# listing (TestChunksDiscovery.cmake), as gtest_discover_tests does with PRE_TEST. A
+# cross-built binary is listed and run through the target's emulator (the Windows
+# build's wine-run).
 set(VEXA_TEST_CHUNKS_DISCOVERY "${CMAKE_CURRENT_LIST_DIR}/TestChunksDiscovery.cmake")
 
 function(vexa_add_test_chunks target)
@@ -19,6 +21,7 @@ function(vexa_add_test_chunks target)
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_chunks_include.cmake")
     file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(chunks_executable [==[$<TARGET_FILE:${target}>]==])
+set(chunks_emulator [==[$<TARGET_PROPERTY:${target},CROSSCOMPILING_EMULATOR>]==])
 set(chunks_include_file [==[${include_file}]==])
 set(chunks_working_directory [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(chunks_tests_file [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_chunks_tests.cmake]==])

@@ -12,7 +12,7 @@ if(NOT EXISTS "${chunks_tests_file}"
    OR "${chunks_executable}" IS_NEWER_THAN "${chunks_tests_file}"
    OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${chunks_tests_file}"
    OR "${chunks_include_file}" IS_NEWER_THAN "${chunks_tests_file}")
-    execute_process(COMMAND "${chunks_executable}" --gtest_list_tests
+    execute_process(COMMAND ${chunks_emulator} "${chunks_executable}" --gtest_list_tests
                     WORKING_DIRECTORY "${chunks_working_directory}"
                     OUTPUT_VARIABLE listing
                     RESULT_VARIABLE status
@@ -24,6 +24,7 @@ if(NOT EXISTS "${chunks_tests_file}"
     # "Suite." on a line of its own, then its tests indented by two spaces; either may
     # carry a comment after "  #" (the parameter of a parameterised test).
     string(REPLACE ";" "," listing "${listing}")
+    string(REPLACE "\r" "" listing "${listing}")   # Windows' C runtime ends its lines with CR LF
     string(REPLACE "\n" ";" lines "${listing}")
     set(suites "")
     foreach(line IN LISTS lines)
@@ -43,6 +44,10 @@ if(NOT EXISTS "${chunks_tests_file}"
     endforeach()
 
     set(script "")
+    set(runner "")
+    foreach(part IN LISTS chunks_emulator)
+        string(APPEND runner "[==[${part}]==] ")
+    endforeach()
     foreach(suite IN LISTS suites)
         list(LENGTH "tests_of_${suite}" count)
         if(count EQUAL 0)
@@ -60,7 +65,7 @@ if(NOT EXISTS "${chunks_tests_file}"
                 set(name "${suite}#${run}")
             endif()
             string(APPEND script
-                "add_test([==[${name}]==] [==[${chunks_executable}]==] [==[--gtest_filter=${filter}]==])\n"
+                "add_test([==[${name}]==] ${runner}[==[${chunks_executable}]==] [==[--gtest_filter=${filter}]==])\n"
                 "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${chunks_working_directory}]==] COST ${tests_in_run}${properties})\n")
         endforeach()
     endforeach()

@@ -1,8 +1,7 @@
 #include "shell/DesktopScale.h"
 
-#if JUCE_LINUX
- #include <X11/Xatom.h>
- #include <X11/Xlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 juce::String DesktopScale::rootWindowResources()
 {
@@ -54,14 +53,3 @@ juce::Rectangle<int> DesktopScale::rootWorkArea()
     XCloseDisplay (display);
     return area;
 }
-#else
-juce::String DesktopScale::rootWindowResources()
-{
-    return {};
-}
-
-juce::Rectangle<int> DesktopScale::rootWorkArea()
-{
-    return {};
-}
-#endif

@@ -19,8 +19,9 @@ public:
     /** From a refused launch: hands the command line to the running instance. */
     static bool notifyRunningInstance (const juce::String& commandLine, const juce::String& pipeName = defaultPipeName());
 
-    /** One pipe per user, in the user's own folder beside the lock, so that two users'
-        editors don't see each other. */
+    /** One pipe per user, so that two users' editors don't see each other: on Linux in
+        the user's own folder beside the lock; on Windows named after that folder
+        (RunningInstanceLinux.cpp, RunningInstanceWindows.cpp). */
     static juce::String defaultPipeName();
 
 private:

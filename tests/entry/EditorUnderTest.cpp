@@ -6,11 +6,14 @@
 
 JUCE_CREATE_APPLICATION_DEFINE (MainApp)
 
-int main (int argc, char* argv[])
+// The framework's own entry point, as START_JUCE_APPLICATION writes it: main() with its
+// arguments on Linux, WinMain() on Windows, where the framework reads the command line
+// from the system.
+JUCE_MAIN_FUNCTION
 {
     if (! vexa::test::useTheFoldersTheTestNamed())
         return 2;
 
     juce::JUCEApplicationBase::createInstance = &juce_CreateApplication;
-    return juce::JUCEApplicationBase::main (argc, (const char**) argv);
+    return juce::JUCEApplicationBase::main (JUCE_MAIN_FUNCTION_ARGS);
 }

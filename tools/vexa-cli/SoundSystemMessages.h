@@ -20,6 +20,10 @@ namespace vexa::cli
             when it had none. */
         static juce::String firstComplaint();
 
+        /** From the platform's handler of the sound system's messages: keeps the text when
+            it is the first one. */
+        static void keepFirstComplaint (const std::string& text);
+
         JUCE_DECLARE_NON_COPYABLE (QuietSoundSystem)
     };
 }

@@ -1,25 +1,8 @@
-#if JUCE_WINDOWS
- #include <process.h>
-#else
- #include <cerrno>
- #include <csignal>
- #include <unistd.h>
-#endif
-
 namespace tarvo
 {
 
 namespace
 {
-    juce::int64 thisProcessId()
-    {
-       #if JUCE_WINDOWS
-        return (juce::int64) _getpid();
-       #else
-        return (juce::int64) ::getpid();
-       #endif
-    }
-
     juce::File temporaryFolder()
     {
         return juce::File::getSpecialLocation (juce::File::tempDirectory);
@@ -46,7 +29,7 @@ namespace
 
 juce::File DownloadFiles::createNew()
 {
-    const auto stem = juce::String (prefix) + juce::String (thisProcessId()) + "-";
+    const auto stem = juce::String (prefix) + juce::String (DownloadFiles::thisProcessId()) + "-";
 
     for (;;)
     {
@@ -63,7 +46,7 @@ juce::Array<juce::File> DownloadFiles::ofThisProcess()
     juce::Array<juce::File> mine;
 
     for (const auto& file : allDownloadFiles())
-        if (ownerOf (file) == thisProcessId())
+        if (ownerOf (file) == DownloadFiles::thisProcessId())
             mine.add (file);
 
     return mine;
@@ -76,7 +59,7 @@ int DownloadFiles::removeLeftovers()
     for (const auto& file : allDownloadFiles())
     {
         const auto owner = ownerOf (file);
-        const auto abandoned = owner >= 0 && owner != thisProcessId()
+        const auto abandoned = owner >= 0 && owner != DownloadFiles::thisProcessId()
                             && (! processIsRunning (owner)
                                 || file.getLastModificationTime() < juce::Time::getCurrentTime() - juce::RelativeTime::days (1));
 
@@ -85,20 +68,6 @@ int DownloadFiles::removeLeftovers()
     }
 
     return removed;
-}
-
-bool DownloadFiles::processIsRunning (juce::int64 processId)
-{
-   #if JUCE_WINDOWS
-    juce::ignoreUnused (processId);
-    return true;
-   #else
-    if (processId <= 0 || processId > std::numeric_limits<pid_t>::max())
-        return false;
-
-    // Signal 0 only asks whether the process exists; EPERM: it does, but is another user's.
-    return ::kill ((pid_t) processId, 0) == 0 || errno == EPERM;
-   #endif
 }
 
 } // namespace tarvo

@@ -26,8 +26,12 @@ namespace DownloadFiles
     int removeLeftovers();
 
     /** Whether a process with this id runs now. Where that cannot be told it answers
-        true, and only files untouched for a day are taken for leftovers. */
+        true, and only files untouched for a day are taken for leftovers. The
+        platform's, as is the next (DownloadFilesLinux.cpp, DownloadFilesWindows.cpp). */
     bool processIsRunning (juce::int64 processId);
+
+    /** The id of this process, which its download files' names carry. */
+    juce::int64 thisProcessId();
 }
 
 /** A download file that is deleted when this object ends. */

@@ -21,13 +21,20 @@ struct WholeFiles
         when the path is not a regular file or cannot be read. */
     static bool readRegularFile (const juce::File& file, juce::MemoryBlock& data, size_t maxBytes);
 
-    /** Whether the path names a regular file (or a link to one), asked without opening it. */
+    /** Whether the path names a regular file (or a link to one), asked without reading
+        it or waiting on it. */
     static bool isRegularFile (const juce::File& file);
 
     /** Replaces the target with these bytes, or leaves it as it was and returns false.
         A target that is there but not a regular file is refused. No temporary file stays
         behind either way. */
     static bool replaceFileWhole (const juce::File& target, const void* data, size_t size);
+
+private:
+    /** Puts the complete, checked temporary file in its target's place in one step: the
+        target is the old file or the new one at every moment, never neither. The
+        platform's (WholeFilesLinux.cpp, WholeFilesWindows.cpp). */
+    static bool moveIntoPlace (const juce::TemporaryFile& complete);
 };
 
 } // namespace tarvo

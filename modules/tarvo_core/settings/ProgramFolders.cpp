@@ -45,9 +45,7 @@ ProgramFolders ProgramFolders::under (const juce::File& root)
 
     home.createDirectory();
     folders.runtime.createDirectory();
-   #if ! JUCE_WINDOWS
-    ::chmod (folders.runtime.getFullPathName().toRawUTF8(), 0700);   // private, as a desktop's runtime folder is
-   #endif
+    makePrivate (folders.runtime);   // as a desktop's runtime folder is
     return folders;
 }
 

@@ -34,6 +34,10 @@ struct ProgramFolders
 
     /** The program's settings folder name below the all-users and the user's locations. */
     static constexpr const char* settingsFolderName = "Tarvo/DRN";
+
+private:
+    /** Lets nobody but the user into the folder (ProgramFoldersLinux.cpp, ...Windows.cpp). */
+    static void makePrivate (const juce::File& folder);
 };
 
 } // namespace tarvo

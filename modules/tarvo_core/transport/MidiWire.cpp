@@ -1,7 +1,3 @@
-#if JUCE_LINUX
- #include <sys/prctl.h>
-#endif
-
 namespace tarvo
 {
 
@@ -22,22 +18,5 @@ void sendMidiBuffer (MidiOutputPort& output, const juce::MidiBuffer& buffer)
 {
     output.sendBlockNow (buffer);
 }
-
-#if JUCE_LINUX
-ScopedPreciseSleep::ScopedPreciseSleep()
-{
-    previousSlack = prctl (PR_GET_TIMERSLACK, 0, 0, 0, 0);
-    prctl (PR_SET_TIMERSLACK, 1UL, 0, 0, 0);   // 0 would mean "the default" again
-}
-
-ScopedPreciseSleep::~ScopedPreciseSleep()
-{
-    if (previousSlack > 0)
-        prctl (PR_SET_TIMERSLACK, (unsigned long) previousSlack, 0, 0, 0);
-}
-#else
-ScopedPreciseSleep::ScopedPreciseSleep() = default;
-ScopedPreciseSleep::~ScopedPreciseSleep() = default;
-#endif
 
 } // namespace tarvo

@@ -32,7 +32,9 @@ void sendMidiBuffer (MidiOutputPort& output, const juce::MidiBuffer& buffer);
     a sleeping thread oversleep by its timer slack (50 µs by default) so that wake-ups
     can be batched; over the hundreds of pauses of a stream that makes it several
     percent longer than the device asks for. This object sets the slack to its least
-    for its lifetime and then restores it. Elsewhere it does nothing.
+    for its lifetime and then restores it. Windows wakes sleeping threads at its timer's
+    tick, 15.6 ms by default: this object asks for 1 ms for its lifetime and gives the
+    request back after. (PreciseSleepLinux.cpp, PreciseSleepWindows.cpp)
 */
 class ScopedPreciseSleep
 {
@@ -41,7 +43,7 @@ public:
     ~ScopedPreciseSleep();
 
 private:
-    long previousSlack = -1;
+    long previous = -1;   // Linux: the thread's timer slack; Windows: the resolution asked for
 
     JUCE_DECLARE_NON_COPYABLE (ScopedPreciseSleep)
 };
