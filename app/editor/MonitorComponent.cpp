@@ -451,6 +451,7 @@ MonitorWindow::MonitorWindow (DeviceMonitor& monitor)
     content = new MonitorComponent (monitor);
     setContentOwned (content, true);
     setUsingNativeTitleBar (true);
+    setTitle (getName());   // what a screen reader calls the window; untitled it would say the program's name
     setResizable (true, false);
     setResizeLimits (MonitorPlacement::minimumWidth, MonitorPlacement::minimumHeight, 32768, 32768);
     centreWithSize (getWidth(), getHeight());
