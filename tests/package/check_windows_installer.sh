@@ -159,14 +159,23 @@ registry_keys >"$work/keys-before"
 files_of_prefix >"$work/files-before"
 
 # --- silent install ---------------------------------------------------------------------
-start=$(date +%s%N)
-set +e
-wine "$installer" /S 2>>"$wine_log"
-status=$?
-set -e
-wineserver -w
-echo "== installed in $(seconds_since "$start") s"
-[ "$status" -eq 0 ] || fail "the silent install exited with status $status"
+# run_installer WHAT: runs the installer silently and waits for all it started.
+run_installer() {
+    local start status
+    start=$(date +%s%N)
+    set +e
+    wine "$installer" /S 2>>"$wine_log"
+    status=$?
+    set -e
+    wineserver -w
+    echo "== $1 in $(seconds_since "$start") s"
+    [ "$status" -eq 0 ] || fail "the silent install ($1) exited with status $status"
+}
+run_installer installed
+# Installed again, as a newer version would be: the installer finds the installation
+# under its key, uninstalls it silently first and installs in its place. What follows
+# checks the installation that results.
+run_installer "installed again"
 
 for file in "Dorren Zave Vexa.exe" vexa-cli.exe LICENSE.txt Uninstall.exe; do
     [ -f "$install_path/$file" ] || fail "missing $install_dir\\$file"
