@@ -4,13 +4,16 @@
 # scripts/package-windows unless a folder holding them is given) and, in a throw-away
 # Wine prefix: installs silently (/S), checks the files in Program Files, the Start-menu
 # shortcut, the .vexa file type and the Add/Remove Programs entry in the registry, runs
-# the installed vexa-cli, then uninstalls silently and checks that everything the
-# installer made is gone while the user's settings and mapping files stay. The zip must
-# hold the two programs and the licence, the same bytes the installer installs.
+# the installed vexa-cli, opens a mapping whose path has spaces through its file type
+# (the editor on an Xvfb with openbox), then uninstalls silently and checks that
+# everything the installer made is gone while the user's settings and mapping files
+# stay. The zip must hold the two programs and the licence, the same bytes the installer
+# installs.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
+source "$root/tests/smoke/xvfb_lib.sh"
 version="$("$root/scripts/version.sh")"
 name="DorrenZaveVexa-$version-win64"
 
@@ -35,10 +38,11 @@ export WINEPREFIX="$work/wine" WINEDEBUG=-all
 # No Mono or Gecko to offer; and no winemenubuilder, which would copy the Start-menu
 # shortcut and the file type into the Linux desktop's menus and MIME database.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# A silent installer opens no window: no display is needed, and none is used.
+# A silent installer opens no window: no display is needed until the editor is opened
+# through the file type, on an Xvfb of the script's own.
 export DISPLAY=":none"
 unset WAYLAND_DISPLAY
-trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+trap 'wineserver -k >/dev/null 2>&1 || true; stop_xvfb; rm -rf "$work"' EXIT
 
 # What Wine says on its standard error, shown when a check fails.
 wine_log="$work/wine.log"
@@ -231,6 +235,62 @@ expect_value "$work/installed.reg" "$uninstall_key" InstallLocation "$install_di
 expect_value "$work/installed.reg" "$uninstall_key" DisplayIcon "$editor"
 size="$(value_in "$work/installed.reg" "$uninstall_key" EstimatedSize || true)"
 [ -n "$size" ] && [ $((size)) -gt 0 ] || fail "EstimatedSize is '$size'"
+
+# --- a mapping opened through its file type ---------------------------------------------
+# As Explorer opens a double-clicked file: `start` looks the type up and runs its open
+# command. The path has spaces; the editor must get it whole and open it. The mapping's
+# first control sends CC 20 on channel 3 (no factory map does): the editor keeps that in
+# the settings it writes at its end.
+mapping="$user_profile\\Documents\\My Mappings\\Studio A.vexa"
+mkdir -p "$(dirname "$(unix_path "$mapping")")"
+cat >"$(unix_path "$mapping")" <<'MAP'
+<?xml version="1.0" encoding="UTF-8"?>
+<map mode="usrdef-mcp" name="User Define" protocol="0" mck="midi-values">
+  <controls>
+    <control id="1" kind="button" type="cc" chan="3" value="20" value1="0" value2="0"/>
+  </controls>
+</map>
+MAP
+start_xvfb
+start_window_manager
+touch "$work/started"
+sleep 1   # the settings file must be strictly newer than the marker
+# /wait: the start program ends when the editor does.
+start=$(date +%s%N)
+wine start /wait "$mapping" 2>>"$wine_log" &
+opener=$!
+title="Dorren Zave Vexa V$version"
+if window="$(wait_for_window "$title" 120)"; then
+    # Escape ends the editor; a key sent while it still sets up its window can be lost,
+    # so it is sent again until the editor has gone (a hang guard of two minutes).
+    for _ in $(seq 1 24); do
+        xdotool windowfocus --sync "$window" 2>/dev/null || true
+        xdotool key --window "$window" Escape 2>/dev/null || true
+        for _ in $(seq 1 50); do
+            kill -0 "$opener" 2>/dev/null || break 2
+            nap 0.1
+        done
+    done
+    if kill -0 "$opener" 2>/dev/null; then
+        fail "Escape did not end the editor opened through the file type"
+    fi
+else
+    fail "opening $mapping showed no window titled '$title'"
+fi
+wait "$opener" 2>/dev/null || true
+wineserver -w
+echo "== opened through the file type and closed in $(seconds_since "$start") s"
+stop_xvfb
+export DISPLAY=":none"
+opened=""
+for settings in "$(unix_path "$program_data\\Tarvo\\DRN\\DRN.conf")" "$(unix_path "$app_data\\Tarvo\\DRN\\DRN.conf")"; do
+    if [ "$settings" -nt "$work/started" ]; then
+        opened="$(python3 "$root/tests/smoke/read_settings.py" "$settings" usrdef-mcp 1 || true)"
+        break
+    fi
+done
+[[ "$opened" == "type=cc chan=3 value=20 "* ]] \
+    || fail "the editor did not open $mapping through its file type: control 1 is '$opened'"
 
 # --- the user's files -------------------------------------------------------------------
 for file in "${user_files[@]}"; do
