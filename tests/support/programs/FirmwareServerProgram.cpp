@@ -16,7 +16,8 @@ int main (int argc, char** argv)
 
     for (int i = 1; i + 1 < argc; i += 2)
     {
-        const juce::String option (argv[i]), value (juce::CharPointer_UTF8 (argv[i + 1]));
+        const auto option = juce::String::fromUTF8 (argv[i]);
+        const auto value = juce::String::fromUTF8 (argv[i + 1]);
 
         if (option == "--root")
             root = juce::File::getCurrentWorkingDirectory().getChildFile (value);
