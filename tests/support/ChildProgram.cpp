@@ -104,8 +104,8 @@ ChildRun ChildProgram::waitForEnd (int hangGuardMs)
 
     outputReader.join();
     errorReader.join();
-    run.output = output;
-    run.errors = errors;
+    run.output = std::move (output);
+    run.errors = std::move (errors);
     return run;
 }
 
