@@ -26,7 +26,8 @@ CliRun runCli (const TemporaryFolder& folder, const juce::StringArray& arguments
 
     EXPECT_TRUE (child.endedInTime) << child.problem;
     run.exitCode = child.exitCode;
-    run.outBytes = child.output;
+    if (! child.output.isEmpty())   // the framework copies an empty block through a null pointer
+        run.outBytes = child.output;
     const auto* text = static_cast<const char*> (run.outBytes.getData());
     if (juce::CharPointer_UTF8::isValidString (text, (int) run.outBytes.getSize()))   // streams are binary
         run.out = child.outputText();
