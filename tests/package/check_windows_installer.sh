@@ -163,18 +163,20 @@ registry_keys >"$work/keys-before"
 files_of_prefix >"$work/files-before"
 
 # --- silent install ---------------------------------------------------------------------
-# run_installer WHAT: runs the installer silently and waits for all it started.
-run_installer() {
+# run_silently PROGRAM WHAT: runs an installer or uninstaller with /S and waits for all
+# of Wine's processes (an uninstaller copies itself out of the folder and goes on there).
+run_silently() {
     local start status
     start=$(date +%s%N)
     set +e
-    wine "$installer" /S 2>>"$wine_log"
+    wine "$1" /S 2>>"$wine_log"
     status=$?
     set -e
     wineserver -w
-    echo "== $1 in $(seconds_since "$start") s"
-    [ "$status" -eq 0 ] || fail "the silent install ($1) exited with status $status"
+    echo "== $2 in $(seconds_since "$start") s"
+    [ "$status" -eq 0 ] || fail "the silent run ($2) exited with status $status"
 }
+run_installer() { run_silently "$installer" "$1"; }
 run_installer installed
 # Installed again, as a newer version would be: the installer finds the installation
 # under its key, uninstalls it silently first and installs in its place. What follows
@@ -299,16 +301,8 @@ for file in "${user_files[@]}"; do
 done
 
 # --- silent uninstall -------------------------------------------------------------------
-# As Add/Remove Programs does it: the uninstaller copies itself out of the folder and goes
-# on from there, so the wait is for all of Wine's processes.
-start=$(date +%s%N)
-set +e
-wine "$install_dir\\Uninstall.exe" /S 2>>"$wine_log"
-status=$?
-set -e
-wineserver -w
-echo "== uninstalled in $(seconds_since "$start") s"
-[ "$status" -eq 0 ] || fail "the silent uninstall exited with status $status"
+# As Add/Remove Programs does it.
+run_silently "$install_dir\\Uninstall.exe" uninstalled
 
 for file in "${user_files[@]}"; do
     [ "$(cat "$file" 2>/dev/null)" = "kept by the user" ] || fail "the uninstaller took the user's $file"
