@@ -11,7 +11,6 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(VEXA_PACKAGE_NAME dorren-zave-vexa)
 set(VEXA_APP_ID example.tarvo.DorrenZaveVexa)
-set(VEXA_MAINTAINER "Vexa Maintainers <vexa@tarvo.example>")
 # The day this version was released: the metainfo, the manual pages and the package's
 # changelog show it. Change it together with the version in project().
 set(VEXA_RELEASE_DATE 2026-12-12)

@@ -4,9 +4,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${VEXA_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Tarvo")
+set(CPACK_PACKAGE_VENDOR "${VEXA_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "${VEXA_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the MIDI mappings of the Dorren Zave control surface")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${VEXA_SUMMARY}")
 set(CPACK_PACKAGE_DESCRIPTION
 "Dorren Zave Vexa shows the panel of the Dorren Zave control surface and lets
 you see and change what each of its 87 controls sends, in Mackie Control and
@@ -25,7 +25,7 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarvo.example/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VEXA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The framework opens the X libraries at run time, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6, libxext6, libxcursor1, libxinerama1, libxrandr2, libxrender1")

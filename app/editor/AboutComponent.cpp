@@ -54,6 +54,14 @@ AboutComponent::AboutComponent()
                               juce::Justification::centred);
     addAndMakeVisible (*versionLabel);
 
+    // For screen readers; the labels' titles are their texts.
+    setTitle (TRANS ("About This Vexa"));
+    setDescription (TRANS ("The program's name, version and licence, and a link to the maker's web site"));
+    titleLabel->setDescription (TRANS ("The program's name"));
+    versionLabel->setDescription (TRANS ("Version and build"));
+    noticeLabel->setDescription (noticeLabel->getTooltip());
+    webLink->setDescription (TRANS ("Opens the maker's web site in the browser: ") + makerWebSite);
+
     setSize (500, 278);
 }
 

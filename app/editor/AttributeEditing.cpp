@@ -10,6 +10,7 @@
 #include "editor/ControlTooltips.h"
 #include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
+#include "editor/PanelAccessibility.h"
 #include "editor/SurfaceSlots.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
@@ -177,6 +178,7 @@ void ContentComponent::stabilize_controls()
     refreshAttributeBoxes();
     updateFileLabel();   // the file of the map shown, whichever mode that is
     ControlTooltips::describePanel (*this);   // what is disabled in this mode, and why
+    PanelAccessibility::describe (*this);     // the same for screen readers
 }
 
 void ContentComponent::refreshAttributeBoxes()
@@ -195,6 +197,7 @@ void ContentComponent::updAttrBoxesWith (MappableButton& control)
     updWith (chanBox, control);
     updWith (triggerModeBox, control);
     ControlTooltips::describePanel (*this);   // the boxes' enabled states may have changed
+    PanelAccessibility::describe (*this);
 }
 
 void ContentComponent::updWith (MapComboBox& box, MappableButton& control)

@@ -10,7 +10,9 @@
 #include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
 #include "editor/MonitorComponent.h"
+#include "editor/PanelAccessibility.h"
 #include "editor/PanelKeyboard.h"
+#include "editor/ReadingOrder.h"
 #include "editor/SheetExport.h"
 #include "editor/SurfaceSlots.h"
 #include "model/This.h"
@@ -86,8 +88,16 @@ ContentComponent::ContentComponent()
     setUpAttributeSelectors (mode);
     setUpCommandButtons();
     ControlTooltips::describePanel (*this);
+    PanelAccessibility::describe (*this);
     PanelKeyboard::takePart (*this);
     listenToSurface();
+
+    // For screen readers: the logos as buttons, the panel a group they go through in
+    // reading order.
+    addAndMakeVisible (aboutHotspot);
+    addAndMakeVisible (monitorHotspot);
+    setFocusContainerType (FocusContainerType::focusContainer);
+    PanelAccessibility::describeFixedParts (*this);
 
     addAndMakeVisible (fileLabel);
     fileLabel.setColour (juce::Label::textColourId, juce::Colours::black);
@@ -274,6 +284,8 @@ void ContentComponent::resized()
     updLayoutOfComboBoxes();
     updLayoutOfCommandBtns();
     mixer.setBounds (0, 64, 901, 500);   // wider than the panel, which clips it
+    aboutHotspot.setBounds (tarvoLogoArea());
+    monitorHotspot.setBounds (prodLogoArea());
 }
 
 void ContentComponent::updLayoutOfComboBoxes()
@@ -332,6 +344,16 @@ bool ContentComponent::keyPressed (const juce::KeyPress& key)
 std::unique_ptr<juce::ComponentTraverser> ContentComponent::createKeyboardFocusTraverser()
 {
     return PanelKeyboard::createTraverser (*this);
+}
+
+std::unique_ptr<juce::ComponentTraverser> ContentComponent::createFocusTraverser()
+{
+    return ReadingOrder::traverserOver ([this] { return PanelAccessibility::readingOrder (*this); });
+}
+
+std::unique_ptr<juce::AccessibilityHandler> ContentComponent::createAccessibilityHandler()
+{
+    return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group);
 }
 
 bool ContentComponent::handleShortcut (const juce::KeyPress& key)

@@ -4,6 +4,7 @@
 
 #include "editor/Buttons.h"
 #include "editor/MixerSection.h"
+#include "editor/PictureHotspot.h"
 #include "editor/VexaLookAndFeel.h"
 
 class DeviceMonitor;
@@ -48,6 +49,8 @@ public:
     void comboBoxChanged (juce::ComboBox* comboBox) override;
     /** Tab goes round the selectors and command buttons (PanelKeyboard.h). */
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
+    /** A screen reader goes through the whole panel in reading order (PanelAccessibility.h). */
+    std::unique_ptr<juce::ComponentTraverser> createFocusTraverser() override;
 
     /** Reads the model's protocol and sets it again; returns it. */
     int updPtcl();
@@ -153,9 +156,15 @@ public:
     CommandButton& getFirmwareButton() noexcept       { return firmwareBtn; }
     CommandButton& getConnectButton() noexcept        { return connectBtn; }
     juce::TooltipWindow& getTooltipWindow() noexcept  { return tooltipWindow; }
+    /** The maker's logo and the product logo as buttons for screen readers. */
+    PictureHotspot& getAboutHotspot() noexcept        { return aboutHotspot; }
+    PictureHotspot& getMonitorHotspot() noexcept      { return monitorHotspot; }
     bool isShowingAboutHint() const noexcept          { return showAboutHint; }
 
 private:
+    /** A group for screen readers, titled and described by PanelAccessibility. */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+
     void setUpModelSelectors();
     void setUpAttributeSelectors (CtMode mode);
     void setUpCommandButtons();
@@ -233,6 +242,8 @@ private:
     juce::Image productLogo;
     juce::Point<float> lastMousePos;
     bool showAboutHint = false;
+    PictureHotspot aboutHotspot { [this] { showAboutDlg(); } };
+    PictureHotspot monitorHotspot { [this] { toggleMonitorWindow(); } };
     MixerSection mixer;
     std::unique_ptr<DeviceMonitor> deviceMonitor;
     std::unique_ptr<MonitorWindow> monitorWindow;

@@ -31,15 +31,19 @@ namespace
     }
 }
 
+juce::String ControlTooltips::whatItSends (CtMode mode, const Message& message, const juce::String& label)
+{
+    if (mode.isHui())
+        return "HUI function " + (label.isNotEmpty() ? label : juce::String ("(none)"))
+               + ", zone " + hexByte (message.value1) + ", port " + hexByte (message.value2);
+
+    return mackieMessage (message);
+}
+
 juce::String ControlTooltips::forControl (CtMode mode, int controlId, const Message& message, const juce::String& label)
 {
     juce::StringArray lines (ControlNames::nameOf (controlId));
-
-    if (mode.isHui())
-        lines.add ("HUI function " + (label.isNotEmpty() ? label : juce::String ("(none)"))
-                   + ", zone " + hexByte (message.value1) + ", port " + hexByte (message.value2));
-    else
-        lines.add (mackieMessage (message));
+    lines.add (whatItSends (mode, message, label));
 
     if (label.isNotEmpty() && ! mode.isHui())
         lines.add ("Shown as: " + label.trim());
@@ -64,15 +68,23 @@ juce::String ControlTooltips::forZoomDirectionButton (int index)
            + "\nShows its pair on the jog wheel's halves; click again for the jog wheel";
 }
 
+juce::String ControlTooltips::whyDisabled (int controlId)
+{
+    if (ControlIds::mapped.contains (controlId))
+        return "Not editable here: this button moves the DAW's channels and banks, and keeps its factory message in every mode";
+
+    return "Works on the device itself: it sends nothing that could be mapped";
+}
+
 juce::String ControlTooltips::forDisabledControl (int controlId, const juce::String& buttonText, const juce::String& description)
 {
     if (ControlIds::mapped.contains (controlId))
-        return description + "\nNot editable here: this button moves the DAW's channels and banks, and keeps its factory message in every mode";
+        return description + "\n" + whyDisabled (controlId);
 
     if (controlId == ControlIds::lock)
-        return "Lock button\nWorks on the device itself: it sends nothing that could be mapped";
+        return "Lock button\n" + whyDisabled (controlId);
 
-    return buttonText + " button\nWorks on the device itself: it sends nothing that could be mapped";
+    return buttonText + " button\n" + whyDisabled (controlId);
 }
 
 namespace

@@ -24,6 +24,10 @@ namespace ControlTooltips
         HUI modes the function and its zone and port instead of the message. */
     juce::String forControl (CtMode mode, int controlId, const Message& message, const juce::String& label);
 
+    /** The second line of forControl: "Note 50 (D3), channel 1", "Pitch bend, channel 1",
+        or the HUI function with its zone and port. */
+    juce::String whatItSends (CtMode mode, const Message& message, const juce::String& label);
+
     /** The surface's own buttons, which send nothing: what they show. */
     juce::String forLayerButton (int layer);
     juce::String forBankButton();
@@ -33,6 +37,9 @@ namespace ControlTooltips
         the lock and Master): what it is (for a mapped one, its description by forControl)
         and why it cannot be chosen. */
     juce::String forDisabledControl (int controlId, const juce::String& buttonText, const juce::String& description);
+
+    /** The last line of forDisabledControl: why the control cannot be chosen. */
+    juce::String whyDisabled (int controlId);
 
     /** Gives the panel's selectors and command buttons theirs: what they do, their key,
         and, for one that is disabled in the current mode, why. Called again whenever the

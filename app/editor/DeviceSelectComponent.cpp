@@ -22,6 +22,14 @@ DeviceSelectComponent::DeviceSelectComponent (juce::String currentDevice)
     selectButton.addListener (this);
     deviceList.addListener (this);
 
+    // For screen readers.
+    setTitle ("MIDI output chooser");
+    setDescription ("Chooses the MIDI output the map is sent to");
+    deviceList.setTitle ("MIDI output");
+    deviceList.setDescription ("The MIDI outputs that can reach a Dorren Zave: the map is sent to the one chosen");
+    selectButton.setDescription ("Sends maps to the output shown from now on");
+    cancelButton.setDescription ("Closes this window and keeps the output as it was");
+
     setSize (300, 200);
 }
 

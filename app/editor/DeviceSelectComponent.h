@@ -2,6 +2,7 @@
 
 #include <tarvo_gui/tarvo_gui.h>
 
+#include "editor/TitledComboBox.h"
 #include "upload/DeviceHelpers.h"
 
 //==============================================================================
@@ -34,7 +35,7 @@ public:
     juce::TextButton& getCancelButton() noexcept   { return cancelButton; }
 
 private:
-    juce::ComboBox deviceList;
+    TitledComboBox deviceList;
     juce::TextButton cancelButton { "Cancel" };
     juce::TextButton selectButton { "Select" };
     juce::String lastSelectedDevice;

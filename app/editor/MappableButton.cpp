@@ -1,6 +1,7 @@
 #include "editor/MappableButton.h"
-#include "editor/ControlTooltips.h"
+#include "editor/SurfaceControlAccessibility.h"
 #include "editor/SurfaceSlots.h"
+#include "mapping/ControlNames.h"
 #include "mapping/Arrays.h"
 #include "mapping/ControlLabels.h"
 #include "mapping/SurfacePaging.h"
@@ -135,6 +136,10 @@ void MappableButton::updateText()
         label->setText (text, juce::dontSendNotification);
     else
         setButtonText (text);
+
+    // The control was edited or bound to another control of the page: a screen reader
+    // that shows it reads its name and message again.
+    SurfaceControlAccessibility::tellScreenReaders (*this);
 }
 
 juce::String MappableButton::getLabelText()
@@ -148,6 +153,11 @@ juce::String MappableButton::getLabelText()
                                    getIntValue(), getV1(), getV2());
 }
 
+ControlTooltips::Message MappableButton::currentMessage() const
+{
+    return { CtType (getStoredType().toString()), (int) getStoredChan(), getIntValue(), getV1(), getV2() };
+}
+
 juce::String MappableButton::getTooltip()
 {
     auto* model = Stavik::getInstance();
@@ -156,13 +166,47 @@ juce::String MappableButton::getTooltip()
         return isEnabled() ? juce::TextButton::getTooltip()
                            : ControlTooltips::forDisabledControl (controlId, getButtonText(), {});
 
-    const ControlTooltips::Message message { CtType (getStoredType().toString()), (int) getStoredChan(),
-                                             getIntValue(), getV1(), getV2() };
-    auto text = ControlTooltips::forControl (model->getCurrentCtMode(), controlId, message, getLabelText());
+    auto text = ControlTooltips::forControl (model->getCurrentCtMode(), controlId, currentMessage(), getLabelText());
 
     // The first line names the control; the shared jog wheel id gets its half.
-    if (placeInName.isNotEmpty())
-        text = text.upToFirstOccurrenceOf ("\n", false, false) + placeInName + text.fromFirstOccurrenceOf ("\n", true, false);
+    text = nameWithPlace() + text.fromFirstOccurrenceOf ("\n", true, false);
 
     return isEnabled() ? text : ControlTooltips::forDisabledControl (controlId, getButtonText(), text);
+}
+
+//==============================================================================
+juce::String MappableButton::nameWithPlace() const
+{
+    // Only the plain jog wheel shows on two halves under one id. The place must not
+    // follow the halves onto a zoom/direction pair, whose names say their half.
+    return ControlNames::nameOf (controlId) + (controlId == ControlIds::jogWheel ? placeInName : juce::String());
+}
+
+juce::String MappableButton::getControlName()
+{
+    if (ControlIds::mapped.contains (controlId))
+        return nameWithPlace();
+
+    // The surface's own buttons are named by their tooltips.
+    return getTooltip().upToFirstOccurrenceOf ("\n", false, false);
+}
+
+juce::String MappableButton::getWhatItSends()
+{
+    auto* model = Stavik::getInstance();
+
+    if (model == nullptr || ! ControlIds::mapped.contains (controlId))
+        return "Sends nothing";
+
+    return ControlTooltips::whatItSends (model->getCurrentCtMode(), currentMessage(), getLabelText());
+}
+
+juce::String MappableButton::getShownLabel() const
+{
+    return label != nullptr ? label->getText() : getButtonText();
+}
+
+std::unique_ptr<juce::AccessibilityHandler> MappableButton::createAccessibilityHandler()
+{
+    return SurfaceControlAccessibility::createHandler (*this);
 }

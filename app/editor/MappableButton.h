@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "editor/ControlTooltips.h"
 #include "mapping/ControllerMap.h"
 
 /** One physical control of the Dorren Zave on the surface view.
@@ -29,9 +30,24 @@ public:
     /** For a mapped control: the physical control's name and what it sends now, in full.
         Other controls keep the tooltip set on them. */
     juce::String getTooltip() override;
-    /** Where on the device this on-screen control sits when its id alone does not say
-        (the two halves of the jog wheel share one id): ", left half". */
+    /** Where on the device this on-screen control sits (", left half"), said after the
+        name while it shows the one id that two on-screen controls share, the plain jog
+        wheel's; the zoom/direction pairs on the same halves name their half themselves. */
     void setPlaceInName (const juce::String& place)    { placeInName = place; }
+
+    //==============================================================================
+    // What a screen reader says of the control (SurfaceControlAccessibility.h), read
+    // afresh each time, so that it follows edits, the mode and the surface's page.
+
+    /** The physical control's name, as the tooltip's first line: "Fader", "Jog wheel, left
+        half", "Layer button 2". */
+    juce::String getControlName();
+    /** What it sends in the current mode and on the current page, as the tooltip's second
+        line: "Note 50 (D3), channel 1", a HUI function with its zone and port; for the
+        surface's own buttons, which send nothing mappable, "Sends nothing". */
+    juce::String getWhatItSends();
+    /** The label as the panel shows it, on the control or on its caption. */
+    juce::String getShownLabel() const;
 
     //==============================================================================
     void setControlId (int newId) noexcept               { controlId = newId; }
@@ -69,6 +85,12 @@ public:
     void setV1orV2 (CtMode mode, CtKind kindOfControl, int v, int which);
 
 private:
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+    /** What the bound node says the control sends. */
+    ControlTooltips::Message currentMessage() const;
+    /** The physical control's name, with the place where its id does not say it. */
+    juce::String nameWithPlace() const;
+
     juce::Label* label = nullptr;
     juce::String placeInName;
     int controlId = 0;

@@ -1,6 +1,7 @@
 #include "editor/MixerSection.h"
 #include "editor/CaptionClearance.h"
 #include "editor/ControlTooltips.h"
+#include "editor/ReadingOrder.h"
 #include "mapping/Arrays.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
@@ -220,6 +221,7 @@ MixerSection::MixerSection()
         caption->setEditable (false, false, false);
         caption->setColour (juce::Label::textColourId, juce::Colours::black);
         caption->setColour (juce::Label::backgroundColourId, juce::Colour (0x0affffff));
+        caption->setAccessible (false);
     }
 
     for (int slot = 0; slot < numControls; ++slot)
@@ -236,6 +238,10 @@ MixerSection::MixerSection()
     }
 
     setButtonTypes();
+    setFocusContainerType (FocusContainerType::focusContainer);
+    setTitle ("Control surface");
+    setDescription ("The Dorren Zave's controls, row by row. Press one to select it: the selectors "
+                    "below show and edit what it sends. The arrow keys move the selection");
     setSize (600, 400);
 }
 
@@ -259,6 +265,25 @@ void MixerSection::resized()
 
     for (auto& caption : captions)
         CaptionClearance::keepTextClearOfControls (*caption);
+}
+
+std::unique_ptr<juce::ComponentTraverser> MixerSection::createFocusTraverser()
+{
+    return ReadingOrder::traverserOver ([this]
+    {
+        std::vector<juce::Component*> shown;
+
+        for (auto& control : controls)
+            if (control->isVisible())
+                shown.push_back (control.get());
+
+        return ReadingOrder::inRows (shown);
+    });
+}
+
+std::unique_ptr<juce::AccessibilityHandler> MixerSection::createAccessibilityHandler()
+{
+    return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group);
 }
 
 MappableButton* MixerSection::getControl (int slot) const noexcept
@@ -344,9 +369,8 @@ void MixerSection::bindMappedControls()
     for (int half = 0; half < 2; ++half)
     {
         bind (jogHalf (half), ControlIds::jogHalf (iSelDireZoomLastime, half), CtKind::jogWheel);
-        // The pairs' names say their half already; the plain jog wheel's does not.
-        controls[(size_t) jogHalf (half)]->setPlaceInName (SurfacePaging::zoomDirectionActive() ? juce::String()
-                                                           : half == 0 ? ", left half" : ", right half");
+        // Said only while the halves show the plain jog wheel: the pairs' names say their half.
+        controls[(size_t) jogHalf (half)]->setPlaceInName (half == 0 ? ", left half" : ", right half");
     }
 
     bind (mainKnob, ControlIds::mainKnob, CtKind::knob, mainKnob);

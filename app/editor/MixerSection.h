@@ -42,6 +42,8 @@ public:
     ~MixerSection() override;
 
     void resized() override;
+    /** A screen reader goes through the controls row by row (ReadingOrder.h). */
+    std::unique_ptr<juce::ComponentTraverser> createFocusTraverser() override;
 
     /** Regenerates the current map from the working tables, then binds every control. */
     void setButtonTypes();
@@ -58,6 +60,10 @@ public:
     static juce::String placeholderTextOf (int slot);
 
 private:
+    /** A group for screen readers, "Control surface"; its captions are read as the
+        descriptions of their controls, not by themselves. */
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+
     /** The surface's own buttons (layers, bank, lock, zoom/direction) carry ids without a mapping. */
     void giveUnmappedIds();
     /** Binds every mapped control to the id its slot shows on the current page. */

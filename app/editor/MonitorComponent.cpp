@@ -83,9 +83,31 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
     table.getViewport()->setScrollBarsShown (true, false);   // the columns always fit across
     table.setColour (juce::ListBox::backgroundColourId, juce::Colours::white);
 
+    describeParts();
     monitor.onLogChanged = [this] { refresh(); };
     refresh();
     setSize (1040, 420);
+}
+
+void MonitorComponent::describeParts()
+{
+    setTitle ("Device monitor");
+    setDescription ("The MIDI messages between the editor and the Dorren Zave, as they come and go");
+    learnButton.setDescription ("While on, a message that comes in from the Dorren Zave selects the control "
+                                "that sends it on the editor's panel");
+    pauseButton.setDescription ("Holds the list still; the monitor goes on capturing, and on resume every "
+                                "message that came meanwhile shows");
+    clearButton.setDescription ("Empties the list and the log");
+    saveButton.setDescription ("Writes the messages the direction filter lets through to a text file");
+    filterBox.setTitle ("Direction filter");
+    filterBox.setDescription ("Which messages the list shows: in from the device, out to it, or both");
+    statusLabel.setDescription ("The input the monitor listens to");
+    learnLabel.setDescription ("What Learn selected last");
+    learnLabel.setAccessible (false);   // until it has something to say
+    table.setTitle ("Messages");
+    table.setDescription ("The messages to and from the Dorren Zave, newest at the bottom: time, direction, "
+                          "bytes, meaning and the control that sends it. An upload's line opens and closes "
+                          "its messages");
 }
 
 MonitorComponent::~MonitorComponent()
@@ -325,6 +347,12 @@ int MonitorComponent::getNumRows()
     return (int) rows.size();
 }
 
+juce::String MonitorComponent::MessageTable::getNameForRow (int row)
+{
+    return juce::isPositiveAndBelow (row, (int) view.rows.size()) ? view.lineOfRow (view.rows[(size_t) row]).trim()
+                                                                 : juce::String();
+}
+
 void MonitorComponent::paintRowBackground (juce::Graphics& g, int row, int, int, bool selected)
 {
     const auto* message = juce::isPositiveAndBelow (row, (int) rows.size()) ? messageOf (rows[(size_t) row]) : nullptr;
@@ -392,6 +420,7 @@ bool MonitorComponent::saveLogTo (const juce::File& file) const
 void MonitorComponent::showLearnResult (const juce::String& text)
 {
     learnLabel.setText (text, juce::dontSendNotification);
+    learnLabel.setAccessible (text.isNotEmpty());
 }
 
 void MonitorComponent::chooseFileAndSave()
@@ -422,6 +451,7 @@ MonitorWindow::MonitorWindow (DeviceMonitor& monitor)
     content = new MonitorComponent (monitor);
     setContentOwned (content, true);
     setUsingNativeTitleBar (true);
+    setTitle (getName());   // what a screen reader calls the window; untitled it would say the program's name
     setResizable (true, false);
     setResizeLimits (MonitorPlacement::minimumWidth, MonitorPlacement::minimumHeight, 32768, 32768);
     centreWithSize (getWidth(), getHeight());

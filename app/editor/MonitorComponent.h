@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "editor/TitledComboBox.h"
 #include "monitor/DeviceMonitor.h"
 
 /** The device monitor's window content: the table of messages (newest at the bottom)
@@ -88,13 +89,30 @@ private:
     void updateStatus();
     void filterChanged();
     void chooseFileAndSave();
+    /** Titles and descriptions for screen readers. */
+    void describeParts();
 
     DeviceMonitor& monitor;
     juce::ToggleButton learnButton { "Learn" }, pauseButton { "Pause" };
     juce::TextButton clearButton { "Clear" }, saveButton { "Save Log..." };
-    juce::ComboBox filterBox;
+    TitledComboBox filterBox;
     juce::Label statusLabel, learnLabel;
-    juce::TableListBox table { "Messages", this };
+
+    /** The list, whose lines a screen reader reads as the text they show (the framework
+        would call them "Row 1", "Row 2"...). */
+    class MessageTable final : public juce::TableListBox
+    {
+    public:
+        explicit MessageTable (MonitorComponent& monitorView)
+            : juce::TableListBox ("Messages", &monitorView), view (monitorView) {}
+
+        juce::String getNameForRow (int row) override;
+
+    private:
+        MonitorComponent& view;
+    };
+
+    MessageTable table { *this };
     std::vector<Row> rows;
     std::set<juce::uint64> expanded;   // uploads shown open, by entry number
     std::optional<Row> highlighted;    // the line the user selected, by its message

@@ -34,7 +34,7 @@ namespace
 }
 
 //==============================================================================
-CtPtclComboBox::CtPtclComboBox() : juce::ComboBox (juce::String())
+CtPtclComboBox::CtPtclComboBox() : TitledComboBox (juce::String())
 {
     for (const auto* name : PtclName)
         addNumberedItem (*this, name);
@@ -55,7 +55,7 @@ int CtPtclComboBox::getSelectedPtcl() const
 }
 
 //==============================================================================
-CtModeComboBox::CtModeComboBox() : juce::ComboBox (juce::String())
+CtModeComboBox::CtModeComboBox() : TitledComboBox (juce::String())
 {
     // Modes that share an entry (the user-defined ones) show it once, by the first one's name.
     for (int position = 0; position < ControlModes::numSelectorPositions(); ++position)
@@ -79,7 +79,7 @@ CtMode CtModeComboBox::getSelectedMode() const
 }
 
 //==============================================================================
-CtRefsComboBox::CtRefsComboBox() : juce::ComboBox (juce::String())
+CtRefsComboBox::CtRefsComboBox() : TitledComboBox (juce::String())
 {
     for (int refs = CtRefs::midiValues; refs <= CtRefs::audition; ++refs)
         addNumberedItem (*this, CtRefs::nameForType (refs));
@@ -98,7 +98,7 @@ CtRefs CtRefsComboBox::getSelection() const
 }
 
 //==============================================================================
-MapComboBox::MapComboBox() : juce::ComboBox (juce::String()) {}
+MapComboBox::MapComboBox() : TitledComboBox (juce::String()) {}
 MapComboBox::~MapComboBox() = default;
 
 //==============================================================================

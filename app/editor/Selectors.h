@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "editor/TitledComboBox.h"
 #include "mapping/ControllerMap.h"
 
 //==============================================================================
@@ -17,7 +18,7 @@
 
 /** The control protocol: "1) MCP", "2) HUI". Enabled only in the user-defined modes,
     where the protocol decides which of the two user maps is edited. */
-class CtPtclComboBox : public juce::ComboBox
+class CtPtclComboBox : public TitledComboBox
 {
 public:
     CtPtclComboBox();
@@ -32,7 +33,7 @@ private:
 
 /** The control mode: Mackie, Logic Pro, Pro Tools and one "User Define" entry that
     stands for the user-defined mode of the protocol last chosen there. */
-class CtModeComboBox : public juce::ComboBox
+class CtModeComboBox : public TitledComboBox
 {
 public:
     CtModeComboBox();
@@ -47,7 +48,7 @@ private:
 
 /** The DAW reference under whose names the Mackie-protocol messages are shown. Enabled
     only in Mackie and User Define MCP (Logic Pro has names of its own). */
-class CtRefsComboBox : public juce::ComboBox
+class CtRefsComboBox : public TitledComboBox
 {
 public:
     CtRefsComboBox();
@@ -62,7 +63,7 @@ private:
 
 /** A selector of the selected control's attributes. The panel fills it and appends one
     stored value per entry to getValues(); it works with the selected item index. */
-class MapComboBox : public juce::ComboBox
+class MapComboBox : public TitledComboBox
 {
 public:
     MapComboBox();

@@ -20,6 +20,15 @@ UnsavedChangesQuestion::UnsavedChangesQuestion (const juce::String& mapName, con
         button->onClick = [this, a = answer] { answerWith (a); };
     }
 
+    // A screen reader reads the question when it takes the focus as the dialog opens;
+    // the label would only say it twice.
+    setTitle (title);
+    setDescription (message.getText());
+    message.setAccessible (false);
+    saveButton.setDescription ("Saves the map to a file first (Return or S)");
+    discardButton.setDescription ("Goes on without saving: the changes are lost (D)");
+    cancelButton.setDescription ("Keeps the map as it is and goes no further (Escape)");
+
     setWantsKeyboardFocus (true);
     setSize (420, 130);
 }

@@ -125,6 +125,9 @@ void ContentComponent::updateFileLabel()
     const auto file = model().getFileOfCurrentMap();
     fileLabel.setText (file == juce::File() ? juce::String() : "File: " + file.getFileName(), juce::dontSendNotification);
     fileLabel.setTooltip (file.getFullPathName());
+    // A screen reader reads the name, then the path; with no file there is nothing to read.
+    fileLabel.setDescription (file.getFullPathName());
+    fileLabel.setAccessible (file != juce::File());
 }
 
 //==============================================================================

@@ -72,6 +72,7 @@ dialog_after() {
 # The framework's own chooser (no desktop chooser here) opens with the focus in its name
 # field: the name typed, then Return, and nothing else.
 type_file_name() {
+    settle   # the chooser lists its folder first; a name typed meanwhile may be lost
     xdotool type --delay 50 "$2"; settle
     xdotool key Return; settle
 }

@@ -84,10 +84,15 @@ import -window "$window" "$output/window-200.png"
 # Ctrl+- makes it a step smaller (175 %), and the next start keeps the user's size.
 marker="$home_dir/marker"
 touch "$marker"
+# The key is pressed again only while the window keeps its size (a key that came before
+# the window took the focus is lost); once it has changed, a slow machine is still
+# resizing it, and another press would take it a second step.
 for _ in 1 2 3 4 5; do
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key --window "$window" ctrl+minus 2>/dev/null || true
+    settle
     wait_for_size "$window" 1227x1183 5 && break
+    [ "$(window_size "$window")" = 1402x1352 ] || break
 done
 [ "$(window_size "$window")" = 1227x1183 ] || { echo "Ctrl+- left the window at $(window_size "$window")"; exit 1; }
 quit_editor

@@ -67,6 +67,13 @@ untitled_window() {
     done
     return 1
 }
+untitled_gone() {
+    for _ in $(seq 1 $(($1 * 10))); do
+        untitled_window >/dev/null || return 0
+        nap 0.1
+    done
+    return 1
+}
 
 # U and OK on the hub warning; prints the wizard's window. A key sent before the window
 # takes keys is sent again while no warning shows.
@@ -164,7 +171,8 @@ if warning="$(await_warning)"; then
     wait_until_idle "$app_pid"
     python3 "$here/wm.py" close "$wizard"
     gone '^Firmware Upgrade' 5 || fail "the wizard did not close over the chooser's warning"
-    untitled_window >/dev/null && fail "the chooser's warning stayed open after the wizard was closed"
+    # The warning goes as its loop returns, which may be a moment after the wizard.
+    untitled_gone 5 || fail "the chooser's warning stayed open after the wizard was closed"
     wait_for_window "Choose Your Tarvo Device" 2 >/dev/null && fail "the chooser opened after the wizard was closed"
     alive || fail "closing the wizard over the chooser's warning ended the program"
     echo "closed over the chooser's warning: the warning went with the wizard, no chooser followed"

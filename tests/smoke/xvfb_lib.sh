@@ -180,9 +180,10 @@ read_activity() {
 
 # settle: waits until the program under test (app_pid) has handled what it was sent, so
 # that the next key or click finds the window ready for it (a popup menu open, a dialog
-# shown), however slow the build or busy the machine.
+# shown), however slow the build or busy the machine (under the sanitizers, on a machine
+# loaded three times over, ten seconds were not always enough).
 settle() {
-    wait_until_idle "$app_pid" 10
+    wait_until_idle "$app_pid" 30
 }
 
 # escape_until_gone WINDOW PID: presses Escape in the window, up to five times two

@@ -1,8 +1,6 @@
 #include "TestSupport.h"
 #include "ModelSupport.h"
 
-#include <fstream>
-
 namespace vexa::test
 {
 
@@ -77,15 +75,6 @@ juce::MemoryBlock randomBytes (size_t size, juce::int64 seed)
         bytes[i] = (char) random.nextInt (256);
 
     return bytes;
-}
-
-juce::int64 residentBytes()
-{
-    std::ifstream statm ("/proc/self/statm");
-    long long pages = 0, resident = 0;
-    if (! (statm >> pages >> resident))
-        return 0;
-    return (juce::int64) resident * 4096;
 }
 
 juce::String withoutFrameworkBanner (const juce::String& standardError)

@@ -32,8 +32,15 @@ namespace vexa::test
         instead of going back, so only the plain build can check that memory stays flat. */
     constexpr bool residentMemoryIsMeaningful = ! underSanitizer;
 
-    /** The process's resident memory in bytes (Linux), 0 where it cannot be read. */
+    /** The process's resident memory (its working set on Windows) in bytes, 0 where it
+        cannot be read (ThisProcessLinux.cpp, ThisProcessWindows.cpp). */
     juce::int64 residentBytes();
+
+    /** The system's id of the test process. */
+    juce::int64 thisProcessId();
+
+    /** The test program's own file, found whatever the working folder is now. */
+    juce::File thisProgramFile();
 
     /** Called once by the test main, after the framework is up: points the settings
         store at a temporary folder for the whole run. */

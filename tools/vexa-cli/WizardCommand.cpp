@@ -78,7 +78,7 @@ Subcommand addWizardCommand (CLI::App& parser)
     command->add_flag ("--offline", options->offline, "start with \"Load File\" instead of the maker's catalogue");
     command->add_option ("--server", options->server,
                          "fetch catalogues and firmware from this server instead of the "
-                         "maker's (for example tests/support/firmware_server.py)")
+                         "maker's (for example the tests' vexa_firmware_server)")
         ->type_name ("URL");
     command->add_flag ("--simulate", options->simulate,
                        "a simulated Dorren Zave on virtual MIDI ports instead of the "

@@ -17,6 +17,14 @@ FirmwareSelectComponent::FirmwareSelectComponent (const juce::ValueTree& firmwar
 
     comboBox.setSelectedItemIndex (0, juce::sendNotificationAsync);
 
+    // For screen readers: the framework titles the list by its entry, so the description
+    // says what the entry is for.
+    setTitle ("Firmware Version");
+    setDescription ("The firmware versions the server offers for the unit");
+    comboBox.setDescription ("The firmware to install, by name and version");
+    okButton.setDescription ("Downloads the version chosen and goes on with the upgrade");
+    cancelButton.setDescription ("Closes this window; the upgrade goes no further");
+
     okButton.addListener (this);
     cancelButton.addListener (this);
     comboBox.addListener (this);

@@ -38,6 +38,15 @@ DeviceSelectComponent::DeviceSelectComponent (int productIdToFind, juce::String 
 
     lastSelectedDevice = comboBox.getText();
 
+    // For screen readers: the framework titles the list by its entry, so the description
+    // says what the entry is for.
+    setTitle ("Choose Your Tarvo Device");
+    setDescription (filter.isEmpty() ? "The MIDI port of the unit to upgrade, as it runs normally"
+                                     : "The MIDI port of the unit waiting in upgrade mode");
+    comboBox.setDescription ("The MIDI outputs; the unit's port, when one was found, is chosen already");
+    okButton.setDescription ("Goes on with the port chosen");
+    cancelButton.setDescription ("Closes this window; the step goes no further");
+
     okButton.addListener (this);
     cancelButton.addListener (this);
     comboBox.addListener (this);

@@ -53,6 +53,7 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
     addNote();
     addButtons();
     paintLabelsBlack();
+    describeForScreenReaders();
 
     setWantsKeyboardFocus (true);
     updateButtonEnablement();
@@ -130,6 +131,32 @@ void FirmwareUpgradeComponent::paintLabelsBlack()
         for (auto* label : std::initializer_list<juce::Label*> { &stepLabels[(size_t) n], &rowLabels[(size_t) n],
                                                                  &descriptions[(size_t) n] })
             label->setColour (juce::Label::textColourId, juce::Colours::black);
+}
+
+void FirmwareUpgradeComponent::describeForScreenReaders()
+{
+    setTitle ("Firmware upgrade steps");
+    setDescription ("Five steps, each with its button, in order: Connect, Enter, Activate, "
+                    + UpgradeHelpers::buttonNameForStep (3, online) + ", Upgrade. Esc stops what runs; "
+                    "with nothing running it closes the window");
+    heading.setDescription ("What the upgrade is doing");
+    progressBar.setTitle ("Upgrade progress");
+    progressBar.setDescription ("How far the upgrade has come");
+
+    for (int n = 0; n < numSteps; ++n)
+    {
+        const auto step = "Step " + juce::String (n + 1);
+        stepButtons[(size_t) n].setDescription (step + ": " + descriptions[(size_t) n].getText());
+        descriptions[(size_t) n].setDescription (step);
+
+        // "Step 1" above the button and "Step 1:" before the text are read with them.
+        stepLabels[(size_t) n].setAccessible (false);
+        rowLabels[(size_t) n].setAccessible (false);
+    }
+
+    noteLabel.setAccessible (false);
+    noteText.setDescription ("Note");
+    updateNameButton.setDescription (updateNameButton.getTooltip());
 }
 
 FirmwareUpgradeComponent::~FirmwareUpgradeComponent()
@@ -306,10 +333,17 @@ void FirmwareUpgradeComponent::showTitle (const juce::String& title)
 {
     windowTitle = title;
 
-    if (auto* dialog = findParentComponentOfClass<juce::DialogWindow>())
-        dialog->setName (title);
-    else if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
+    // The window's title bar, and what a screen reader calls the window.
+    juce::Component* window = findParentComponentOfClass<juce::DialogWindow>();
+
+    if (window == nullptr)
+        window = findParentComponentOfClass<juce::DocumentWindow>();
+
+    if (window != nullptr)
+    {
         window->setName (title);
+        window->setTitle (title);
+    }
 }
 
 void FirmwareUpgradeComponent::setPidAndProd (int productId)

@@ -169,6 +169,8 @@ private:
     void addNote();
     void addButtons();
     void paintLabelsBlack();
+    /** Titles and descriptions for screen readers; the captions are read with their rows. */
+    void describeForScreenReaders();
     /** Sets the children's bounds for a width; returns the height the texts need. */
     int layOut (int width);
     /** The height the texts need at the current width, in the current look and feel. */

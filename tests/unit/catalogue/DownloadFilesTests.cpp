@@ -2,7 +2,7 @@
 // removed at the next start without touching a running program's.
 #include "../wizard/WizardFixture.h"
 
-#include <unistd.h>
+#include "ChildProgram.h"
 
 namespace
 {
@@ -25,7 +25,7 @@ TEST (DownloadFiles, EachDownloadGetsAFileOfThisProcessThatGoesWithItsOwner)
 
         EXPECT_NE (first, second);
         EXPECT_TRUE (first.existsAsFile());
-        EXPECT_TRUE (first.getFileName().startsWith ("tarvo-firmware-" + juce::String ((juce::int64) ::getpid()) + "-"));
+        EXPECT_TRUE (first.getFileName().startsWith ("tarvo-firmware-" + juce::String (vexa::test::thisProcessId()) + "-"));
         EXPECT_TRUE (tarvo::DownloadFiles::ofThisProcess().contains (first));
         EXPECT_TRUE (tarvo::DownloadFiles::ofThisProcess().contains (second));
     }
@@ -39,9 +39,13 @@ TEST (DownloadFiles, TheWizardRemovesTheLeftoversOfProcessesThatNoLongerRun)
     const vexa::test::ScopedUpgraderFlags flags;
     tarvo::VirtualMidiBackend midi;
     const tarvo::ScopedMidiBackend scopedMidi { midi };
+    // Another program that runs beside this one, as vexa-cli beside the editor.
+    const vexa::test::ChildProgram another ({ vexa::test::programBesideTheTests (VEXA_TEST_CHILD_FILE_NAME), { "sleep", "60000" }, {}, {} });
+    ASSERT_TRUE (another.hasStarted());
+
     const auto gone = downloadFileOf (2147483646);     // no such process
-    const auto running = downloadFileOf (1);           // the system's first process runs
-    const auto ours = downloadFileOf ((juce::int64) ::getpid());
+    const auto running = downloadFileOf (another.getProcessId());
+    const auto ours = downloadFileOf (vexa::test::thisProcessId());
     const auto notOurs = gone.getSiblingFile ("tarvo-firmware-notes.txt");
 
     for (const auto& file : { gone, running, ours, notOurs })

@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "ChildProgram.h"
 #include "TestEntryPoints.h"
 
 #include <gtest/gtest.h>
@@ -6,41 +7,31 @@
 namespace vexa::test
 {
 
-namespace
-{
-    juce::String quoted (const juce::String& text)
-    {
-        return "'" + text.replace ("'", "'\\''") + "'";
-    }
-}
-
 CliRun runCli (const TemporaryFolder& folder, const juce::StringArray& arguments)
 {
-    auto command = "cd " + quoted (folder.get().getFullPathName())
-                 + " && " + testFoldersVariable + "=" + quoted (folder.file ("machine").getFullPathName())
-                 + " " + quoted (VEXA_CLI_PATH);
+    ChildProgram::Launch launch;
+    launch.program = programBesideTheTests (VEXA_CLI_FILE_NAME);
+    launch.arguments = arguments;
+    launch.workingDirectory = folder.get();
+    launch.environment.set (testFoldersVariable, folder.file ("machine").getFullPathName());
 
-    for (const auto& argument : arguments)
-        command << " " << quoted (argument);
-
-    command << " >stdout.bin 2>stderr.txt";
-
-    juce::ChildProcess process;
+    const auto child = runChildProgram (launch, 60000);
     CliRun run;
 
-    if (! process.start (juce::StringArray { "/bin/sh", "-c", command }, 0))
+    if (! child.started)
     {
-        ADD_FAILURE() << "could not start " << VEXA_CLI_PATH;
+        ADD_FAILURE() << child.problem;
         return run;
     }
 
-    EXPECT_TRUE (process.waitForProcessToFinish (60000));
-    run.exitCode = (int) process.getExitCode();
-    folder.file ("stdout.bin").loadFileAsData (run.outBytes);
+    EXPECT_TRUE (child.endedInTime) << child.problem;
+    run.exitCode = child.exitCode;
+    if (! child.output.isEmpty())   // the framework copies an empty block through a null pointer
+        run.outBytes = child.output;
     const auto* text = static_cast<const char*> (run.outBytes.getData());
     if (juce::CharPointer_UTF8::isValidString (text, (int) run.outBytes.getSize()))   // streams are binary
-        run.out = juce::String::fromUTF8 (text, (int) run.outBytes.getSize());
-    run.err = withoutFrameworkBanner (folder.file ("stderr.txt").loadFileAsString());
+        run.out = child.outputText();
+    run.err = withoutFrameworkBanner (child.errorText());
     return run;
 }
 

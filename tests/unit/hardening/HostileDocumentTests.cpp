@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "mapping/Arrays.h"
+#include "FileWatch.h"
 #include "HostileDocuments.h"
 #include "ModelSupport.h"
 
-#if JUCE_LINUX
- #include <sys/inotify.h>
- #include <unistd.h>
-#endif
-
+using vexa::test::FileWatch;
 using vexa::test::FreshModel;
 
 namespace
@@ -21,43 +18,6 @@ namespace
         benchmarks in bench/HostileDocumentBench.cpp hold that figure); ten times as long,
         stretched for the sanitizer builds, can only be a reader that went round in circles. */
     constexpr double hangGuardMs = 10 * 1000.0 * vexa::test::sanitizerSlowdown;
-
-    /** Watches a file for being opened or read, on the platforms that can tell. */
-    class FileWatch
-    {
-    public:
-        explicit FileWatch (const juce::File& file)
-        {
-           #if JUCE_LINUX
-            fd = inotify_init1 (IN_NONBLOCK);
-            if (fd >= 0)
-                inotify_add_watch (fd, file.getFullPathName().toRawUTF8(), IN_OPEN | IN_ACCESS);
-           #else
-            juce::ignoreUnused (file);
-           #endif
-        }
-
-        ~FileWatch()
-        {
-           #if JUCE_LINUX
-            if (fd >= 0)
-                close (fd);
-           #endif
-        }
-
-        bool wasTouched() const
-        {
-           #if JUCE_LINUX
-            char buffer[4096];
-            return fd >= 0 && read (fd, buffer, sizeof (buffer)) > 0;
-           #else
-            return false;
-           #endif
-        }
-
-    private:
-        int fd = -1;
-    };
 
     juce::String documentText (const Stavik& model)
     {
@@ -73,13 +33,12 @@ TEST (HostileDocuments, MappingFilesLoadOrAreRefusedAndReadNoOtherFile)
     ASSERT_TRUE (secret.replaceWithText ("SECRET-CONTENT"));
     const auto file = folder.file ("shared.vexa");
 
-   #if JUCE_LINUX
+    if (FileWatch::canTell())
     {
         const FileWatch probe (secret);
         (void) secret.loadFileAsString();
         ASSERT_TRUE (probe.wasTouched()) << "the file watch does not see reads on this machine";
     }
-   #endif
 
     for (const auto& document : vexa::test::hostileMappingFiles())
     {

@@ -1,10 +1,12 @@
 // A path the user picks may name a named pipe, a device, a directory or a socket. None
 // of them is a mapping file or a firmware image: each is refused with the usual message,
 // at once. (Opening a named pipe without a writer used to wait for ever, in the editor's
-// Load File as in vexa-cli.)
+// Load File as in vexa-cli.) Linux's own: on Windows no named pipe, device or socket
+// has a path among the files.
 
 #include <gtest/gtest.h>
 
+#include "ChildProgram.h"
 #include "TestEntryPoints.h"
 
 #include <tarvo_firmware/tarvo_firmware.h>
@@ -85,11 +87,6 @@ namespace
         std::vector<Special> specials;
         int socketFd = -1;
     };
-
-    juce::String quoted (const juce::String& text)
-    {
-        return "'" + text.replace ("'", "'\\''") + "'";
-    }
 }
 
 TEST_F (NonRegularFiles, LoadFileRefusesThemAtOnceAndKeepsTheMap)
@@ -116,21 +113,19 @@ TEST_F (NonRegularFiles, VexaCliStreamRefusesThemAtOnce)
     {
         SCOPED_TRACE (special.name);
 
-        const auto command = "cd " + quoted (folder.get().getFullPathName()) + " && " + vexa::test::testFoldersVariable + "=" + quoted (folder.file ("machine").getFullPathName())
-                           + " " + quoted (VEXA_CLI_PATH) + " stream " + quoted (special.path.getFullPathName()) + " >/dev/null 2>stderr.txt";
+        vexa::test::ChildProgram::Launch launch;
+        launch.program = vexa::test::programBesideTheTests (VEXA_CLI_FILE_NAME);
+        launch.arguments = { "stream", special.path.getFullPathName() };
+        launch.workingDirectory = folder.get();
+        launch.environment.set (vexa::test::testFoldersVariable, folder.file ("machine").getFullPathName());
 
-        juce::ChildProcess process;
-        ASSERT_TRUE (process.start (juce::StringArray { "/bin/sh", "-c", command }, 0));
+        const auto run = vexa::test::runChildProgram (launch, hangGuardMs);
+        ASSERT_TRUE (run.started) << run.problem;
+        ASSERT_TRUE (run.endedInTime) << "vexa-cli stream blocked";
 
-        if (! process.waitForProcessToFinish (hangGuardMs))
-        {
-            process.kill();
-            FAIL() << "vexa-cli stream blocked";
-        }
-
-        EXPECT_NE (process.getExitCode(), 0u);
+        EXPECT_NE (run.exitCode, 0);
         // The editor's alert in words: the title and the file, then why.
-        EXPECT_TRUE (vexa::test::withoutFrameworkBanner (folder.file ("stderr.txt").loadFileAsString())
+        EXPECT_TRUE (vexa::test::withoutFrameworkBanner (run.errorText())
                          .startsWith ("Could not load mapping data: " + special.path.getFullPathName() + "\n"));
     }
 }

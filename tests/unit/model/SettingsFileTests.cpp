@@ -195,7 +195,13 @@ TEST (SettingsFile, TheChoosersFolderAndTheOutputComeBackUnderKeysOfTheirOwn)
     }
 
     // A folder that went away, or a stored text that is no absolute path, means home again.
-    for (const char* stored : { "relative/maps", "/no/such/folder/anywhere" })
+   #if JUCE_WINDOWS
+    const char* const missingFolder = "C:\\no\\such\\folder\\anywhere";
+   #else
+    const char* const missingFolder = "/no/such/folder/anywhere";
+   #endif
+
+    for (const char* stored : { "relative/maps", missingFolder })
     {
         writeSettingsFile (settings.userFile(), { { "lastFolder", stored } });
         vexa::test::FreshModel model;
@@ -273,6 +279,10 @@ TEST (SettingsFile, StoredForAllUsersUnderTarvoDrn)
     EXPECT_EQ (userFile, juce::File ("~/Tarvo/DRN/DRN.conf"));
    #elif JUCE_MAC
     EXPECT_EQ (allUsersFile.getFullPathName(), "/Library/Application Support/Tarvo/DRN/DRN.conf");
+   #elif JUCE_WINDOWS
+    // The all-users folder (ProgramData) and the user's roaming folder (AppData\Roaming).
+    EXPECT_EQ (allUsersFile, juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory).getChildFile ("Tarvo/DRN/DRN.conf"));
+    EXPECT_EQ (userFile, juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Tarvo/DRN/DRN.conf"));
    #endif
     EXPECT_EQ (home, juce::File::getSpecialLocation (juce::File::userHomeDirectory));
 

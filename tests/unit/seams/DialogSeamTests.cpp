@@ -30,13 +30,14 @@ namespace
 
 TEST (ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown)
 {
+    const auto chosen = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("x.vexa");
     vexa::test::ScriptedDialogs dialogs;
-    dialogs.acknowledge ("Send").answer (true).answer (false, "Firmware").chooseFile (juce::File ("/tmp/x.vexa"));
+    dialogs.acknowledge ("Send").answer (true).answer (false, "Firmware").chooseFile (chosen);
 
     tarvo::dialogs().showMessageAsync (tarvo::AlertStyle::warning, "Send Mapping", "Done!");
     EXPECT_TRUE (tarvo::dialogs().askOkCancel (tarvo::AlertStyle::information, "Firmware Upgrader about to start", "..."));
     EXPECT_FALSE (tarvo::dialogs().askYesNo (tarvo::AlertStyle::information, "Firmware Upgrade", "leave?"));
-    EXPECT_EQ (tarvo::dialogs().chooseFileToSave ("Save Mapping", {}, "*.vexa", true), juce::File ("/tmp/x.vexa"));
+    EXPECT_EQ (tarvo::dialogs().chooseFileToSave ("Save Mapping", {}, "*.vexa", true), chosen);
 
     ASSERT_EQ (dialogs.shown().size(), 4u);
     EXPECT_EQ (dialogs.shown()[0].kind, vexa::test::ShownDialog::Kind::messageAsync);
