@@ -34,7 +34,11 @@ if(NOT EXISTS "${chunks_tests_file}"
             list(APPEND suites "${suite}")
             set("tests_of_${suite}" "")
         elseif(line MATCHES "^  ([^ ]+)$")
-            list(APPEND "tests_of_${suite}" "${suite}.${CMAKE_MATCH_1}")
+            set(test "${suite}.${CMAKE_MATCH_1}")
+            list(FIND chunks_exclude "${test}" excluded)   # CTest knows no IN_LIST here
+            if(excluded EQUAL -1)
+                list(APPEND "tests_of_${suite}" "${test}")
+            endif()
         endif()
     endforeach()
 

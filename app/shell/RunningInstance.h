@@ -11,7 +11,8 @@
 class RunningInstanceListener final : private juce::InterprocessConnection
 {
 public:
-    /** Starts listening; the callback runs on the message thread for every later launch. */
+    /** Starts listening; the callback runs on the message thread for every later launch.
+        Made and destroyed on the message thread. */
     explicit RunningInstanceListener (std::function<void (const juce::String&)> onAnotherLaunch,
                                       juce::String pipeName = defaultPipeName());
     ~RunningInstanceListener() override;
@@ -26,10 +27,16 @@ public:
 
 private:
     void listen();
+    /** Runs work on the message thread later, unless this listener is gone by then. */
+    void onMessageThread (std::function<void (RunningInstanceListener&)> work);
     void connectionMade() override {}
     void connectionLost() override;
     void messageReceived (const juce::MemoryBlock& message) override;
 
+    static constexpr char received[] = "received";
+    static constexpr int answerWaitMs = 2000;
+
     std::function<void (const juce::String&)> callback;
     juce::String pipe;
+    std::shared_ptr<RunningInstanceListener*> alive;   // emptied by the destructor
 };

@@ -188,9 +188,12 @@ std::unique_ptr<StartedProcess> StartedProcess::start (const ProgramLaunch& laun
     auto environment = environmentFor (launch);
     PROCESS_INFORMATION started {};
 
+    // No console: the child's three handles are the pipes above. A console of its own,
+    // even a hidden one, is a conhost process under Wine that takes the test's own output
+    // with it and outlives the child, so that CTest waits for an output that never ends.
     const bool ok = UpdateProcThreadAttribute (list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited, sizeof (inherited), nullptr, nullptr)
                  && CreateProcessW (program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                    CREATE_UNICODE_ENVIRONMENT | EXTENDED_STARTUPINFO_PRESENT | CREATE_NO_WINDOW,
+                                    CREATE_UNICODE_ENVIRONMENT | EXTENDED_STARTUPINFO_PRESENT | DETACHED_PROCESS,
                                     environment.data(), directory.empty() ? nullptr : directory.c_str(),
                                     &startup.StartupInfo, &started);
 

@@ -56,6 +56,8 @@ int run (int argc, char** argv)
     parser.formatter (makeHelpFormatter());   // before the subcommands, which take it over
     parser.footer (helpText ({
         "Run \"vexa-cli COMMAND --help\" for what a command does, its options and examples.",
+        "Text output ends its lines the system's way: CR LF on Windows, LF elsewhere. The "
+        "bytes of stream go out unchanged on every system.",
         examples ({ "vexa-cli show desk.vexa",
                     "vexa-cli send desk.vexa --port NAME",
                     "vexa-cli diff before.vexa after.vexa" }),

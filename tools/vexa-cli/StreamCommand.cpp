@@ -1,6 +1,7 @@
 // vexa-cli stream: the bytes of the editor's mapping upload, in order and without timing,
 // or with --smf as a Standard MIDI File that keeps the pauses.
 
+#include "BinaryStandardOutput.h"
 #include "HelpText.h"
 #include "MappingSource.h"
 #include "OutputFile.h"
@@ -24,6 +25,7 @@ namespace
 
     int writeToStandardOutput (const juce::MemoryBlock& bytes)
     {
+        const BinaryStandardOutput bytesUnchanged;
         std::cout.write (static_cast<const char*> (bytes.getData()), (std::streamsize) bytes.getSize());
         std::cout.flush();
         return std::cout.good() ? success : failure;
@@ -75,6 +77,7 @@ Subcommand addStreamCommand (CLI::App& parser)
         "millisecond), for any MIDI file player to send.",
         "OUT is written whole or not at all; a folder, a device or a pipe of that name is "
         "refused and left as it is.",
+        "Standard output takes the bytes unchanged on Windows too (no 0A becomes 0D 0A).",
         examples ({ "vexa-cli stream desk.vexa -o desk.bin",
                     "vexa-cli stream desk.vexa --smf -o desk.mid",
                     "vexa-cli stream desk.vexa | xxd | head" }),

@@ -32,11 +32,17 @@ struct NetworkWait
     body goes into a stream the caller owns (and keeps until the request has ended), up to
     a limit: a body that passes the limit ends the request there.
 
+    An ended request is over for its caller at once, whatever the network stack does: the
+    stream is told to stop, but not every stack lets a blocked call go (Wine's WinINet
+    keeps waiting for a server that went quiet, and honours no time-out of its own). The
+    request's thread then leaves in its own time, keeping what it needs alive itself, and
+    never touches the body again.
+
     The framework's stream hands out data in pieces of a whole read, so "no data" is
     measured in pieces of readSize bytes: a server that sends less than that within the
     stall time-out is stalled for the request.
 */
-class BackgroundRequest final : private juce::Thread
+class BackgroundRequest final
 {
 public:
     enum class Outcome { running, complete, failed, timedOut, tooLarge, cancelled };
@@ -59,46 +65,32 @@ public:
     static constexpr int readSize = 1024;
 
     BackgroundRequest (const juce::URL& address, const Options& options);
-    /** Cancels the request if it still runs and waits for its thread. */
-    ~BackgroundRequest() override;
+    /** Cancels the request if it still runs. */
+    ~BackgroundRequest();
 
     /** Starts the request and watches it until it has ended; returns its outcome. */
     Outcome runToEnd (const NetworkWait& hooks);
 
     /** Starts the request's thread. */
     void start();
-    /** Applies the time-outs; true once the request has ended and its thread is done. */
+    /** Applies the time-outs; true once the request has ended (its body is then left alone). */
     bool poll();
     /** Ends a running request as cancelled. Any thread. */
     void cancel();
 
-    Outcome getOutcome() const noexcept { return outcome.load(); }
+    Outcome getOutcome() const noexcept;
     /** complete with a 2xx status. */
     bool succeeded() const noexcept;
     /** The final status after redirects; 0 when no answer came. */
-    int getStatusCode() const noexcept { return statusCode.load(); }
-    juce::int64 getBytesReceived() const noexcept { return received.load(); }
+    int getStatusCode() const noexcept;
+    juce::int64 getBytesReceived() const noexcept;
     /** The length the server announced; -1 when it announced none. */
-    juce::int64 getAnnouncedLength() const noexcept { return announced.load(); }
+    juce::int64 getAnnouncedLength() const noexcept;
 
 private:
-    void run() override;
-    Outcome transfer (juce::WebInputStream& stream);
-    Outcome readBody (juce::WebInputStream& stream);
-    /** Sets the outcome unless it is set already, and stops the stream. */
-    void end (Outcome result);
-
-    const juce::URL address;
-    const Options options;
-
-    std::atomic<Outcome> outcome { Outcome::running };
-    std::atomic<bool> reading { false }, finished { false };
-    std::atomic<int> statusCode { 0 };
-    std::atomic<juce::int64> received { 0 }, announced { -1 };
-    std::atomic<juce::uint32> startedAt { 0 }, lastDataAt { 0 };
-
-    juce::CriticalSection streamLock;
-    juce::WebInputStream* current = nullptr;
+    /** What the request's thread and its watcher share; the thread holds it as long as it runs. */
+    struct Transfer;
+    std::shared_ptr<Transfer> transfer;
 
     JUCE_DECLARE_NON_COPYABLE (BackgroundRequest)
 };

@@ -211,6 +211,10 @@ juce::Result Handler::sendProgram()
     pacingCounter = 0;
     stopRequested = false;
 
+    // The transfer's pacing pauses are a millisecond each; Windows would stretch each to
+    // its timer's tick (15.6 ms) unless asked for finer sleeps, for the transfer only.
+    const ScopedPreciseSleep onTime;
+
     // The bar counts the image's bytes and one step each for connect, erase and reset.
     const auto total = (int) size + 3;
 

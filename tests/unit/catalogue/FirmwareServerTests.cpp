@@ -36,12 +36,20 @@ TEST (FirmwareServer, ServesFilesAndMisbehavesOnRequest)
     vexa::test::FirmwareServer server (root.get());
     ASSERT_TRUE (server.isRunning());
 
+    // curl folds "../" away before it asks; WinINet sends the dots as written, and the
+    // server serves nothing above its folder.
+   #if JUCE_WINDOWS
+    constexpr auto clientFoldsDots = false;
+   #else
+    constexpr auto clientFoldsDots = true;
+   #endif
+
     struct Case { const char* path; int status; const char* body; };
     const Case cases[] = {
         { "firmware.xml",                  200, "<firmwares/>" },
         { "sub/a.bin",                     200, "0123456789" },
         { "missing.xml",                   404, "not found" },
-        { "../firmware.xml",               200, "<firmwares/>" },  // the client folds the dots away
+        { "../firmware.xml",               clientFoldsDots ? 200 : 404, clientFoldsDots ? "<firmwares/>" : "not found" },
         { "status/404/firmware.xml",       404, "status" },
         { "status/299/firmware.xml",       299, "status" },
         { "redirect/3/firmware.xml",       200, "<firmwares/>" },
@@ -60,7 +68,7 @@ TEST (FirmwareServer, ServesFilesAndMisbehavesOnRequest)
     }
 
     // Requests are counted per path as asked, prefixes included: each hop of a chain is its own path.
-    EXPECT_EQ (server.requestCount ("firmware.xml"), 2);
+    EXPECT_EQ (server.requestCount ("firmware.xml"), clientFoldsDots ? 2 : 1);
     EXPECT_EQ (server.requestCount ("redirect/3/firmware.xml"), 1);
     EXPECT_EQ (server.requestCount ("redirect/0/firmware.xml"), 1);
     EXPECT_EQ (server.requestCount ("status/404/firmware.xml"), 1);

@@ -177,10 +177,18 @@ TEST_P (MisbehavingCatalogue, EndsInItsMessageWithTheMessageThreadFree)
 }
 
 // The reachability check reads only the start of an answer: a server that answers it and
-// then stalls is caught by the catalogue's own request.
+// then stalls is caught by the catalogue's own request. Where that start ends differs:
+// the framework's curl stream (Linux) hands over the headers with the first byte of the
+// body, WinINet as soon as they are in.
+#if JUCE_WINDOWS
+static constexpr auto quietAfterTheHeaders = "Error connecting to server";
+#else
+static constexpr auto quietAfterTheHeaders = "The firmware server is currently unavailable.";
+#endif
+
 INSTANTIATE_TEST_SUITE_P (Cases, MisbehavingCatalogue, ::testing::Values (
     CatalogueCase { "stall_before_headers", "stall/",             true,  "The firmware server is currently unavailable." },
-    CatalogueCase { "stall_after_headers",  "hang/0/",            true,  "The firmware server is currently unavailable." },
+    CatalogueCase { "stall_after_headers",  "hang/0/",            true,  quietAfterTheHeaders },
     CatalogueCase { "stall_in_the_body",    "hang/10/",           true,  "Error connecting to server" },
     CatalogueCase { "trickle",              "trickle/1024/50/",   false, "" },
     CatalogueCase { "endless_body",         "endless/",           false, "Error connecting to server" },

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+
 #include "mapping/Arrays.h"
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
@@ -190,6 +193,34 @@ TEST_F (MappingUpload, StreamHasItsMessagesInOrderWithThePausesBetweenThem)
 
     EXPECT_GE (received.endTimeMs - received.dataTimesMs.back(), 1.0 - slack);
     EXPECT_GE (received.endTimeMs, 2.0 + 260.0 - slack);
+}
+
+// The upload's pauses add up to 264 ms: 2 after the start, 1 after each of 261 packets, 1
+// after the end. Windows sleeps until its timer's next tick, 15.6 ms by default, unless
+// the program asks for a finer one: each 1 ms pause would take 15.6 ms and the upload
+// over 4 s. The pause between packets is measured where the device receives them; its
+// median, which a busy machine's odd late wake-up does not move, must stay below ten
+// times a millisecond.
+TEST_F (MappingUpload, ThePausesTakeTheirTimeWithoutStretchingToATimerTick)
+{
+    const double pausesMs = 2 + 261 + 1;
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    const auto received = upload();
+    const auto tookMs = juce::Time::getMillisecondCounterHiRes() - started;
+    ASSERT_EQ (received.dataTimesMs.size(), 522u);
+
+    std::vector<double> pauses;
+    for (size_t packet = 1; packet < 261; ++packet)
+        pauses.push_back (received.dataTimesMs[2 * packet] - received.dataTimesMs[2 * packet - 1]);
+    std::nth_element (pauses.begin(), pauses.begin() + (long) pauses.size() / 2, pauses.end());
+    const auto medianPauseMs = pauses[pauses.size() / 2];
+
+    RecordProperty ("upload_ms", juce::String (tookMs, 1).toStdString());
+    RecordProperty ("median_pause_ms", juce::String (medianPauseMs, 2).toStdString());
+    std::cout << "the upload took " << juce::String (tookMs, 1) << " ms for " << pausesMs
+              << " ms of pauses; the median pause between packets was " << juce::String (medianPauseMs, 2) << " ms\n";
+    EXPECT_GE (tookMs, pausesMs - 0.5);
+    EXPECT_LT (medianPauseMs, 10.0);
 }
 
 TEST_F (MappingUpload, StartMessageNamesProtocolAndModeOfEveryMap)
