@@ -69,12 +69,20 @@ dialog_after() {
     done
     return 1
 }
-# The framework's own chooser (no desktop chooser here) opens with the focus in its name
-# field: the name typed, then Return, and nothing else.
+# type_file_name TITLE NAME: the framework's own chooser (no desktop chooser here) opens
+# with the focus in its name field: the name typed over what the field holds, then
+# Return. The Load chooser names the last file and selects it once its list of the folder
+# is read, which puts that name in the field again: when that happens while the name is
+# typed (a slow machine, the sanitizers), the field holds both and the chooser stays.
+# Then the name is typed again.
 type_file_name() {
     settle   # the chooser lists its folder first; a name typed meanwhile may be lost
-    xdotool type --delay 50 "$2"; settle
-    xdotool key Return; settle
+    for _ in 1 2 3; do
+        xdotool key ctrl+a
+        xdotool type --delay 50 "$2"; settle
+        xdotool key Return; settle
+        window_goes "$1" 3 && return 0
+    done
 }
 channel_button_1=(255 295)
 mode_selector=(238 592)
@@ -88,8 +96,8 @@ click_at "${number_selector[@]}"; xdotool key Down Down Down Return; settle
 # Ctrl+S: the chooser opens in this user's home (not the other user's folder); the name
 # is typed without extension.
 chooser="$(dialog_after ctrl+s "Save Mapping")" || fail "Ctrl+S opened no chooser"
-type_file_name "$chooser" mymap
-if wait_for_window "Save Mapping" 1 >/dev/null; then fail "Return in the name field did not save"; fi
+type_file_name "Save Mapping" mymap
+window_goes "Save Mapping" 10 || fail "Return in the name field did not save"
 [ -f "$user_home/mymap.vexa" ] || fail "Save File did not write mymap.vexa in the user's home: $(ls "$user_home")"
 [ ! -e "$user_home/mymap" ] || fail "a file without extension was written"
 grep -q 'value="53"' "$user_home/mymap.vexa" || fail "the saved map lacks the edit"
@@ -100,13 +108,13 @@ echo "saved: mymap.vexa"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 chooser="$(dialog_after ctrl+o "Load Mapping")" || fail "Ctrl+O opened no chooser"
 xdotool key Escape; settle
-if wait_for_window "Load Mapping" 1 >/dev/null; then fail "Escape did not cancel the Load chooser"; fi
+window_goes "Load Mapping" 10 || fail "Escape did not cancel the Load chooser"
 
 # Ctrl+O again: the saved map loads back, by its name and Return.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 chooser="$(dialog_after ctrl+o "Load Mapping")" || fail "Ctrl+O opened no chooser"
-type_file_name "$chooser" mymap.vexa
-if wait_for_window "Load Mapping" 1 >/dev/null; then fail "the Load chooser did not open the file"; fi
+type_file_name "Load Mapping" mymap.vexa
+window_goes "Load Mapping" 10 || fail "the Load chooser did not open the file"
 if wait_for_window "Could not load mapping data" 1 >/dev/null; then fail "the saved map did not load"; fi
 
 # A second launch with a file: the running window loads it (channel button 2: 74 -> 99).

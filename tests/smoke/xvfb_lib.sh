@@ -74,6 +74,17 @@ wait_for_window() {
     return 1
 }
 
+# window_goes TITLE SECONDS: succeeds once no visible window has exactly that title; a
+# dialog closed by a key may linger a moment on a busy machine (or under the sanitizers).
+window_goes() {
+    local title="$1" seconds="$2"
+    for _ in $(seq 1 $((seconds * 10))); do
+        [ -n "$(xdotool search --onlyvisible --limit 1 --name "^${title}\$" 2>/dev/null || true)" ] || return 0
+        nap 0.1
+    done
+    return 1
+}
+
 # start_session: a throw-away machine for one smoke test, gone when the script ends,
 # whatever way it ends, and an Xvfb of its own; the program under test goes first,
 # through the script's stop_program. The programs the smoke tests run are the test entry
