@@ -8,20 +8,11 @@
 # Windows program cannot start; this is where the Windows build's PDF is read.
 set -euo pipefail
 
-wine_run="$1" windows_cli="$2" linux_cli="$3" map="$4"
-if [ ! -x "$linux_cli" ]; then
-    echo "no Linux build of the tool at $linux_cli: build it first (scripts/test does)"
-    exit 77
-fi
-
 source "$(dirname "$0")/wine_lib.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cp "$map" "$work/desk.vexa"
+beside_linux "$1" "$2" "$3"
+cp "$4" "$work/desk.vexa"
 cd "$work"
 
-run_linux()   { VEXA_TEST_FOLDERS="$work/linux-machine" "$linux_cli" "$@"; }
-run_windows() { VEXA_TEST_FOLDERS="$(windows_path "$work/windows-machine")" "$wine_run" "$windows_cli" "$@"; }
 # The page and its title, and the sheet's words in order of their letters: the two
 # systems' fonts differ in width, so the text's lines may break differently.
 page_of()  { pdfinfo "$1" | grep -E '^(Title|Pages|Page size):'; }

@@ -12,20 +12,10 @@
 # Both sides are the tests' entry point of vexa-cli, whose folders are the test's own.
 set -euo pipefail
 
-wine_run="$1" windows_cli="$2" linux_cli="$3"
-shift 3
-[ "$#" -gt 0 ] || { echo "no maps named"; exit 2; }
-if [ ! -x "$linux_cli" ]; then
-    echo "no Linux build of the tool at $linux_cli: build it first (scripts/test does)"
-    exit 77
-fi
-
+[ "$#" -gt 3 ] || { echo "no maps named"; exit 2; }
 source "$(dirname "$0")/wine_lib.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-run_linux()   { VEXA_TEST_FOLDERS="$work/linux-machine" "$linux_cli" "$@"; }
-run_windows() { VEXA_TEST_FOLDERS="$(windows_path "$work/windows-machine")" "$wine_run" "$windows_cli" "$@"; }
+beside_linux "$1" "$2" "$3"
+shift 3
 
 failures=0
 line_feeds=0

@@ -1,5 +1,21 @@
 # Shared by the tests that run the Windows programs under Wine.
 
+# beside_linux WINE_RUN WINDOWS_CLI LINUX_CLI: for a script that runs vexa-cli of both
+# builds on the same input. Skips the test (77) without a Linux build, makes the folder
+# "work" (gone when the script ends) and defines run_linux and run_windows, each with a
+# machine of its own in that folder (the tests' entry point takes its folders from there).
+beside_linux() {
+    wine_run="$1" windows_cli="$2" linux_cli="$3"
+    if [ ! -x "$linux_cli" ]; then
+        echo "no Linux build of the tool at $linux_cli: build it first (scripts/test does)"
+        exit 77
+    fi
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' EXIT
+    run_linux()   { VEXA_TEST_FOLDERS="$work/linux-machine" "$linux_cli" "$@"; }
+    run_windows() { VEXA_TEST_FOLDERS="$(windows_path "$work/windows-machine")" "$wine_run" "$windows_cli" "$@"; }
+}
+
 # windows_path PATH: a Linux path as a Windows program takes it, on Wine's drive Z:,
 # which is /.
 windows_path() {
