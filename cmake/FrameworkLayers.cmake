@@ -18,6 +18,9 @@ function(vexa_compile_modules target)
         get_target_property(sources ${module_target} INTERFACE_SOURCES)
         list(FILTER sources INCLUDE REGEX "\\.(c|cpp|mm)$")
         target_sources(${target} PRIVATE ${sources})
+        # A module's source is already one translation unit of its whole module, and two
+        # modules together in one would define the framework's internals twice.
+        set_source_files_properties(${sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
         foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
             get_target_property(values ${module_target} INTERFACE_${property})

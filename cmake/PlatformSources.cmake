@@ -24,6 +24,11 @@ function(vexa_platform_sources variable)
         if(name MATCHES "(Linux|Windows|Mac)(Tests)?$" AND NOT CMAKE_MATCH_1 STREQUAL VEXA_PLATFORM)
             continue()
         endif()
+        if(name MATCHES "(Linux|Windows|Mac)(Tests)?$")
+            # A platform file includes the system's own headers, whose macros (X11's
+            # KeyPress, windows.h's min and max) must not reach the files compiled after it.
+            set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
         list(APPEND kept "${source}")
     endforeach()
     set(${variable} ${kept} PARENT_SCOPE)

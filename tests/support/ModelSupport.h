@@ -44,6 +44,12 @@ namespace vexa::test
         Stavik* model = nullptr;
     };
 
+    /** The model's whole mapping document as one line of XML: equal texts, equal documents. */
+    inline juce::String documentText (const Stavik& model)
+    {
+        return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
+    }
+
     /** Puts the surface paging state, the protocol memory, the editor's selection, test
         mode and the upload's trigger mode back to their start values. */
     void resetProcessState();

@@ -59,13 +59,6 @@ TemporaryFolder::~TemporaryFolder()
     folder.deleteRecursively();
 }
 
-juce::File outputFolder()
-{
-    auto folder = juce::File (VEXA_BINARY_DIR).getChildFile ("test-output");
-    folder.createDirectory();
-    return folder;
-}
-
 juce::MemoryBlock randomBytes (size_t size, juce::int64 seed)
 {
     juce::MemoryBlock bytes (size);

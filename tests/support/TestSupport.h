@@ -79,4 +79,6 @@ namespace vexa::test
 
     /** Where tests may leave files for a person to look at (rendered pictures). */
     juce::File outputFolder();
+    /** The tree's tests/ folder, where the fuzz corpus lives. */
+    juce::File testsSourceFolder();
 }

@@ -17,7 +17,7 @@ namespace
 {
     /** Saves the current map of a fresh model in a mode, after an edit, as the editor's
         "Save File" writes it. */
-    juce::File saveMapping (const TemporaryFolder& folder, CtMode mode, const std::function<void (const CtMap&)>& edit)
+    juce::File saveEditedMap (const TemporaryFolder& folder, CtMode mode, const std::function<void (const CtMap&)>& edit)
     {
         FreshModel model;
         model->setCtMode (mode);
@@ -69,7 +69,7 @@ TEST (MappingCli, StreamOfAFileFromEveryModeDecodesWithoutError)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (CtMode (c.mode).getName());
-        const auto file = saveMapping (folder, CtMode (c.mode), c.edit);
+        const auto file = saveEditedMap (folder, CtMode (c.mode), c.edit);
         const auto run = runCli (folder, { "stream", file.getFileName() });
 
         EXPECT_EQ (run.exitCode, 0) << run.err;
@@ -90,7 +90,7 @@ TEST (MappingCli, StreamOfAFileFromEveryModeDecodesWithoutError)
 TEST (MappingCli, StreamWritesToAFileAndTogglesTheTriggerMode)
 {
     TemporaryFolder folder;
-    const auto file = saveMapping (folder, CtMode (CtMode::proTools), {});
+    const auto file = saveEditedMap (folder, CtMode (CtMode::proTools), {});
 
     const auto run = runCli (folder, { "stream", file.getFileName(), "--toggle", "-o", "out.bin" });
     EXPECT_EQ (run.exitCode, 0) << run.err;
@@ -108,7 +108,7 @@ TEST (MappingCli, StreamWritesToAFileAndTogglesTheTriggerMode)
 TEST (MappingCli, SendToTheSimulatedDeviceShowsWhatItDecoded)
 {
     TemporaryFolder folder;
-    const auto file = saveMapping (folder, CtMode (CtMode::usrdefHui), {});
+    const auto file = saveEditedMap (folder, CtMode (CtMode::usrdefHui), {});
 
     const auto run = runCli (folder, { "send", file.getFileName(), "--simulate", "--toggle" });
 
@@ -124,7 +124,7 @@ TEST (MappingCli, SendToTheSimulatedDeviceShowsWhatItDecoded)
 TEST (MappingCli, FailuresGoToStandardErrorWithANonZeroExit)
 {
     TemporaryFolder folder;
-    const auto good = saveMapping (folder, CtMode (CtMode::mackie), {});
+    const auto good = saveEditedMap (folder, CtMode (CtMode::mackie), {});
     folder.file ("broken.vexa").replaceWithText ("<modes current=\"mackie\"/>");
     // Channel 99, number 300: the device would have got channel 3, number 44.
     folder.file ("range.vexa").replaceWithText ("<map mode=\"usrdef-mcp\" protocol=\"0\"><controls>"
@@ -168,7 +168,7 @@ TEST (MappingCli, FailuresGoToStandardErrorWithANonZeroExit)
 TEST (MappingCli, OutputThatNamesAFolderIsRefusedAndTheFolderKept)
 {
     TemporaryFolder folder;
-    saveMapping (folder, CtMode (CtMode::usrdefMcp), {});
+    saveEditedMap (folder, CtMode (CtMode::usrdefMcp), {});
     ASSERT_TRUE (folder.file ("empty").createDirectory());
     ASSERT_TRUE (folder.file ("full").createDirectory());
     ASSERT_TRUE (folder.file ("full/keep.txt").replaceWithText ("kept"));
@@ -236,7 +236,7 @@ TEST (MappingCli, PortsWithoutAnyOutputSaysSoInOneLineAndExitsThree)
 TEST (MappingCli, NeverWritesTheSettingsFile)
 {
     TemporaryFolder folder;
-    const auto file = saveMapping (folder, CtMode (CtMode::mackie), {});
+    const auto file = saveEditedMap (folder, CtMode (CtMode::mackie), {});
 
     EXPECT_EQ (runCli (folder, { "send", file.getFileName(), "--simulate" }).exitCode, 0);
     EXPECT_EQ (runCli (folder, { "stream", file.getFileName(), "-o", "out.bin" }).exitCode, 0);

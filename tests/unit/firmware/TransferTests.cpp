@@ -20,7 +20,7 @@ namespace
     }
 
     /** An image whose bytes are never 0, so that zero filler cannot hide in it. */
-    Bytes makeImage (size_t size)
+    Bytes imageBytes (size_t size)
     {
         Bytes image (size);
         juce::Random random (size);
@@ -31,7 +31,7 @@ namespace
 
     /** Fast waits for the tests of time-outs: 150 ticks of 2 ms, no pacing, each tick
         after the answers that are due. */
-    tarvo::TransferTiming shortTicks()
+    tarvo::TransferTiming fastTimeOutTicks()
     {
         tarvo::TransferTiming timing;
         timing.pacingPauseMs = -1;
@@ -297,7 +297,7 @@ TEST_F (Transfer, ImagesOfOneTwoAndEightBlocksAreWrittenAndTheDeviceRestarts)
             handler.start (upgradePort);
         }
 
-        const auto image = makeImage (size);
+        const auto image = imageBytes (size);
         const auto result = send (image);
 
         EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
@@ -334,7 +334,7 @@ TEST_F (Transfer, LargestImageIsWrittenWholeAndBlockNumbersWrapAfter256Frames)
     behaviour.replyDelayMs = 0.0;
     connect (behaviour);
 
-    const auto image = makeImage (2097151);
+    const auto image = imageBytes (2097151);
     const auto result = send (image);
 
     ASSERT_TRUE (result.wasOk()) << result.getErrorMessage();
@@ -368,7 +368,7 @@ TEST_F (Transfer, RefusesImagesOutsideTheFlashSizeAndMissingPorts)
 
     EXPECT_TRUE (device->receivedFrames().empty());
 
-    load (makeImage (512));
+    load (imageBytes (512));
     handler.stop();
     EXPECT_EQ (handler.sendProgram().getErrorMessage(), "No MIDI input device is open");
     EXPECT_EQ (midi.getNumOpenInputs() + midi.getNumOpenOutputs(), 0);
@@ -406,7 +406,7 @@ TEST_F (Transfer, AnAcknowledgementWithinMicrosecondsIsNotLost)
     };
     const tarvo::ScopedTransferTiming timing (counted);
 
-    const auto image = makeImage (1024);
+    const auto image = imageBytes (1024);
     const auto start = juce::Time::getMillisecondCounterHiRes();
     const auto result = send (image);
     const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
@@ -420,24 +420,24 @@ TEST_F (Transfer, AnAcknowledgementWithinMicrosecondsIsNotLost)
 
 TEST_F (Transfer, ConnectNeverAcknowledgedStopsBeforeErasing)
 {
-    tarvo::ScopedTransferTiming timing (shortTicks());
+    tarvo::ScopedTransferTiming timing (fastTimeOutTicks());
     auto behaviour = vexa::test::BootLoaderBehaviour();
     behaviour.acknowledgeConnect = false;
     connect (behaviour);
 
-    EXPECT_EQ (send (makeImage (1024)).getErrorMessage(), "Could not connect to hardware");
+    EXPECT_EQ (send (imageBytes (1024)).getErrorMessage(), "Could not connect to hardware");
     EXPECT_EQ (commandsReceived(), "C");
     EXPECT_TRUE (handler.getStatusBits() == Handler::StatusBits());
 }
 
 TEST_F (Transfer, EraseNeverAcknowledgedStillWrites)
 {
-    tarvo::ScopedTransferTiming timing (shortTicks());
+    tarvo::ScopedTransferTiming timing (fastTimeOutTicks());
     auto behaviour = vexa::test::BootLoaderBehaviour();
     behaviour.acknowledgeErase = false;
     connect (behaviour);
 
-    const auto image = makeImage (1500);
+    const auto image = imageBytes (1500);
     EXPECT_TRUE (send (image).wasOk());
     EXPECT_EQ (commandsReceived(), "CEWWWR");
     expectImageKept (image);
@@ -445,13 +445,13 @@ TEST_F (Transfer, EraseNeverAcknowledgedStillWrites)
 
 TEST_F (Transfer, WriteNeverAcknowledgedFailsAfterTwoWaitsWithoutReset)
 {
-    tarvo::ScopedTransferTiming timing (shortTicks());
+    tarvo::ScopedTransferTiming timing (fastTimeOutTicks());
     auto behaviour = vexa::test::BootLoaderBehaviour();
     behaviour.unacknowledgedWrites = { 1 };
     connect (behaviour);
 
     const auto start = juce::Time::getMillisecondCounterHiRes();
-    const auto result = send (makeImage (2048));
+    const auto result = send (imageBytes (2048));
     const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
 
     EXPECT_EQ (result.getErrorMessage(), "Could not write new firmware");
@@ -463,12 +463,12 @@ TEST_F (Transfer, WriteNeverAcknowledgedFailsAfterTwoWaitsWithoutReset)
 
 TEST_F (Transfer, WriteAcknowledgedDuringTheSecondWaitGoesOn)
 {
-    tarvo::ScopedTransferTiming timing (shortTicks());
+    tarvo::ScopedTransferTiming timing (fastTimeOutTicks());
     auto behaviour = vexa::test::BootLoaderBehaviour();
     behaviour.lateWrites = { { 0, 150 * 2.0 * 1.5 } };   // well inside the second wait
     connect (behaviour);
 
-    const auto image = makeImage (1024);
+    const auto image = imageBytes (1024);
     const auto result = send (image);
     EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
     expectImageKept (image);
@@ -476,13 +476,13 @@ TEST_F (Transfer, WriteAcknowledgedDuringTheSecondWaitGoesOn)
 
 TEST_F (Transfer, ResetAnsweredWithTheFaultFails_ResetNeverAnsweredSucceeds)
 {
-    tarvo::ScopedTransferTiming timing (shortTicks());
+    tarvo::ScopedTransferTiming timing (fastTimeOutTicks());
 
     auto faulty = vexa::test::BootLoaderBehaviour();
     faulty.faultOnReset = true;
     connect (faulty);
 
-    EXPECT_EQ (send (makeImage (512)).getErrorMessage(),
+    EXPECT_EQ (send (imageBytes (512)).getErrorMessage(),
                "Your firmware has been upgraded! Power off your unit and wait for 5 seconds, then turn back on for changes to take effect");
     EXPECT_TRUE (handler.getStatusBits() == Handler::StatusBits());
 
@@ -493,19 +493,19 @@ TEST_F (Transfer, ResetAnsweredWithTheFaultFails_ResetNeverAnsweredSucceeds)
     silent.acknowledgeReset = false;
     connect (silent);
 
-    const auto result = send (makeImage (512));
+    const auto result = send (imageBytes (512));
     EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
     EXPECT_EQ (commandsReceived(), "CEWR");
 }
 
 TEST_F (Transfer, ADeviceThatVanishesMidTransferEndsInAFailure)
 {
-    tarvo::ScopedTransferTiming timing (shortTicks());
+    tarvo::ScopedTransferTiming timing (fastTimeOutTicks());
     auto behaviour = vexa::test::BootLoaderBehaviour();
     behaviour.vanishAfterWrites = 2;
     connect (behaviour);
 
-    const auto result = send (makeImage (8192));
+    const auto result = send (imageBytes (8192));
 
     EXPECT_EQ (result.getErrorMessage(), "Could not write new firmware");
     EXPECT_EQ (device->getMode(), SimulatedDevice::Mode::gone);

@@ -10,6 +10,7 @@
 #include "ModelSupport.h"
 
 using vexa::test::FileWatch;
+using vexa::test::documentText;
 using vexa::test::FreshModel;
 
 namespace
@@ -18,11 +19,6 @@ namespace
         benchmarks in bench/HostileDocumentBench.cpp hold that figure); ten times as long,
         stretched for the sanitizer builds, can only be a reader that went round in circles. */
     constexpr double hangGuardMs = 10 * 1000.0 * vexa::test::sanitizerSlowdown;
-
-    juce::String documentText (const Stavik& model)
-    {
-        return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
-    }
 }
 
 TEST (HostileDocuments, MappingFilesLoadOrAreRefusedAndReadNoOtherFile)

@@ -24,7 +24,7 @@ namespace
 {
     using namespace vexa::test::faults;
 
-    Bytes makeImage (size_t size, int seed)
+    Bytes imageBytes (size_t size, int seed)
     {
         Bytes image (size);
         juce::Random random (seed);
@@ -107,7 +107,7 @@ namespace
                 device->setBootLoaderBehaviour ({});
             }
 
-            const auto image = makeImage (imageSize, 2);
+            const auto image = imageBytes (imageSize, 2);
             const auto result = transfer (image);
             ASSERT_TRUE (result.wasOk()) << result.getErrorMessage();
 
@@ -142,7 +142,7 @@ TEST_F (TransferFaults, EveryPhaseAgainstEveryFault)
         plugIn (behaviourFor (c));
 
         const auto start = juce::Time::getMillisecondCounterHiRes();
-        const auto result = transfer (makeImage (imageSize, 1));
+        const auto result = transfer (imageBytes (imageSize, 1));
         const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
 
         EXPECT_EQ (result.getErrorMessage(), c.message);
@@ -166,7 +166,7 @@ TEST_F (TransferFaults, AtTheRealTimingAConnectThatIsNeverAnsweredEndsAfterItsFi
     plugIn (behaviour);
 
     const auto start = juce::Time::getMillisecondCounterHiRes();
-    const auto result = transfer (makeImage (512, 3));
+    const auto result = transfer (imageBytes (512, 3));
     const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
 
     EXPECT_EQ (result.getErrorMessage(), notConnected);

@@ -16,9 +16,6 @@ using namespace vexa::test::faults;
 
 namespace
 {
-    const juce::String chooseDevice = "Choose Your Tarvo Device";
-    const juce::String manager = "Tarvo firmware upgrade manager";
-
     class WizardFaults : public ::testing::TestWithParam<Case>
     {
     protected:

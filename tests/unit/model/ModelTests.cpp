@@ -4,15 +4,11 @@
 #include "ModelSupport.h"
 #include "mapping/SurfacePaging.h"
 
+using vexa::test::documentText;
 using vexa::test::FreshModel;
 
 namespace
 {
-    juce::String documentText (const Stavik& model)
-    {
-        return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
-    }
-
     void writeText (const juce::File& file, const juce::String& text)
     {
         ASSERT_TRUE (file.replaceWithText (text, false, false, "\r\n"));

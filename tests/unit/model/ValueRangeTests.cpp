@@ -10,16 +10,12 @@
 #include "model/WorkingTables.h"
 #include "ModelSupport.h"
 
+using vexa::test::documentText;
 using vexa::test::FreshModel;
 using vexa::test::TemporaryFolder;
 
 namespace
 {
-    juce::String documentText (const Stavik& model)
-    {
-        return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
-    }
-
     /** A map of the mode holding one control with the attributes given. */
     juce::String mapWith (const juce::String& mode, int protocol, const juce::String& controlAttributes)
     {
@@ -45,7 +41,7 @@ namespace
         Defa::regenerateMap (model.getCurrentMap());
     }
 
-    const juce::File corpus { juce::String (VEXA_TESTS_SOURCE_DIR) + "/fuzz/corpus/mapping_file" };
+    const juce::File corpus { vexa::test::testsSourceFolder().getChildFile ("fuzz/corpus/mapping_file") };
 }
 
 //==============================================================================

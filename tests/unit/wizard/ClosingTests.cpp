@@ -10,8 +10,6 @@ using namespace vexa::test;
 
 namespace
 {
-    const juce::String chooseDevice = "Choose Your Tarvo Device";
-    const juce::String manager = "Tarvo firmware upgrade manager";
     const juce::String success = "Firmware Upgrade Success|Your firmware has been upgraded!";
 
     int writesOf (const SimulatedDevice& device)

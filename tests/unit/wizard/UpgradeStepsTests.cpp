@@ -9,8 +9,6 @@ using namespace vexa::test;
 
 namespace
 {
-    const juce::String chooseDevice = "Choose Your Tarvo Device";
-    const juce::String manager = "Tarvo firmware upgrade manager";
     const juce::String upgradePort = "Tarvo firmware upgrade 1.3";
     const juce::String connectOnly = "Firmware Upgrade|Connect ONLY the device you want to update.";
     const juce::String noTarget = "|Warning: Cannot find target unit!";

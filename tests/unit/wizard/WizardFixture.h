@@ -14,6 +14,10 @@ namespace vexa::test
 
 using Wizard = tarvo::FirmwareUpgradeComponent;
 
+/** The titles of the wizard's device chooser and of its own window. */
+inline const juce::String chooseDevice = "Choose Your Tarvo Device";
+inline const juce::String manager = "Tarvo firmware upgrade manager";
+
 /** Starts a test from the upgrader's flags as the program starts with them, and puts
     back whatever they were afterwards. */
 struct ScopedUpgraderFlags
