@@ -3,21 +3,6 @@
 
 int g_LastPtcl4Usdf = 0;
 
-namespace
-{
-    // Creation and deletion of the model are serialised; everything else runs on the
-    // message thread without locks.
-    juce::CriticalSection& singletonLock()
-    {
-        static juce::CriticalSection lock;
-        return lock;
-    }
-
-    std::atomic<Stavik*> singleton { nullptr };
-    bool singletonDeleted = false;   // guarded by singletonLock()
-    bool singletonBeingBuilt = false;
-}
-
 //==============================================================================
 Stavik::Stavik() : impl (std::make_unique<Impl>())
 {
@@ -33,48 +18,6 @@ Stavik::~Stavik()
 {
     impl->saveSettings();
     impl = nullptr;   // closing the settings store writes the file
-    clearSingletonInstance();
-}
-
-Stavik* Stavik::getInstance()
-{
-    if (auto* model = singleton.load())
-        return model;
-
-    const juce::ScopedLock sl (singletonLock());
-
-    if (auto* model = singleton.load())
-        return model;
-
-    // Nothing is built after the model's end, nor while it is being built.
-    if (singletonDeleted || singletonBeingBuilt)
-        return nullptr;
-
-    singletonBeingBuilt = true;
-    auto* model = new Stavik();
-    singletonBeingBuilt = false;
-    singleton = model;
-    return model;
-}
-
-void Stavik::deleteInstance()
-{
-    const juce::ScopedLock sl (singletonLock());
-    singletonDeleted = true;
-    delete singleton.exchange (nullptr);
-}
-
-void Stavik::allowNewInstanceAfterDeletion()
-{
-    const juce::ScopedLock sl (singletonLock());
-    singletonDeleted = false;
-}
-
-void Stavik::clearSingletonInstance()
-{
-    const juce::ScopedLock sl (singletonLock());
-    auto* self = this;
-    singleton.compare_exchange_strong (self, nullptr);
 }
 
 //==============================================================================

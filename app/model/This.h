@@ -8,24 +8,19 @@ extern int g_LastPtcl4Usdf;
 
 /** The application model: owns the mapping document with one map per control mode,
     knows the current mode, protocol and DAW reference, remembers the MIDI output
-    chosen for uploads, and loads and saves single maps. One per process, reached
-    through getInstance(); it outlives the main window at both ends.
+    chosen for uploads, and loads and saves single maps. The application (or a vexa-cli
+    command, or a test) makes it and hands it by reference to whatever works on it; it
+    outlives the main window at both ends. Deleting it writes the settings file.
 
-    Everything runs on the message thread; only creation and deletion take a lock.
-    Operations that can fail return a result and never show anything themselves. */
+    Everything runs on the message thread. Operations that can fail return a result and
+    never show anything themselves. */
 class Stavik
 {
 public:
+    /** Builds the factory maps and restores the user's own settings. */
+    Stavik();
+    /** Writes the settings file. */
     virtual ~Stavik();
-
-    /** The model, built on the first call. Once deleted, null for good. */
-    static Stavik* getInstance();
-    /** Takes the model out of the singleton and deletes it, which writes the settings file. */
-    static void deleteInstance();
-
-    /** Tests only: lets getInstance() build a new model after deleteInstance(). The
-        program never calls it: its model lives exactly once. */
-    static void allowNewInstanceAfterDeletion();
 
     //==============================================================================
     /** Mode, protocol and reference as the current map records them. */
@@ -122,9 +117,6 @@ public:
     class Impl;
 
 private:
-    Stavik();
-    void clearSingletonInstance();
-
     std::unique_ptr<Impl> impl;
 
     JUCE_DECLARE_NON_COPYABLE (Stavik)

@@ -25,18 +25,21 @@ void resetProcessState()
 
 FreshModel::FreshModel()
 {
-    Stavik::deleteInstance();
-    Stavik::allowNewInstanceAfterDeletion();
     resetProcessState();
-    model = Stavik::getInstance();
-    jassert (model != nullptr);
+    model = std::make_unique<Stavik>();
 }
 
 FreshModel::~FreshModel()
 {
-    Stavik::deleteInstance();
-    Stavik::allowNewInstanceAfterDeletion();
+    model = nullptr;
     resetProcessState();
+}
+
+Stavik& FreshModel::restart()
+{
+    end();
+    model = std::make_unique<Stavik>();
+    return *model;
 }
 
 } // namespace vexa::test

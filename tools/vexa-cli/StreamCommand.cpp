@@ -52,13 +52,12 @@ namespace
             }
         }
 
-        const ModelLifetime modelLifetime;
-        auto* model = loadMapping (options.source);
+        Stavik model;
 
-        if (model == nullptr)
+        if (! loadMapping (model, options.source))
             return failure;
 
-        const auto map = model->getCurrentMap();
+        const auto map = model.getCurrentMap();
         const auto bytes = options.smf ? standardMidiFileOf (map) : MappingStream::bytesOf (map);
 
         return options.output.empty() ? writeToStandardOutput (bytes)

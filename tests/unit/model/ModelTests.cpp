@@ -98,15 +98,30 @@ TEST (Model, ProtocolSetInAUserDefinedModeIsRemembered)
     EXPECT_EQ (g_LastPtcl4Usdf, 0);
 }
 
-TEST (Model, SingletonLivesOnceAndStaysDeleted)
+TEST (Model, TwoModelsSideBySideShareNothing)
 {
-    FreshModel model;
-    EXPECT_EQ (Stavik::getInstance(), model.get());
+    // Whoever makes a model owns it: a second one beside it (another command, another
+    // test) starts from the factory maps and never sees the first one's changes.
+    FreshModel first;
+    Stavik second;
+    const auto secondBefore = documentText (second);
 
-    Stavik::deleteInstance();
-    EXPECT_EQ (Stavik::getInstance(), nullptr);
-    EXPECT_EQ (Stavik::getInstance(), nullptr);
-    Stavik::deleteInstance();   // nothing left to delete
+    first->setCtMode (CtMode (CtMode::usrdefMcp));
+    EXPECT_EQ (first->getCurrentCtMode().getType(), (int) CtMode::usrdefMcp);
+    EXPECT_EQ (second.getCurrentCtMode().getType(), (int) CtMode::mackie);
+
+    const auto control = first->getCurrentMap().getControlById (5);
+    const int before = control[Tags::value];
+    EXPECT_TRUE (first->performChange ("Edit", [&] { juce::ValueTree (control).setProperty (Tags::value, before + 1, nullptr); }));
+    EXPECT_EQ ((int) first->getCurrentMap().getControlById (5)[Tags::value], before + 1);
+    EXPECT_EQ (documentText (second), secondBefore);
+    EXPECT_TRUE (first->canUndo());
+    EXPECT_FALSE (second.canUndo());
+
+    EXPECT_TRUE (first->undo());
+    EXPECT_EQ ((int) first->getCurrentMap().getControlById (5)[Tags::value], before);
+    EXPECT_FALSE (second.undo()) << "the undo history is the first model's alone";
+    EXPECT_EQ (documentText (second), secondBefore);
 }
 
 //==============================================================================
