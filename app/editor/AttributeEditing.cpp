@@ -14,7 +14,6 @@
 #include "editor/SurfaceSlots.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
-#include "upload/UploadMessages.h"
 
 namespace
 {
@@ -287,7 +286,7 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
     }
 
     if (&box == &triggerModeBox)
-        return Messages::getTriggerMode();
+        return model.getTriggerMode();
 
     return -1;
 }
@@ -325,7 +324,7 @@ void ContentComponent::triggerModeChosen()
     const int n = triggerModeBox.getSelectedId();
 
     if (n == 1 || n == 2)
-        Messages::setTriggerMode (n - 1);
+        model.setTriggerMode (n - 1);
 }
 
 void ContentComponent::typeChosen (MappableButton& ctl)

@@ -66,7 +66,7 @@ CtMode CtModeComboBox::getSelectedMode() const
 
     // An entry shared by the user-defined modes means the one of the protocol last chosen
     // in such a mode; a remembered protocol that none of them has reads as the first (MCP).
-    return CtMode (ControlModes::atSelectorPosition (position, g_LastPtcl4Usdf)->id);
+    return CtMode (ControlModes::atSelectorPosition (position, model.getLastUserDefinedProtocol())->id);
 }
 
 //==============================================================================

@@ -1,7 +1,6 @@
 #include "model/StavikImpl.h"
 #include "mapping/Arrays.h"
-
-int g_LastPtcl4Usdf = 0;
+#include "upload/MappingUpload.h"
 
 //==============================================================================
 Stavik::Stavik() : impl (std::make_unique<Impl>())
@@ -27,10 +26,13 @@ CtRefs Stavik::getCurrentCtRefs() const      { return CtRefs (impl->currentMap[T
 CtMap Stavik::getCurrentMap() const          { return CtMap (impl->currentMap); }
 juce::String Stavik::getCurrentOutputDevice() const { return impl->currentOutputDevice; }
 juce::ValueTree Stavik::getModes() const     { return impl->modes; }
+int Stavik::getLastUserDefinedProtocol() const { return impl->lastUserDefinedProtocol; }
+int Stavik::getTriggerMode() const           { return impl->triggerMode; }
 
 void Stavik::setPtcl (int protocol)          { impl->setCurrentPtcl (protocol); }
 void Stavik::setCtMode (CtMode mode)         { impl->setCurrentMode (mode); }
 void Stavik::setCtRefs (CtRefs refs)         { impl->setCurrentMck (refs); }
+void Stavik::setTriggerMode (int triggerMode) { impl->triggerMode = triggerMode != 0 ? 1 : 0; }
 void Stavik::setCurrentOutputDevice (const juce::String& name)
 {
     impl->currentOutputDevice = name;
@@ -65,4 +67,10 @@ void Stavik::regenerateCurrentMap()
     controls.sort (byId, nullptr, true);
 
     Defa::regenerateMap (map);
+}
+
+//==============================================================================
+juce::Result Stavik::sendCurrMappings()
+{
+    return MappingUpload::sendTo (impl->currentOutputDevice, CtMap (impl->currentMap), impl->triggerMode);
 }

@@ -2,10 +2,6 @@
 
 #include "mapping/ControllerMap.h"
 
-/** Protocol id last set while a user-defined mode was current (0 MCP, 1 HUI). The mode
-    selector reads it to know which of the two "User Define" modes its entry means. */
-extern int g_LastPtcl4Usdf;
-
 /** The application model: owns the mapping document with one map per control mode,
     knows the current mode, protocol and DAW reference, remembers the MIDI output
     chosen for uploads, and loads and saves single maps. The application (or a vexa-cli
@@ -30,6 +26,13 @@ public:
     /** A handle sharing the current map node; changes through it change the document. */
     CtMap getCurrentMap() const;
     juce::String getCurrentOutputDevice() const;
+    /** The protocol last set while a user-defined mode was current (0 MCP, 1 HUI; 0 at
+        start). The mode selector reads it to know which of the two "User Define" modes
+        its entry means; undo and redo bring it back with the maps. */
+    int getLastUserDefinedProtocol() const;
+    /** How the device's controls trigger after an upload: 0 "Trigger", 1 "Toggle" (the
+        test mode's selector, vexa-cli's --toggle). Kept for the run, never saved. */
+    int getTriggerMode() const;
 
     /** The whole mapping document (root "modes"), shared. */
     juce::ValueTree getModes() const;
@@ -38,6 +41,8 @@ public:
     void setPtcl (int protocol);
     void setCtMode (CtMode mode);
     void setCtRefs (CtRefs refs);
+    /** Any number but 0 means "Toggle". */
+    void setTriggerMode (int triggerMode);
     /** Remembers the output for uploads; the name is not checked. */
     void setCurrentOutputDevice (const juce::String& name);
 
@@ -109,7 +114,7 @@ public:
     void setUiScalePercent (int percent);
 
     /** Sends the current map to the chosen MIDI output (the device's protocol: wake,
-        start, 87 control descriptors, wake, end). Fails, sending nothing, when no output
+        start with the trigger mode, 87 control descriptors, wake, end). Fails, sending nothing, when no output
         is chosen, when it is not listed (the name is compared exactly) or when it cannot
         be opened. Blocks the calling thread for the stream's pauses, at least 264 ms. */
     juce::Result sendCurrMappings();

@@ -1,6 +1,5 @@
 #include "ModelSupport.h"
 #include "editor/EditorState.h"
-#include "upload/UploadMessages.h"
 
 namespace vexa::test
 {
@@ -19,8 +18,6 @@ ScopedProgramFolders::~ScopedProgramFolders()
 void resetProcessState()
 {
     EditorState::reset();   // the selection, test mode and the surface's paging
-    g_LastPtcl4Usdf = 0;
-    Messages::setTriggerMode (0);
 }
 
 FreshModel::FreshModel()

@@ -50,7 +50,7 @@ namespace vexa::test
         std::unique_ptr<Stavik> model;
     };
 
-    /** Puts the surface paging state, the protocol memory, the editor's selection, test
-        mode and the upload's trigger mode back to their start values. */
+    /** Puts the surface paging state, the editor's selection and test mode back to their
+        start values (the protocol memory and the trigger mode belong to each model). */
     void resetProcessState();
 }

@@ -1,6 +1,5 @@
 #include "MappingSource.h"
 
-#include "upload/UploadMessages.h"
 
 #include <iostream>
 
@@ -35,7 +34,7 @@ bool loadMapping (Stavik& model, const MappingSource& source)
 
     // The editor's panel regenerates the map as it resynchronises after loading.
     model.regenerateCurrentMap();
-    Messages::setTriggerMode (source.toggle ? 1 : 0);
+    model.setTriggerMode (source.toggle ? 1 : 0);
     return true;
 }
 

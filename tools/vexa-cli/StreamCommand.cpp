@@ -58,7 +58,8 @@ namespace
             return failure;
 
         const auto map = model.getCurrentMap();
-        const auto bytes = options.smf ? standardMidiFileOf (map) : MappingStream::bytesOf (map);
+        const auto bytes = options.smf ? standardMidiFileOf (map, model.getTriggerMode())
+                                       : MappingStream::bytesOf (map, model.getTriggerMode());
 
         return options.output.empty() ? writeToStandardOutput (bytes)
                                       : writeToFile (bytes, fileFromArgument (options.output));

@@ -125,7 +125,7 @@ TEST (Selectors, UserDefineEntryMeansTheModeOfTheLastUserProtocol)
     // A protocol memory that names neither protocol stays on a user-defined mode.
     for (int stray : { 2, -1, 99 })
     {
-        g_LastPtcl4Usdf = stray;
+        model->setPtcl (stray);   // in User Define MCP: remembered as it is
         EXPECT_EQ ((int) mode.getSelectedMode(), CtMode::usrdefMcp) << stray;
     }
 }

@@ -83,19 +83,19 @@ TEST (Model, EachMapKeepsItsOwnProtocolAndReference)
 TEST (Model, ProtocolSetInAUserDefinedModeIsRemembered)
 {
     FreshModel model;
-    ASSERT_EQ (g_LastPtcl4Usdf, 0);
+    ASSERT_EQ (model->getLastUserDefinedProtocol(), 0);
 
     model->setCtMode (CtMode (4));
     model->setPtcl (1);
-    EXPECT_EQ (g_LastPtcl4Usdf, 1);
+    EXPECT_EQ (model->getLastUserDefinedProtocol(), 1);
 
     model->setCtMode (CtMode (1));
     model->setPtcl (0);
-    EXPECT_EQ (g_LastPtcl4Usdf, 1) << "Logic Pro is not a user-defined mode";
+    EXPECT_EQ (model->getLastUserDefinedProtocol(), 1) << "Logic Pro is not a user-defined mode";
 
     model->setCtMode (CtMode (3));
     model->setPtcl (0);
-    EXPECT_EQ (g_LastPtcl4Usdf, 0);
+    EXPECT_EQ (model->getLastUserDefinedProtocol(), 0);
 }
 
 TEST (Model, TwoModelsSideBySideShareNothing)
@@ -107,8 +107,13 @@ TEST (Model, TwoModelsSideBySideShareNothing)
     const auto secondBefore = documentText (second);
 
     first->setCtMode (CtMode (CtMode::usrdefMcp));
+    first->setPtcl (1);
+    first->setTriggerMode (1);
     EXPECT_EQ (first->getCurrentCtMode().getType(), (int) CtMode::usrdefMcp);
     EXPECT_EQ (second.getCurrentCtMode().getType(), (int) CtMode::mackie);
+    EXPECT_EQ (first->getLastUserDefinedProtocol(), 1);
+    EXPECT_EQ (second.getLastUserDefinedProtocol(), 0);
+    EXPECT_EQ (second.getTriggerMode(), 0);
 
     const auto control = first->getCurrentMap().getControlById (5);
     const int before = control[Tags::value];
