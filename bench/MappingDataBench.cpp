@@ -24,7 +24,7 @@ namespace
 
         switch (Defa::getMsgType (mode, id))
         {
-            case 9:  return juce::String::fromUTF8 (! CtMode (mode).choosesMessageNumbers() ? Defa::getName (mode, kind, Defa::getMsVal (id))
+            case 9:  return juce::String::fromUTF8 (! CtMode (mode).choosesMessageNumbers() ? Defa::getName (mode, kind, Defa::getMsVal (mode, id))
                                                                            : Defa::getButtonName (refs, value));
             case 11: return juce::String::formatted ("CC%d", value);
             case 14: return juce::String::formatted ("PB.%d", Defa::getChan (mode, id));

@@ -32,9 +32,9 @@ namespace
         return (double) (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
     }
 
-    MappingSheet makeSheet()
+    MappingSheet makeSheet (Stavik& model)
     {
-        return MappingSheet::ofCurrentMap ("bench.vexa", juce::Time::getCurrentTime());
+        return MappingSheet::ofCurrentMap (model, "bench.vexa", juce::Time::getCurrentTime());
     }
 
     void BM_SheetMake (benchmark::State& state)
@@ -43,7 +43,7 @@ namespace
         model->setCtMode (CtMode (CtMode::logic));
 
         for (auto _ : state)
-            benchmark::DoNotOptimize (makeSheet());
+            benchmark::DoNotOptimize (makeSheet (*model));
     }
 
     void BM_SheetPng (benchmark::State& state)
@@ -52,7 +52,7 @@ namespace
         model->setCtMode (CtMode (CtMode::logic));
 
         for (auto _ : state)
-            benchmark::DoNotOptimize (SheetFiles::pngOf (makeSheet()));
+            benchmark::DoNotOptimize (SheetFiles::pngOf (makeSheet (*model)));
     }
 
     void BM_SheetPdf (benchmark::State& state)
@@ -61,7 +61,7 @@ namespace
         model->setCtMode (CtMode (CtMode::logic));
 
         for (auto _ : state)
-            benchmark::DoNotOptimize (SheetFiles::pdfOf (makeSheet()));
+            benchmark::DoNotOptimize (SheetFiles::pdfOf (makeSheet (*model)));
     }
 
     /** A thousand sheets, each as a PDF and every tenth also as a PNG. The first two
@@ -82,7 +82,7 @@ namespace
 
             for (int i = 0; i < 1000; ++i)
             {
-                const auto sheet = makeSheet();
+                const auto sheet = makeSheet (*model);
                 benchmark::DoNotOptimize (SheetFiles::pdfOf (sheet));
 
                 if (i % 10 == 0)

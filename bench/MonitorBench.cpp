@@ -45,7 +45,7 @@ namespace
         ports.addOutput ("DorrenZuza");
         model->setCurrentOutputDevice ("DorrenZuza");
 
-        DeviceMonitor monitor;
+        DeviceMonitor monitor (*model);
         MonitorComponent view (monitor);
         juce::Image canvas (juce::Image::ARGB, view.getWidth(), view.getHeight(), true, juce::SoftwareImageType());
 

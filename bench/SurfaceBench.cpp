@@ -14,7 +14,7 @@ namespace
         vexa::test::FreshModel model;
         model->setCtMode (CtMode (mode));
         model->setCtRefs (CtRefs (CtRefs::steinberg));
-        MixerSection surface;
+        MixerSection surface (*model);
 
         for (auto _ : state)
             surface.setButtonTypes();
@@ -26,7 +26,7 @@ namespace
 
         for (auto _ : state)
         {
-            MixerSection surface;
+            MixerSection surface (*model);
             benchmark::DoNotOptimize (surface.getControl (0));
         }
     }

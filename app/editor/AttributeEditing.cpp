@@ -14,17 +14,9 @@
 #include "editor/SurfaceSlots.h"
 #include "mapping/SurfacePaging.h"
 #include "model/This.h"
-#include "upload/UploadMessages.h"
 
 namespace
 {
-    Stavik& model()
-    {
-        auto* instance = Stavik::getInstance();
-        jassert (instance != nullptr);
-        return *instance;
-    }
-
     using SurfacePaging::zoomDirectionActive;
 
     /** While no zoom/direction button is active both jog halves show the one jog wheel:
@@ -157,19 +149,19 @@ namespace
 //==============================================================================
 void ContentComponent::stabilize_controls()
 {
-    const auto m = model().getCurrentCtMode();
+    const auto m = model.getCurrentCtMode();
 
     ptclBox.setEnabled (isUsdf (m));
     refsBox.setEnabled (m.choosesMessageNumbers());
     triggerModeBox.setVisible (bTest && m.isMack());
 
-    refsBox.setSelectedId (refsBox.isEnabled() ? model().getCurrentCtRefs().getIndex() + 1 : -1, juce::dontSendNotification);
+    refsBox.setSelectedId (refsBox.isEnabled() ? model.getCurrentCtRefs().getIndex() + 1 : -1, juce::dontSendNotification);
 
     typeLabel.setText (m.isMack() ? "Message Type" : "Value1", juce::dontSendNotification);
     chanLabel.setText (m.isMack() ? "Channel" : "Value2", juce::dontSendNotification);
     funcLabel.setText (showFuncOrMsg (m) ? "Function" : "Message Number", juce::dontSendNotification);
 
-    ptclBox.setSelectedId (model().getCurrPtcl() + 1, juce::dontSendNotification);
+    ptclBox.setSelectedId (model.getCurrPtcl() + 1, juce::dontSendNotification);
 
     // Regenerates the current map from the working tables and rebinds the surface.
     mixer.setButtonTypes();
@@ -216,7 +208,7 @@ void ContentComponent::updWith (MapComboBox& box, MappableButton& control)
 
 void ContentComponent::fillChoices (MapComboBox& box, int id)
 {
-    const auto m = model().getCurrentCtMode();
+    const auto m = model.getCurrentCtMode();
 
     if (&box == &typeBox)
     {
@@ -245,7 +237,7 @@ void ContentComponent::fillChoices (MapComboBox& box, int id)
 
 void ContentComponent::updEnabledState (MapComboBox& box)
 {
-    const auto m = model().getCurrentCtMode();
+    const auto m = model.getCurrentCtMode();
 
     if (&box == &typeBox || &box == &chanBox)
         box.setEnabled (isUsdf (m));
@@ -262,7 +254,7 @@ void ContentComponent::updEnabledState (MapComboBox& box)
 
 int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
 {
-    const auto m = model().getCurrentCtMode();
+    const auto m = model.getCurrentCtMode();
     const int id = control.getControlId();
     const int k = cid2kind (id);
     const bool userHui = m.isUdHui();
@@ -290,11 +282,11 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
         else if (m.isHui())   // the fixed HUI map: its value is the function
             return Defa::selForval2 (m, k, control.getIntValue());
         else
-            return Defa::getMsVal (id);
+            return Defa::getMsVal (m, id);
     }
 
     if (&box == &triggerModeBox)
-        return Messages::getTriggerMode();
+        return model.getTriggerMode();
 
     return -1;
 }
@@ -332,12 +324,12 @@ void ContentComponent::triggerModeChosen()
     const int n = triggerModeBox.getSelectedId();
 
     if (n == 1 || n == 2)
-        Messages::setTriggerMode (n - 1);
+        model.setTriggerMode (n - 1);
 }
 
 void ContentComponent::typeChosen (MappableButton& ctl)
 {
-    const auto m = model().getCurrentCtMode();
+    const auto m = model.getCurrentCtMode();
     const int id = ctl.getControlId();
     const int k = cid2kind (id);
     const bool userHui = m.isUdHui();
@@ -366,7 +358,7 @@ void ContentComponent::typeChosen (MappableButton& ctl)
 
 void ContentComponent::channelChosen (MappableButton& ctl)
 {
-    const auto m = model().getCurrentCtMode();
+    const auto m = model.getCurrentCtMode();
     const int id = ctl.getControlId();
     const int k = cid2kind (id);
     const int s = chanBox.getSelectedId() - 1;
@@ -401,7 +393,7 @@ void ContentComponent::channelChosen (MappableButton& ctl)
 
 void ContentComponent::functionChosen (MappableButton& ctl)
 {
-    const auto m = model().getCurrentCtMode();
+    const auto m = model.getCurrentCtMode();
     const int id = ctl.getControlId();
     const int k = cid2kind (id);
     const int f = funcBox.getSelectedItemIndex();

@@ -63,17 +63,11 @@ namespace
         box.addListener (&panel);
         box.setWantsKeyboardFocus (false);
     }
-
-    Stavik& model()
-    {
-        auto* instance = Stavik::getInstance();
-        jassert (instance != nullptr);   // the model outlives the main window at both ends
-        return *instance;
-    }
 }
 
 //==============================================================================
-ContentComponent::ContentComponent()
+ContentComponent::ContentComponent (Stavik& modelToEdit)
+    : model (modelToEdit), mixer (modelToEdit)
 {
     setLookAndFeel (&lookAndFeel);
     tarvoLogo   = juce::ImageCache::getFromMemory (BinaryData::TarvoLogo_png, BinaryData::TarvoLogo_pngSize);
@@ -83,7 +77,7 @@ ContentComponent::ContentComponent()
 
     addAndMakeVisible (mixer);
 
-    const auto mode = model().getCurrentCtMode();
+    const auto mode = model.getCurrentCtMode();
     setUpModelSelectors();
     setUpAttributeSelectors (mode);
     setUpCommandButtons();
@@ -187,8 +181,8 @@ ContentComponent::~ContentComponent()
 
 int ContentComponent::updPtcl()
 {
-    const int protocol = model().getCurrPtcl();
-    model().setPtcl (protocol);
+    const int protocol = model.getCurrPtcl();
+    model.setPtcl (protocol);
     return protocol;
 }
 
@@ -368,7 +362,7 @@ bool ContentComponent::handleShortcut (const juce::KeyPress& key)
         else if (code == 'O' && ! modifiers.isShiftDown())                  loadMapping();
         else if (code == 'Z' && ! modifiers.isShiftDown())                  undoChange();
         else if ((code == 'Z' && modifiers.isShiftDown()) || code == 'Y')   redoChange();
-        else if (code == keyExportSheet && ! modifiers.isShiftDown())       SheetExport::chooseFileAndExport (this);
+        else if (code == keyExportSheet && ! modifiers.isShiftDown())       SheetExport::chooseFileAndExport (model, this);
         else return false;
 
         return true;
@@ -381,7 +375,7 @@ bool ContentComponent::handleShortcut (const juce::KeyPress& key)
     if (code == keyReset)
     {
         // Back to the factory map of the current mode, as one step the user can undo.
-        model().performChange ("Reset", [] { model().resetCurrentMap(); });
+        model.performChange ("Reset", [this] { model.resetCurrentMap(); });
         stabilize_controls();
     }
     else if (code == keySend)
@@ -446,8 +440,8 @@ void ContentComponent::buttonClicked (juce::Button* button)
 void ContentComponent::chooseOutputDevice()
 {
     // The output chosen in this run, else the one chosen in an earlier run.
-    const auto current = model().getCurrentOutputDevice();
-    auto chooser = std::make_unique<DeviceSelectComponent> (current.isNotEmpty() ? current : model().getRememberedOutput());
+    const auto current = model.getCurrentOutputDevice();
+    auto chooser = std::make_unique<DeviceSelectComponent> (current.isNotEmpty() ? current : model.getRememberedOutput());
 
     tarvo::ModalDialogOptions options;
     options.title = "Select your device to connect";
@@ -459,7 +453,7 @@ void ContentComponent::chooseOutputDevice()
     options.resizable = false;
 
     if (tarvo::dialogs().runModal (options) > 0)
-        model().setCurrentOutputDevice (chooser->getLastSelectedDevice());
+        model.setCurrentOutputDevice (chooser->getLastSelectedDevice());
 }
 
 void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
@@ -469,18 +463,18 @@ void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
         // The user-defined mode of the protocol first, then the protocol: the model
         // remembers the protocol for the "User Define" entry only while such a mode is current.
         const int protocol = ptclBox.getSelectedPtcl();
-        model().setCtMode (CtMode::userDefinedFor (protocol));
-        model().setPtcl (protocol);
+        model.setCtMode (CtMode::userDefinedFor (protocol));
+        model.setPtcl (protocol);
         stabilize_controls();
     }
     else if (comboBox == &modeBox)
     {
-        model().setCtMode (modeBox.getSelectedMode());
+        model.setCtMode (modeBox.getSelectedMode());
         stabilize_controls();
     }
     else if (comboBox == &refsBox)
     {
-        model().setCtRefs (refsBox.getSelection());
+        model.setCtRefs (refsBox.getSelection());
         stabilize_controls();
 
         if (auto* selected = findSelectedControl())
@@ -490,7 +484,7 @@ void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
     else if (comboBox == &typeBox || comboBox == &chanBox || comboBox == &funcBox)
     {
         // An edit of the map: one step the user can undo.
-        model().performChange ("Edit", [this, comboBox] { attributeBoxChanged (*static_cast<MapComboBox*> (comboBox)); });
+        model.performChange ("Edit", [this, comboBox] { attributeBoxChanged (*static_cast<MapComboBox*> (comboBox)); });
     }
     else if (comboBox == &triggerModeBox)
     {
@@ -501,8 +495,8 @@ void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
 //==============================================================================
 void ContentComponent::doSending()
 {
-    model().chooseRememberedOutputIfPresent();
-    const auto result = model().sendCurrMappings();
+    model.chooseRememberedOutputIfPresent();
+    const auto result = model.sendCurrMappings();
 
     if (! result.failed())
     {
@@ -513,7 +507,7 @@ void ContentComponent::doSending()
 
     auto message = result.getErrorMessage();
 
-    if (model().getCurrentOutputDevice().isEmpty())
+    if (model.getCurrentOutputDevice().isEmpty())
         message << "\n\nPress \"Connect\" to choose the MIDI output of your Dorren Zave.";
 
     tarvo::dialogs().showMessageAsync (tarvo::AlertStyle::warning, "Send Mapping", message);

@@ -8,6 +8,7 @@
 #include "editor/VexaLookAndFeel.h"
 
 class DeviceMonitor;
+class Stavik;
 class MonitorWindow;
 struct MonitorEntry;
 
@@ -36,7 +37,8 @@ class ContentComponent : public juce::Component,
                          public juce::ComboBox::Listener
 {
 public:
-    ContentComponent();
+    /** The panel edits the model it is given, which outlives it. */
+    explicit ContentComponent (Stavik& modelToEdit);
     ~ContentComponent() override;
 
     void mouseMove (const juce::MouseEvent& event) override;
@@ -51,6 +53,9 @@ public:
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
     /** A screen reader goes through the whole panel in reading order (PanelAccessibility.h). */
     std::unique_ptr<juce::ComponentTraverser> createFocusTraverser() override;
+
+    /** The model the panel edits. */
+    Stavik& getModel() const noexcept   { return model; }
 
     /** Reads the model's protocol and sets it again; returns it. */
     int updPtcl();
@@ -162,6 +167,8 @@ public:
     bool isShowingAboutHint() const noexcept          { return showAboutHint; }
 
 private:
+    Stavik& model;
+
     /** A group for screen readers, titled and described by PanelAccessibility. */
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
@@ -229,9 +236,9 @@ private:
     juce::Label directionLabel;
     juce::Label triggerModeLabel;
     juce::Label fileLabel;
-    CtPtclComboBox ptclBox;
-    CtModeComboBox modeBox;
-    CtRefsComboBox refsBox;
+    CtPtclComboBox ptclBox { model };
+    CtModeComboBox modeBox { model };
+    CtRefsComboBox refsBox { model };
     MapComboBox funcBox;
     MapComboBox chanBox;
     MapComboBox typeBox;

@@ -100,7 +100,7 @@ namespace
 
 void ControlTooltips::describePanel (ContentComponent& panel)
 {
-    const auto mode = Stavik::getInstance()->getCurrentCtMode();
+    const auto mode = panel.getModel().getCurrentCtMode();
     const auto fixedMap = "The " + mode.getName() + " map is the device's factory map and cannot be changed: "
                           "choose \"User Define\" to edit a map";
 

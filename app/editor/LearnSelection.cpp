@@ -10,7 +10,7 @@
 
 void ContentComponent::startDeviceMonitor()
 {
-    deviceMonitor = std::make_unique<DeviceMonitor>();
+    deviceMonitor = std::make_unique<DeviceMonitor> (model);
     deviceMonitor->setLearnHandler ([this] (const MonitorEntry& entry) { learned (entry); });
 }
 

@@ -9,17 +9,14 @@
 
 namespace
 {
-    /** The mode of the model's current map, read afresh for every edit; -1 without a model. */
-    int currentMapMode()
+    /** The mode of the model's current map, read afresh for every edit. */
+    int currentMapMode (const Stavik& model)
     {
-        if (auto* model = Stavik::getInstance())
-            return model->getCurrentMap().getCtMode();
-
-        return -1;
+        return model.getCurrentMap().getCtMode();
     }
 
     /** The working row that an edit of the message type or channel changes (the mode's
-        edited table); none in a mode whose mapping is fixed, or without a model. */
+        edited table); none in a mode whose mapping is fixed. */
     Defa::AttrRow* editableRow (int mode, int id) noexcept
     {
         auto* table = Defa::editedTableForMode (mode);
@@ -28,7 +25,8 @@ namespace
 }
 
 //==============================================================================
-MappableButton::MappableButton (const juce::String& name) : juce::TextButton (name)
+MappableButton::MappableButton (const Stavik& modelToShow, const juce::String& name)
+    : juce::TextButton (name), model (modelToShow)
 {
     setColour (juce::TextButton::buttonOnColourId, juce::Colours::lightskyblue);
     setColour (juce::TextButton::buttonColourId, juce::Colour (0xff292939));
@@ -56,7 +54,7 @@ int MappableButton::getV2() const        { return value2.getValue(); }
 //==============================================================================
 void MappableButton::setVal (int v)
 {
-    const int mode = currentMapMode();
+    const int mode = currentMapMode (model);
 
     if (CtMode (mode).isUdHui())
     {
@@ -77,7 +75,7 @@ void MappableButton::setVal (int v)
 
 void MappableButton::setMsgType (int typeByte)
 {
-    if (auto* row = editableRow (currentMapMode(), controlId))
+    if (auto* row = editableRow (currentMapMode (model), controlId))
     {
         (*row)[0] = (unsigned char) (typeByte & 0xff);
         (*row)[1] = (unsigned char) (((typeByte << 4) | ((*row)[1] & 0x0f)) & 0xff);
@@ -92,7 +90,7 @@ void MappableButton::setChan (int channel)
 {
     // The channel lives in the low nibble; a number outside 1..16 must not spill into
     // the message type in the high nibble.
-    if (auto* row = editableRow (currentMapMode(), controlId))
+    if (auto* row = editableRow (currentMapMode (model), controlId))
         (*row)[1] = (unsigned char) (((channel - 1) & 0x0f) | ((*row)[1] & 0xf0));
 
     chan = channel;
@@ -144,12 +142,7 @@ void MappableButton::updateText()
 
 juce::String MappableButton::getLabelText()
 {
-    auto* model = Stavik::getInstance();
-
-    if (model == nullptr)
-        return {};
-
-    return ControlLabels::labelOf (model->getCurrentCtMode(), model->getCurrentCtRefs(), kind, controlId,
+    return ControlLabels::labelOf (model.getCurrentCtMode(), model.getCurrentCtRefs(), kind, controlId,
                                    getIntValue(), getV1(), getV2());
 }
 
@@ -160,13 +153,11 @@ ControlTooltips::Message MappableButton::currentMessage() const
 
 juce::String MappableButton::getTooltip()
 {
-    auto* model = Stavik::getInstance();
-
-    if (model == nullptr || ! ControlIds::mapped.contains (controlId))
+    if (! ControlIds::mapped.contains (controlId))
         return isEnabled() ? juce::TextButton::getTooltip()
                            : ControlTooltips::forDisabledControl (controlId, getButtonText(), {});
 
-    auto text = ControlTooltips::forControl (model->getCurrentCtMode(), controlId, currentMessage(), getLabelText());
+    auto text = ControlTooltips::forControl (model.getCurrentCtMode(), controlId, currentMessage(), getLabelText());
 
     // The first line names the control; the shared jog wheel id gets its half.
     text = nameWithPlace() + text.fromFirstOccurrenceOf ("\n", true, false);
@@ -193,12 +184,10 @@ juce::String MappableButton::getControlName()
 
 juce::String MappableButton::getWhatItSends()
 {
-    auto* model = Stavik::getInstance();
-
-    if (model == nullptr || ! ControlIds::mapped.contains (controlId))
+    if (! ControlIds::mapped.contains (controlId))
         return "Sends nothing";
 
-    return ControlTooltips::whatItSends (model->getCurrentCtMode(), currentMessage(), getLabelText());
+    return ControlTooltips::whatItSends (model.getCurrentCtMode(), currentMessage(), getLabelText());
 }
 
 juce::String MappableButton::getShownLabel() const

@@ -5,6 +5,8 @@
 #include "editor/ControlTooltips.h"
 #include "mapping/ControllerMap.h"
 
+class Stavik;
+
 /** One physical control of the Dorren Zave on the surface view.
 
     A text button that knows its control id and kind and is bound to the control's node
@@ -19,7 +21,8 @@
 class MappableButton : public juce::TextButton
 {
 public:
-    explicit MappableButton (const juce::String& name);
+    /** The control shows and edits the current map of the model, which outlives it. */
+    MappableButton (const Stavik& modelToShow, const juce::String& name);
     ~MappableButton() override;
 
     /** Shows the label text on the caption (without notification) or, without a caption, as the button text. */
@@ -91,6 +94,7 @@ private:
     /** The physical control's name, with the place where its id does not say it. */
     juce::String nameWithPlace() const;
 
+    const Stavik& model;
     juce::Label* label = nullptr;
     juce::String placeInName;
     int controlId = 0;

@@ -65,7 +65,7 @@ namespace
 
         const int type = Defa::getMsgType (mode, id);
         const int selection = Defa::selForMsgType (type);
-        const int number = Defa::getMsVal (id);
+        const int number = Defa::getMsVal (mode, id);
 
         cell.message = juce::String (Defa::msgTypes[(size_t) selection].data()) + dot + "ch " + juce::String (Defa::getChan (mode, id));
 
@@ -80,11 +80,10 @@ namespace
     }
 }
 
-juce::String MappingSheet::nameOfCurrentMap()
+juce::String MappingSheet::nameOfCurrentMap (const Stavik& model)
 {
-    auto* model = Stavik::getInstance();
-    const auto file = model->getFileOfCurrentMap();
-    const auto mode = model->getCurrentCtMode();
+    const auto file = model.getFileOfCurrentMap();
+    const auto mode = model.getCurrentCtMode();
 
     if (file != juce::File())
         return file.getFileName();
@@ -93,7 +92,7 @@ juce::String MappingSheet::nameOfCurrentMap()
     return mode.isUsdf() ? mode.getName() + " map, not saved" : mode.getName() + " factory map";
 }
 
-MappingSheet MappingSheet::ofCurrentMap (const juce::String& mapName, const juce::Time& date)
+MappingSheet MappingSheet::ofCurrentMap (Stavik& model, const juce::String& mapName, const juce::Time& date)
 {
     MappingSheet sheet;
     sheet.mapName = mapName;
@@ -101,12 +100,11 @@ MappingSheet MappingSheet::ofCurrentMap (const juce::String& mapName, const juce
 
     // The view regenerates the map as it binds its controls, so the labels below are
     // read from the map the editor shows.
-    sheet.readSurface();
+    sheet.readSurface (model);
 
-    auto* model = Stavik::getInstance();
-    const auto map = model->getCurrentMap();
-    sheet.mode = model->getCurrentCtMode();
-    sheet.refs = model->getCurrentCtRefs();
+    const auto map = model.getCurrentMap();
+    sheet.mode = model.getCurrentCtMode();
+    sheet.refs = model.getCurrentCtRefs();
 
     const auto cellOf = [&] (int id) { return cellOfControl (sheet.mode, sheet.refs, map, id); };
 
@@ -133,10 +131,10 @@ MappingSheet MappingSheet::ofCurrentMap (const juce::String& mapName, const juce
     return sheet;
 }
 
-void MappingSheet::readSurface()
+void MappingSheet::readSurface (Stavik& model)
 {
     const FirstPageOfSurface firstPage;
-    MixerSection view;
+    MixerSection view (model);
     view.setBounds (0, (int) surfaceTop, 901, 500);
 
     // In the view's child order: the captions, then the controls above them.

@@ -3,6 +3,8 @@
 #include "editor/SheetCanvas.h"
 #include "mapping/ControllerMap.h"
 
+class Stavik;
+
 /** A mapping sheet: the whole map on one printable page, to keep beside the desk.
 
     The page shows the surface as the editor draws it (the controls at their places,
@@ -47,12 +49,12 @@ public:
 
     /** The sheet of the model's current map. The title names the map (its file's name,
         nameOfCurrentMap()) and the date. */
-    static MappingSheet ofCurrentMap (const juce::String& mapName, const juce::Time& date);
+    static MappingSheet ofCurrentMap (Stavik& model, const juce::String& mapName, const juce::Time& date);
 
     /** The name of the model's current map: the file it last came from or went to, else
         the mode's, "Logic Pro factory map" (a user-defined map without a file: "User
         Define map, not saved"). */
-    static juce::String nameOfCurrentMap();
+    static juce::String nameOfCurrentMap (const Stavik& model);
 
     /** Draws the whole page. */
     void draw (SheetCanvas& canvas) const;
@@ -71,7 +73,7 @@ public:
 private:
     MappingSheet() = default;
 
-    void readSurface();
+    void readSurface (Stavik& model);
     void drawTitle (SheetCanvas&, juce::Rectangle<float> area) const;
     void drawSurface (SheetCanvas&, juce::Rectangle<float> area) const;
     void drawKnobTable (SheetCanvas&, juce::Rectangle<float> area) const;

@@ -209,7 +209,7 @@ juce::String MixerSection::placeholderTextOf (int slot)
     return {};
 }
 
-MixerSection::MixerSection()
+MixerSection::MixerSection (Stavik& modelToShow) : model (modelToShow)
 {
     for (const int index : captionCreationOrder)
     {
@@ -228,7 +228,7 @@ MixerSection::MixerSection()
     {
         const auto& layout = controlLayouts()[(size_t) slot];
         auto& control = controls[(size_t) slot];
-        control = std::make_unique<MappableButton> (juce::String());
+        control = std::make_unique<MappableButton> (model, juce::String());
         addAndMakeVisible (*control);
         control->setButtonText (layout.text);
         // A disabled control still takes the mouse's hover, so that its tooltip can say
@@ -305,20 +305,15 @@ void MixerSection::bind (int slot, int id, CtKind kind, int captionIndex)
         control.setLabel (captions[(size_t) captionIndex].get());
 
     control.setType (kind);
-    control.setMapping (Stavik::getInstance()->getCurrentMap().getControlById (id));
+    control.setMapping (model.getCurrentMap().getControlById (id));
     control.setColour (juce::TextButton::buttonOnColourId, boundOnColour);
 }
 
 void MixerSection::setButtonTypes()
 {
-    auto* model = Stavik::getInstance();
-
-    if (model == nullptr)
-        return;
-
     // The Mackie-protocol working tables hold the user's edits: bring every entry of the
     // current map in line with them (and the HUI maps with their functions).
-    model->regenerateCurrentMap();
+    model.regenerateCurrentMap();
 
     giveUnmappedIds();
     bindMappedControls();

@@ -5,6 +5,8 @@
 #include "editor/MappableButton.h"
 #include "editor/SurfaceSlots.h"
 
+class Stavik;
+
 /** Horizontal positions on the surface come from these single-precision constants,
     worked out once at start-up from the device's panel drawing and cut to whole pixels
     (toward zero) when bounds are set. */
@@ -38,7 +40,8 @@ public:
     static constexpr int numControls = SurfaceSlots::numSlots;
     static constexpr int numCaptions = 22;
 
-    MixerSection();
+    /** The surface shows the current map of the model, which outlives it. */
+    explicit MixerSection (Stavik& modelToShow);
     ~MixerSection() override;
 
     void resized() override;
@@ -70,6 +73,7 @@ private:
     void bindMappedControls();
     void bind (int slot, int id, CtKind kind, int captionIndex = -1);
 
+    Stavik& model;
     std::array<std::unique_ptr<MappableButton>, numControls> controls;
     std::array<std::unique_ptr<juce::Label>, numCaptions> captions;
 

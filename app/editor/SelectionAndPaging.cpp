@@ -11,9 +11,9 @@
 
 namespace
 {
-    juce::ValueTree entryOfCurrentMap (int id)
+    juce::ValueTree entryOfCurrentMap (const Stavik& model, int id)
     {
-        return Stavik::getInstance()->getCurrentMap().getControlById (id);
+        return model.getCurrentMap().getControlById (id);
     }
 
     void light (MappableButton* control, bool on = true)
@@ -123,7 +123,7 @@ MappableButton* ContentComponent::showLayer (int layer)
     iSelLayerLastime = layer;
 
     for (int p = 0; p < SurfaceSlots::channelsPerLayer; ++p)
-        mixer.getControl (SurfaceSlots::firstChannel + p)->setMapping (entryOfCurrentMap (ControlIds::channelButton (layer, p)));
+        mixer.getControl (SurfaceSlots::firstChannel + p)->setMapping (entryOfCurrentMap (model, ControlIds::channelButton (layer, p)));
 
     auto* selected = mixer.getControl (SurfaceSlots::firstChannel + iSel1of8Lastime);
     setToggleState (selected, true);
@@ -142,8 +142,8 @@ MappableButton* ContentComponent::toggleKnobBank (MappableButton& bankButton)
 
     for (int p = 0; p < SurfaceSlots::knobsPerBank; ++p)
     {
-        mixer.getControl (SurfaceSlots::firstKnob + p)->setMapping (entryOfCurrentMap (knobs.first + p));
-        mixer.getControl (SurfaceSlots::firstBelowKnob + p)->setMapping (entryOfCurrentMap (below.first + p));
+        mixer.getControl (SurfaceSlots::firstKnob + p)->setMapping (entryOfCurrentMap (model, knobs.first + p));
+        mixer.getControl (SurfaceSlots::firstBelowKnob + p)->setMapping (entryOfCurrentMap (model, below.first + p));
     }
 
     auto* selected = mixer.getControl (SurfaceSlots::firstKnob + iSelKnoLastime);
@@ -176,7 +176,7 @@ MappableButton* ContentComponent::toggleZoomDirection (MappableButton& button)
     }
 
     for (int half = 0; half < 2; ++half)
-        mixer.getControl (SurfaceSlots::jogHalf (half))->setMapping (entryOfCurrentMap (ControlIds::jogHalf (iSelDireZoomLastime, half)));
+        mixer.getControl (SurfaceSlots::jogHalf (half))->setMapping (entryOfCurrentMap (model, ControlIds::jogHalf (iSelDireZoomLastime, half)));
 
     auto* selected = mixer.getControl (SurfaceSlots::jogHalf (iSelJogLRLastime));
 

@@ -3,7 +3,7 @@
 
 namespace
 {
-    /** Mode, protocol and reference of the model, or the start-up values when there is no model. */
+    /** Mode, protocol and reference of the model. */
     struct ModelState
     {
         CtMode mode { CtMode::mackie };
@@ -11,18 +11,9 @@ namespace
         CtRefs refs { CtRefs::midiValues };
     };
 
-    ModelState currentModelState()
+    ModelState currentModelState (const Stavik& model)
     {
-        ModelState state;
-
-        if (auto* model = Stavik::getInstance())
-        {
-            state.mode = model->getCurrentCtMode();
-            state.protocol = model->getCurrPtcl();
-            state.refs = model->getCurrentCtRefs();
-        }
-
-        return state;
+        return { model.getCurrentCtMode(), model.getCurrPtcl(), model.getCurrentCtRefs() };
     }
 
     /** Adds an entry "<id>) <name>" with the next item id. */
@@ -34,12 +25,12 @@ namespace
 }
 
 //==============================================================================
-CtPtclComboBox::CtPtclComboBox() : TitledComboBox (juce::String())
+CtPtclComboBox::CtPtclComboBox (const Stavik& modelToShow) : TitledComboBox (juce::String()), model (modelToShow)
 {
     for (const auto* name : PtclName)
         addNumberedItem (*this, name);
 
-    const auto state = currentModelState();
+    const auto state = currentModelState (model);
     setSelectedItemIndex (state.protocol, juce::dontSendNotification);
     setEnabled (state.mode.isUsdf());
 }
@@ -51,17 +42,17 @@ int CtPtclComboBox::getSelectedPtcl() const
     const int index = getSelectedItemIndex();
 
     // Without a selection there is no protocol to switch to; keep the model's.
-    return index >= 0 ? index : currentModelState().protocol;
+    return index >= 0 ? index : currentModelState (model).protocol;
 }
 
 //==============================================================================
-CtModeComboBox::CtModeComboBox() : TitledComboBox (juce::String())
+CtModeComboBox::CtModeComboBox (const Stavik& modelToShow) : TitledComboBox (juce::String()), model (modelToShow)
 {
     // Modes that share an entry (the user-defined ones) show it once, by the first one's name.
     for (int position = 0; position < ControlModes::numSelectorPositions(); ++position)
         addNumberedItem (*this, ControlModes::atSelectorPosition (position, ControlModes::mcp)->name);
 
-    setSelectedItemIndex (currentModelState().mode.getIndex(), juce::dontSendNotification);
+    setSelectedItemIndex (currentModelState (model).mode.getIndex(), juce::dontSendNotification);
 }
 
 CtModeComboBox::~CtModeComboBox() = default;
@@ -71,20 +62,20 @@ CtMode CtModeComboBox::getSelectedMode() const
     const int position = getSelectedItemIndex();
 
     if (! juce::isPositiveAndBelow (position, ControlModes::numSelectorPositions()))
-        return currentModelState().mode;
+        return currentModelState (model).mode;
 
     // An entry shared by the user-defined modes means the one of the protocol last chosen
     // in such a mode; a remembered protocol that none of them has reads as the first (MCP).
-    return CtMode (ControlModes::atSelectorPosition (position, g_LastPtcl4Usdf)->id);
+    return CtMode (ControlModes::atSelectorPosition (position, model.getLastUserDefinedProtocol())->id);
 }
 
 //==============================================================================
-CtRefsComboBox::CtRefsComboBox() : TitledComboBox (juce::String())
+CtRefsComboBox::CtRefsComboBox (const Stavik& modelToShow) : TitledComboBox (juce::String()), model (modelToShow)
 {
     for (int refs = CtRefs::midiValues; refs <= CtRefs::audition; ++refs)
         addNumberedItem (*this, CtRefs::nameForType (refs));
 
-    const auto state = currentModelState();
+    const auto state = currentModelState (model);
     setSelectedItemIndex (state.refs.getIndex(), juce::dontSendNotification);
     setEnabled (state.mode.choosesMessageNumbers());
 }
@@ -94,7 +85,7 @@ CtRefsComboBox::~CtRefsComboBox() = default;
 CtRefs CtRefsComboBox::getSelection() const
 {
     const int index = getSelectedItemIndex();
-    return index >= 0 ? CtRefs (index) : currentModelState().refs;
+    return index >= 0 ? CtRefs (index) : currentModelState (model).refs;
 }
 
 //==============================================================================

@@ -5,6 +5,8 @@
 #include "editor/TitledComboBox.h"
 #include "mapping/ControllerMap.h"
 
+class Stavik;
+
 //==============================================================================
 // The drop-down selectors and command buttons of the editor panel. The three model
 // selectors fill their entries and pick their initial entry from the application
@@ -21,13 +23,15 @@
 class CtPtclComboBox : public TitledComboBox
 {
 public:
-    CtPtclComboBox();
+    explicit CtPtclComboBox (const Stavik& modelToShow);
     ~CtPtclComboBox() override;
 
     /** The selected protocol id (0 MCP, 1 HUI); the model's protocol when nothing is selected. */
     int getSelectedPtcl() const;
 
 private:
+    const Stavik& model;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtPtclComboBox)
 };
 
@@ -36,13 +40,15 @@ private:
 class CtModeComboBox : public TitledComboBox
 {
 public:
-    CtModeComboBox();
+    explicit CtModeComboBox (const Stavik& modelToShow);
     ~CtModeComboBox() override;
 
     /** The mode of the selected entry; the model's current mode when nothing is selected. */
     CtMode getSelectedMode() const;
 
 private:
+    const Stavik& model;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtModeComboBox)
 };
 
@@ -51,13 +57,15 @@ private:
 class CtRefsComboBox : public TitledComboBox
 {
 public:
-    CtRefsComboBox();
+    explicit CtRefsComboBox (const Stavik& modelToShow);
     ~CtRefsComboBox() override;
 
     /** The reference of the selected entry; the model's current reference when nothing is selected. */
     CtRefs getSelection() const;
 
 private:
+    const Stavik& model;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtRefsComboBox)
 };
 

@@ -27,9 +27,8 @@ namespace
     }
 }
 
-void SheetExport::chooseFileAndExport (juce::Component* associatedComponent)
+void SheetExport::chooseFileAndExport (Stavik& model, juce::Component* associatedComponent)
 {
-    auto& model = *Stavik::getInstance();
     const auto chosen = tarvo::dialogs().chooseFileToSave (commandName, chooserStart (model), "*.pdf;*.png", true);
 
     if (! chosen)
@@ -45,7 +44,7 @@ void SheetExport::chooseFileAndExport (juce::Component* associatedComponent)
         return;
 
     // Named after the map (its file, else its mode), not after the sheet's own file.
-    const auto sheet = MappingSheet::ofCurrentMap (MappingSheet::nameOfCurrentMap(), juce::Time::getCurrentTime());
+    const auto sheet = MappingSheet::ofCurrentMap (model, MappingSheet::nameOfCurrentMap (model), juce::Time::getCurrentTime());
     const auto written = SheetFiles::write (sheet, file);
 
     if (written.failed())

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class Stavik;
+
 /** The editor's "Export Sheet…" command (Ctrl+P): asks for a file through the dialog
     seam (opening beside the map's file, else in the last folder) and writes the mapping
     sheet of the current map there, as PNG or PDF by the file's extension; a name typed
@@ -12,5 +14,6 @@ namespace SheetExport
     /** The command's name, as a person sees it. */
     inline const juce::String commandName { juce::CharPointer_UTF8 ("Export Sheet\xe2\x80\xa6") };
 
-    void chooseFileAndExport (juce::Component* associatedComponent);
+    /** The sheet of the model's current map. */
+    void chooseFileAndExport (Stavik& model, juce::Component* associatedComponent);
 }

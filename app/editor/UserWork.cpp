@@ -10,13 +10,6 @@
 
 namespace
 {
-    Stavik& model()
-    {
-        auto* instance = Stavik::getInstance();
-        jassert (instance != nullptr);
-        return *instance;
-    }
-
     constexpr const char* extension = ".vexa";
 
     /** The name the user typed, with ".vexa" when it has no extension of its own: the
@@ -27,23 +20,23 @@ namespace
     }
 
     /** Where a chooser opens: beside the current map's file, else the last folder used. */
-    juce::File chooserStart()
+    juce::File chooserStart (const Stavik& model)
     {
-        const auto file = model().getFileOfCurrentMap();
-        return file.getParentDirectory().isDirectory() ? file : model().getLastFolder();
+        const auto file = model.getFileOfCurrentMap();
+        return file.getParentDirectory().isDirectory() ? file : model.getLastFolder();
     }
 }
 
 //==============================================================================
 bool ContentComponent::saveMapping()
 {
-    const auto chosen = tarvo::dialogs().chooseFileToSave ("Save Mapping", chooserStart(), "*.vexa", true);
+    const auto chosen = tarvo::dialogs().chooseFileToSave ("Save Mapping", chooserStart (model), "*.vexa", true);
 
     if (! chosen)
         return false;
 
     const auto file = withMappingExtension (*chosen);
-    model().setLastFolder (file.getParentDirectory());
+    model.setLastFolder (file.getParentDirectory());
 
     // The chooser warned about the name typed, not about the one with ".vexa" added.
     if (file != *chosen && file.exists()
@@ -52,7 +45,7 @@ bool ContentComponent::saveMapping()
         return false;
 
     juce::String reason;
-    const auto result = model().saveCurrentMapping (file, reason);
+    const auto result = model.saveCurrentMapping (file, reason);
 
     if (result.failed())
     {
@@ -66,9 +59,9 @@ bool ContentComponent::saveMapping()
 
 void ContentComponent::loadMapping()
 {
-    if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", chooserStart(), "*.vexa"))
+    if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", chooserStart (model), "*.vexa"))
     {
-        model().setLastFolder (file->getParentDirectory());
+        model.setLastFolder (file->getParentDirectory());
         openMappingFile (*file);
     }
 }
@@ -83,7 +76,7 @@ void ContentComponent::openMappingFile (const juce::File& file)
     juce::String reason;
 
     // A failed load changes nothing, so it leaves no step to undo.
-    model().performChange ("Load " + file.getFileName(), [&] { result = model().openFile (file, reason); });
+    model.performChange ("Load " + file.getFileName(), [&] { result = model.openFile (file, reason); });
 
     if (result.failed())
     {
@@ -103,26 +96,26 @@ void ContentComponent::showFileFailure (const juce::String& title, const juce::F
 //==============================================================================
 void ContentComponent::undoChange()
 {
-    if (model().undo())
+    if (model.undo())
         showCurrentMap();
 }
 
 void ContentComponent::redoChange()
 {
-    if (model().redo())
+    if (model.redo())
         showCurrentMap();
 }
 
 void ContentComponent::showCurrentMap()
 {
-    modeBox.setSelectedItemIndex (model().getCurrentMap().getCtMode().getIndex(), juce::dontSendNotification);
+    modeBox.setSelectedItemIndex (model.getCurrentMap().getCtMode().getIndex(), juce::dontSendNotification);
     stabilize_controls();
     updateFileLabel();
 }
 
 void ContentComponent::updateFileLabel()
 {
-    const auto file = model().getFileOfCurrentMap();
+    const auto file = model.getFileOfCurrentMap();
     fileLabel.setText (file == juce::File() ? juce::String() : "File: " + file.getFileName(), juce::dontSendNotification);
     fileLabel.setTooltip (file.getFullPathName());
     // A screen reader reads the name, then the path; with no file there is nothing to read.
@@ -134,8 +127,8 @@ void ContentComponent::updateFileLabel()
 bool ContentComponent::okToQuit()
 {
     // One question per map: a map saved here may leave the other one still unsaved.
-    for (auto mode = model().firstModeWithUnsavedChanges(); mode.getRow() != nullptr;
-              mode = model().firstModeWithUnsavedChanges())
+    for (auto mode = model.firstModeWithUnsavedChanges(); mode.getRow() != nullptr;
+              mode = model.firstModeWithUnsavedChanges())
     {
         switch (askAboutUnsavedChanges (mode, UnsavedChangesQuestion::beforeQuitting))
         {
@@ -150,9 +143,9 @@ bool ContentComponent::okToQuit()
 
 bool ContentComponent::okToReplaceMapOf (const juce::File& file)
 {
-    const auto mode = model().modeOfMappingFile (file);
+    const auto mode = model.modeOfMappingFile (file);
 
-    if (! model().hasUnsavedChanges (mode))
+    if (! model.hasUnsavedChanges (mode))
         return true;
 
     switch (askAboutUnsavedChanges (mode, "Save them before " + file.getFileName() + " replaces them?"))
@@ -166,10 +159,10 @@ bool ContentComponent::okToReplaceMapOf (const juce::File& file)
 int ContentComponent::askAboutUnsavedChanges (CtMode mode, const juce::String& question)
 {
     // The map in question is shown, so that Save File saves it.
-    if (model().getCurrentCtMode().getType() != mode.getType())
+    if (model.getCurrentCtMode().getType() != mode.getType())
     {
-        model().setCtMode (mode);
-        model().setPtcl (mode.getProtocol());
+        model.setCtMode (mode);
+        model.setPtcl (mode.getProtocol());
         showCurrentMap();
     }
 

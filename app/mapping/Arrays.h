@@ -203,9 +203,8 @@ namespace Defa
     /** The first choice whose value is the value; -1 when none is. */
     int selForval2 (int mode, int kind, int value) noexcept;
     int indexForvalue (int mode, int kind, int value) noexcept;
-    /** Message number of the control's working row in the current map's mode; 0 when
-        there is no model. */
-    int getMsVal (int id);
+    /** Message number of the control's working row in the mode; 0 for an unknown mode. */
+    int getMsVal (int mode, int id) noexcept;
 
     /** Text of choice i of a kind in a mode; type is the control's message type byte,
         which picks the name table in the Mackie-protocol modes. */

@@ -29,7 +29,7 @@ juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, int 
     {
         case 9:
             if (! mode.choosesMessageNumbers())   // the mode names its notes itself
-                return fromTable (Defa::getName (m, k, Defa::getMsVal (controlId)));
+                return fromTable (Defa::getName (m, k, Defa::getMsVal (m, controlId)));
 
             return fromTable (Defa::getButtonName (refs, value));
 

@@ -3,7 +3,6 @@
 
 #include "mapping/Arrays.h"
 #include "mapping/SurfacePaging.h"
-#include "model/This.h"
 
 namespace Defa
 {
@@ -111,12 +110,9 @@ int indexForvalue (int mode, int kind, int value) noexcept
     return selForval2 (mode, kind, value);
 }
 
-int getMsVal (int id)
+int getMsVal (int mode, int id) noexcept
 {
-    if (auto* model = Stavik::getInstance())
-        return workingRow (model->getCurrentCtMode(), id)[2];
-
-    return 0;
+    return workingRow (mode, id)[2];
 }
 
 //==============================================================================

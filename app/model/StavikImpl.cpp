@@ -6,7 +6,7 @@ Stavik::Impl::~Impl() = default;
 void Stavik::Impl::setCurrentPtcl (int newProtocol)
 {
     if (mode.isUsdf())
-        g_LastPtcl4Usdf = newProtocol;
+        lastUserDefinedProtocol = newProtocol;
 
     protocol = newProtocol;
 
@@ -111,7 +111,7 @@ MapSnapshot Stavik::Impl::capture() const
     MapSnapshot snapshot;
     snapshot.modes = modes.createCopy();
     snapshot.tables = WorkingTables::capture();
-    snapshot.lastPtcl4Usdf = g_LastPtcl4Usdf;
+    snapshot.lastPtcl4Usdf = lastUserDefinedProtocol;
     snapshot.files = files;
     return snapshot;
 }
@@ -123,5 +123,5 @@ void Stavik::Impl::apply (const MapSnapshot& snapshot)
     snapshot.tables.restore();
     files = snapshot.files;
     setCurrentMode (CtMode (modes[Tags::curr].toString()));
-    g_LastPtcl4Usdf = snapshot.lastPtcl4Usdf;
+    lastUserDefinedProtocol = snapshot.lastPtcl4Usdf;
 }

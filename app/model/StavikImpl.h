@@ -40,14 +40,15 @@ public:
     static constexpr const char* midiOutputKey = "midiOutput";
     static constexpr const char* uiScaleKey = "uiScale";
 
-    /** The upload of the current map to the chosen output. */
-    juce::Result sendCurrMappings();
-
     tarvo::Settings settings;
     juce::String currentOutputDevice;
     juce::ValueTree modes { Tags::modes };
     juce::ValueTree currentMap;
     int protocol = 0;
+    /** The protocol last set while a user-defined mode was current (0 MCP, 1 HUI). */
+    int lastUserDefinedProtocol = 0;
+    /** 0 "Trigger", 1 "Toggle": for the rest of the run, never saved. */
+    int triggerMode = 0;
     CtMode mode;
     CtRefs refs;
 

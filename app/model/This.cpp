@@ -1,22 +1,6 @@
 #include "model/StavikImpl.h"
 #include "mapping/Arrays.h"
-
-int g_LastPtcl4Usdf = 0;
-
-namespace
-{
-    // Creation and deletion of the model are serialised; everything else runs on the
-    // message thread without locks.
-    juce::CriticalSection& singletonLock()
-    {
-        static juce::CriticalSection lock;
-        return lock;
-    }
-
-    std::atomic<Stavik*> singleton { nullptr };
-    bool singletonDeleted = false;   // guarded by singletonLock()
-    bool singletonBeingBuilt = false;
-}
+#include "upload/MappingUpload.h"
 
 //==============================================================================
 Stavik::Stavik() : impl (std::make_unique<Impl>())
@@ -33,48 +17,6 @@ Stavik::~Stavik()
 {
     impl->saveSettings();
     impl = nullptr;   // closing the settings store writes the file
-    clearSingletonInstance();
-}
-
-Stavik* Stavik::getInstance()
-{
-    if (auto* model = singleton.load())
-        return model;
-
-    const juce::ScopedLock sl (singletonLock());
-
-    if (auto* model = singleton.load())
-        return model;
-
-    // Nothing is built after the model's end, nor while it is being built.
-    if (singletonDeleted || singletonBeingBuilt)
-        return nullptr;
-
-    singletonBeingBuilt = true;
-    auto* model = new Stavik();
-    singletonBeingBuilt = false;
-    singleton = model;
-    return model;
-}
-
-void Stavik::deleteInstance()
-{
-    const juce::ScopedLock sl (singletonLock());
-    singletonDeleted = true;
-    delete singleton.exchange (nullptr);
-}
-
-void Stavik::allowNewInstanceAfterDeletion()
-{
-    const juce::ScopedLock sl (singletonLock());
-    singletonDeleted = false;
-}
-
-void Stavik::clearSingletonInstance()
-{
-    const juce::ScopedLock sl (singletonLock());
-    auto* self = this;
-    singleton.compare_exchange_strong (self, nullptr);
 }
 
 //==============================================================================
@@ -84,10 +26,13 @@ CtRefs Stavik::getCurrentCtRefs() const      { return CtRefs (impl->currentMap[T
 CtMap Stavik::getCurrentMap() const          { return CtMap (impl->currentMap); }
 juce::String Stavik::getCurrentOutputDevice() const { return impl->currentOutputDevice; }
 juce::ValueTree Stavik::getModes() const     { return impl->modes; }
+int Stavik::getLastUserDefinedProtocol() const { return impl->lastUserDefinedProtocol; }
+int Stavik::getTriggerMode() const           { return impl->triggerMode; }
 
 void Stavik::setPtcl (int protocol)          { impl->setCurrentPtcl (protocol); }
 void Stavik::setCtMode (CtMode mode)         { impl->setCurrentMode (mode); }
 void Stavik::setCtRefs (CtRefs refs)         { impl->setCurrentMck (refs); }
+void Stavik::setTriggerMode (int triggerMode) { impl->triggerMode = triggerMode != 0 ? 1 : 0; }
 void Stavik::setCurrentOutputDevice (const juce::String& name)
 {
     impl->currentOutputDevice = name;
@@ -122,4 +67,10 @@ void Stavik::regenerateCurrentMap()
     controls.sort (byId, nullptr, true);
 
     Defa::regenerateMap (map);
+}
+
+//==============================================================================
+juce::Result Stavik::sendCurrMappings()
+{
+    return MappingUpload::sendTo (impl->currentOutputDevice, CtMap (impl->currentMap), impl->triggerMode);
 }

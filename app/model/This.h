@@ -2,30 +2,21 @@
 
 #include "mapping/ControllerMap.h"
 
-/** Protocol id last set while a user-defined mode was current (0 MCP, 1 HUI). The mode
-    selector reads it to know which of the two "User Define" modes its entry means. */
-extern int g_LastPtcl4Usdf;
-
 /** The application model: owns the mapping document with one map per control mode,
     knows the current mode, protocol and DAW reference, remembers the MIDI output
-    chosen for uploads, and loads and saves single maps. One per process, reached
-    through getInstance(); it outlives the main window at both ends.
+    chosen for uploads, and loads and saves single maps. The application (or a vexa-cli
+    command, or a test) makes it and hands it by reference to whatever works on it; it
+    outlives the main window at both ends. Deleting it writes the settings file.
 
-    Everything runs on the message thread; only creation and deletion take a lock.
-    Operations that can fail return a result and never show anything themselves. */
+    Everything runs on the message thread. Operations that can fail return a result and
+    never show anything themselves. */
 class Stavik
 {
 public:
+    /** Builds the factory maps and restores the user's own settings. */
+    Stavik();
+    /** Writes the settings file. */
     virtual ~Stavik();
-
-    /** The model, built on the first call. Once deleted, null for good. */
-    static Stavik* getInstance();
-    /** Takes the model out of the singleton and deletes it, which writes the settings file. */
-    static void deleteInstance();
-
-    /** Tests only: lets getInstance() build a new model after deleteInstance(). The
-        program never calls it: its model lives exactly once. */
-    static void allowNewInstanceAfterDeletion();
 
     //==============================================================================
     /** Mode, protocol and reference as the current map records them. */
@@ -35,6 +26,13 @@ public:
     /** A handle sharing the current map node; changes through it change the document. */
     CtMap getCurrentMap() const;
     juce::String getCurrentOutputDevice() const;
+    /** The protocol last set while a user-defined mode was current (0 MCP, 1 HUI; 0 at
+        start). The mode selector reads it to know which of the two "User Define" modes
+        its entry means; undo and redo bring it back with the maps. */
+    int getLastUserDefinedProtocol() const;
+    /** How the device's controls trigger after an upload: 0 "Trigger", 1 "Toggle" (the
+        test mode's selector, vexa-cli's --toggle). Kept for the run, never saved. */
+    int getTriggerMode() const;
 
     /** The whole mapping document (root "modes"), shared. */
     juce::ValueTree getModes() const;
@@ -43,6 +41,8 @@ public:
     void setPtcl (int protocol);
     void setCtMode (CtMode mode);
     void setCtRefs (CtRefs refs);
+    /** Any number but 0 means "Toggle". */
+    void setTriggerMode (int triggerMode);
     /** Remembers the output for uploads; the name is not checked. */
     void setCurrentOutputDevice (const juce::String& name);
 
@@ -114,7 +114,7 @@ public:
     void setUiScalePercent (int percent);
 
     /** Sends the current map to the chosen MIDI output (the device's protocol: wake,
-        start, 87 control descriptors, wake, end). Fails, sending nothing, when no output
+        start with the trigger mode, 87 control descriptors, wake, end). Fails, sending nothing, when no output
         is chosen, when it is not listed (the name is compared exactly) or when it cannot
         be opened. Blocks the calling thread for the stream's pauses, at least 264 ms. */
     juce::Result sendCurrMappings();
@@ -122,9 +122,6 @@ public:
     class Impl;
 
 private:
-    Stavik();
-    void clearSingletonInstance();
-
     std::unique_ptr<Impl> impl;
 
     JUCE_DECLARE_NON_COPYABLE (Stavik)

@@ -6,14 +6,12 @@ namespace
     double now()   { return (double) juce::Time::currentTimeMillis(); }
 }
 
-DeviceMonitor::DeviceMonitor()
-    : input ([this] (const juce::MidiMessage& message) { queue.push (message, now()); })
+DeviceMonitor::DeviceMonitor (const Stavik& modelToFollow)
+    : model (modelToFollow),
+      input ([this] (const juce::MidiMessage& message) { queue.push (message, now()); })
 {
-    if (auto* model = Stavik::getInstance())
-    {
-        modes = model->getModes();
-        modes.addListener (this);
-    }
+    modes = model.getModes();
+    modes.addListener (this);
 
     OutgoingTraffic::addListener (this);
     followChosenOutput();
@@ -30,8 +28,7 @@ DeviceMonitor::~DeviceMonitor()
 
 void DeviceMonitor::followChosenOutput()
 {
-    auto* model = Stavik::getInstance();
-    const auto output = model != nullptr ? model->getCurrentOutputDevice() : juce::String();
+    const auto output = model.getCurrentOutputDevice();
 
     if (output == followedOutput && (input.isOpen() || output.isEmpty() || inputMissing))
         return;
@@ -53,11 +50,9 @@ juce::String DeviceMonitor::inputStatus() const
 
 MessageReader& DeviceMonitor::getReader()
 {
-    auto* model = Stavik::getInstance();
-
     if (reader == nullptr || mapChanged)
     {
-        const auto map = model != nullptr ? model->getCurrentMap() : CtMap();
+        const auto map = model.getCurrentMap();
         if (reader == nullptr)
             reader = std::make_unique<MessageReader> (map);
         else

@@ -8,6 +8,8 @@
 #include "upload/DeviceInput.h"
 #include "upload/OutgoingTraffic.h"
 
+class Stavik;
+
 /** The editor's ear on the device: the device's input, opened beside the output chosen
     with Connect (and closed when another output is chosen or the monitor goes), and the
     log of what comes in and goes out.
@@ -27,7 +29,8 @@ class DeviceMonitor : private juce::Timer,
 public:
     static constexpr int drainIntervalMs = 40;
 
-    DeviceMonitor();
+    /** Follows the output chosen in the model and reads by its current map; the model outlives the monitor. */
+    explicit DeviceMonitor (const Stavik& modelToFollow);
     ~DeviceMonitor() override;
 
     /** Opens the input paired with the model's output now (the timer also follows it). */
@@ -67,6 +70,7 @@ private:
     void messageSent (const juce::MidiMessage& message) override;
     void uploadEnded() override;
 
+    const Stavik& model;
     IncomingQueue queue { MonitorLog::defaultCapacity };
     DeviceInput::Port input;
     MonitorLog log;

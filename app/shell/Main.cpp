@@ -45,13 +45,16 @@ void MainApp::initialise (const juce::String& commandLine)
 
     initializeApplication();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    mainWindow = std::make_unique<MainWindow> (getApplicationName() + " " + getApplicationVersion());
+    mainWindow = std::make_unique<MainWindow> (getApplicationName() + " " + getApplicationVersion(), *model);
     openFileOf (commandLine);
 }
 
+MainApp::MainApp() = default;
+MainApp::~MainApp() = default;
+
 void MainApp::initializeApplication()
 {
-    Stavik::getInstance();
+    model = std::make_unique<Stavik>();
 }
 
 ContentComponent* MainApp::getEditor() const
@@ -81,7 +84,7 @@ void MainApp::shutdown()
 
     // The model outlives the window; deleting it writes the settings file (whole, and
     // swapped in at once, so a new editor reading it meanwhile sees the old one or the new).
-    Stavik::deleteInstance();
+    model = nullptr;
 }
 
 void MainApp::letTheNextLaunchIn()
@@ -120,14 +123,15 @@ void MainApp::anotherInstanceStarted (const juce::String& commandLine)
 }
 
 //==============================================================================
-MainApp::MainWindow::MainWindow (const juce::String& title)
+MainApp::MainWindow::MainWindow (const juce::String& title, Stavik& modelToEdit)
     : DocumentWindow (title, juce::Colour (0xffeeeeee),
                       juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true),
+      model (modelToEdit),
       desktopScale (DesktopScale::ofThisDesktop()),
       frameworkScale (DesktopScale::frameworkScale())
 {
     setUsingNativeTitleBar (true);
-    setContentOwned (new ContentComponent(), true);
+    setContentOwned (new ContentComponent (model), true);
     contentSize = { getContentComponent()->getWidth(), getContentComponent()->getHeight() };
     applyScale (true);
     setVisible (true);
@@ -157,7 +161,7 @@ void MainApp::MainWindow::closeButtonPressed()
 
 void MainApp::MainWindow::applyScale (bool centre)
 {
-    const int wanted = WindowScale::effectivePercent (desktopScale, Stavik::getInstance()->getUiScalePercent());
+    const int wanted = WindowScale::effectivePercent (desktopScale, model.getUiScalePercent());
     const auto workArea = DesktopScale::workArea();
     const auto frame = frameInPhysicalPixels();
 
@@ -239,7 +243,7 @@ bool MainApp::MainWindow::keyPressed (const juce::KeyPress& key)
         if (const auto workArea = DesktopScale::workArea(); choice > 0 && ! workArea.isEmpty())
             choice = WindowPlacement::fittingPercent (choice, contentSize, frameInPhysicalPixels(), workArea);
 
-        Stavik::getInstance()->setUiScalePercent (choice);
+        model.setUiScalePercent (choice);
         applyScale (false);
         return true;
     }

@@ -24,7 +24,7 @@ namespace
     };
 }
 
-void MappingStream::write (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause)
+void MappingStream::write (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause, int triggerMode)
 {
     const auto wait = [&pause] (int milliseconds)
     {
@@ -33,7 +33,7 @@ void MappingStream::write (tarvo::MidiOutputPort& output, const CtMap& map, cons
     };
 
     output.sendMessageNow (tarvo::makeWakeMessage());
-    output.sendMessageNow (Messages::makeStart (tarvo::Product::dorrenZuza, map.getCtMode()));
+    output.sendMessageNow (Messages::makeStart (tarvo::Product::dorrenZuza, map.getCtMode(), triggerMode));
     wait (2);
 
     // Every control in id order, its six bytes in three packets of two; the device
@@ -57,9 +57,9 @@ void MappingStream::write (tarvo::MidiOutputPort& output, const CtMap& map, cons
     wait (1);
 }
 
-juce::MemoryBlock MappingStream::bytesOf (const CtMap& map)
+juce::MemoryBlock MappingStream::bytesOf (const CtMap& map, int triggerMode)
 {
     ByteRecorder recorder;
-    write (recorder, map, {});
+    write (recorder, map, {}, triggerMode);
     return std::move (recorder.bytes);
 }

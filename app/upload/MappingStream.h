@@ -17,10 +17,11 @@ namespace MappingStream
     using Pause = std::function<void (int milliseconds)>;
 
     /** Writes the upload of the map to an opened output, in the device's order and with
-        the pauses it needs to store each packet (none when pause is empty). */
-    void write (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause);
+        the pauses it needs to store each packet (none when pause is empty). The trigger
+        mode goes into the start message (0 "Trigger", 1 "Toggle"; Messages::makeStart). */
+    void write (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause, int triggerMode = 0);
 
     /** The raw bytes of every message of the upload of the map, in order, without any
         timing: what the device's MIDI input would read, for recording or inspection. */
-    juce::MemoryBlock bytesOf (const CtMap& map);
+    juce::MemoryBlock bytesOf (const CtMap& map, int triggerMode = 0);
 }

@@ -4,10 +4,10 @@
 namespace Messages
 {
 
-juce::uint8 preSend[9] = { 0xf0, 0x1d, 0x03, 0x01, 0x33, 0x00, 0x02, 0x7f, 0xf7 };
-
 namespace
 {
+    /** The start message before its product id, flags and mode are filled in. */
+    constexpr juce::uint8 startTemplate[9] = { 0xf0, 0x1d, 0x03, 0x01, 0x33, 0x00, 0x02, 0x7f, 0xf7 };
     constexpr juce::uint8 triggerBit = 0x40;
 
     /** Descriptors carry the type byte before the status byte. */
@@ -96,32 +96,22 @@ namespace
 }
 
 //==============================================================================
-int getTriggerMode() noexcept
-{
-    return (preSend[5] & triggerBit) != 0 ? 1 : 0;
-}
-
-void setTriggerMode (int triggerMode) noexcept
-{
-    preSend[5] = (juce::uint8) (triggerMode != 0 ? (preSend[5] | triggerBit) : (preSend[5] & ~triggerBit));
-}
-
 int startSize() noexcept
 {
     return 9;
 }
 
-juce::MidiMessage makeStart (int number, int mode)
+juce::MidiMessage makeStart (int number, int mode, int triggerMode)
 {
     const CtMode ctMode (mode);
 
     juce::uint8 message[9];
-    std::copy (std::begin (preSend), std::end (preSend), message);
+    std::copy (std::begin (startTemplate), std::end (startTemplate), message);
 
     // SysEx data bytes carry seven bits each.
     message[3] = (juce::uint8) ((number >> 7) & 0x7f);
     message[4] = (juce::uint8) (number & 0x7f);
-    message[5] = (juce::uint8) ((preSend[5] & triggerBit) | ctMode.getProtocol());
+    message[5] = (juce::uint8) ((triggerMode != 0 ? triggerBit : 0) | ctMode.getProtocol());
     message[6] = (juce::uint8) (ctMode.getStartByte() & 0x7f);
 
     return juce::MidiMessage (message, startSize());

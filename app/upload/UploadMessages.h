@@ -18,23 +18,13 @@
 
 namespace Messages
 {
-    /** The start message's template: F0 1D 03 01 33 00 02 7F F7. Bit 6 of byte 5 is the
-        trigger mode the editor's trigger-mode selector sets (0 "Trigger", 1 "Toggle");
-        it lives here for the rest of the run and is not saved. Message thread only. */
-    extern juce::uint8 preSend[9];
-
-    /** The trigger-mode bit of preSend: 0 "Trigger", 1 "Toggle". */
-    int getTriggerMode() noexcept;
-    /** Sets the trigger-mode bit of preSend (any non-zero value means "Toggle"); the
-        other bits of its byte stay. */
-    void setTriggerMode (int triggerMode) noexcept;
-
     /** Nine bytes. */
     int startSize() noexcept;
 
     /** F0 1D 03, the product id's high and low 7 bits, the protocol of the mode in bit 0
-        with the trigger mode in bit 6, the mode's start byte (ControlModes), 7F F7. */
-    juce::MidiMessage makeStart (int number, int mode);
+        with the trigger mode in bit 6 (0 "Trigger"; any other number "Toggle", the
+        model's choice in the editor's test mode), the mode's start byte (ControlModes), 7F F7. */
+    juce::MidiMessage makeStart (int number, int mode, int triggerMode = 0);
 
     /** Note On, channel 15, note 127, velocity 127: 9E 7F 7F. */
     juce::MidiMessage makeEnd();

@@ -23,16 +23,16 @@ namespace
     {
         EditorPath()
         {
+            model = std::make_unique<Stavik>();
+
             for (int id = 1; id <= 87; ++id)
             {
-                auto button = std::make_unique<MappableButton> ("control " + juce::String (id));
+                auto button = std::make_unique<MappableButton> (*model, "control " + juce::String (id));
                 button->setType (CtKind (Defa::kindForCid (id)));
                 buttons.push_back (std::move (button));
             }
 
             deviceOutput = midi.addOutput ("DorrenZuza", [this] (const juce::MidiMessage& m) { decoder.receive (m); });
-            model = Stavik::getInstance();
-            vexa::fuzz::expect (model != nullptr, "no application model");
         }
 
         /** The document as the program has it right after start-up, every table in its factory state. */
@@ -60,7 +60,7 @@ namespace
         tarvo::ScopedMidiBackend scopedMidi { midi };
         vexa::test::SimulatedMappingDecoder decoder;
         int deviceOutput = 0;
-        Stavik* model = nullptr;
+        std::unique_ptr<Stavik> model;
     };
 
     EditorPath* path = nullptr;

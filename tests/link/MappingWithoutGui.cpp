@@ -12,7 +12,7 @@
 int main()
 {
     tarvo::Settings::setSavingDisabled (true);
-    auto* model = Stavik::getInstance();
+    auto model = std::make_unique<Stavik>();
     int encoded = 0;
 
     for (const auto& row : ControlModes::rows)
@@ -32,7 +32,7 @@ int main()
         }
     }
 
-    Stavik::deleteInstance();
+    model = nullptr;
     std::cout << encoded << " control descriptors encoded without the framework's GUI modules\n";
     return encoded == ControlModes::count * CtMap::numControls ? 0 : 1;
 }

@@ -1,6 +1,5 @@
 #include "ModelSupport.h"
 #include "editor/EditorState.h"
-#include "upload/UploadMessages.h"
 
 namespace vexa::test
 {
@@ -19,24 +18,25 @@ ScopedProgramFolders::~ScopedProgramFolders()
 void resetProcessState()
 {
     EditorState::reset();   // the selection, test mode and the surface's paging
-    g_LastPtcl4Usdf = 0;
-    Messages::setTriggerMode (0);
 }
 
 FreshModel::FreshModel()
 {
-    Stavik::deleteInstance();
-    Stavik::allowNewInstanceAfterDeletion();
     resetProcessState();
-    model = Stavik::getInstance();
-    jassert (model != nullptr);
+    model = std::make_unique<Stavik>();
 }
 
 FreshModel::~FreshModel()
 {
-    Stavik::deleteInstance();
-    Stavik::allowNewInstanceAfterDeletion();
+    model = nullptr;
     resetProcessState();
+}
+
+Stavik& FreshModel::restart()
+{
+    end();
+    model = std::make_unique<Stavik>();
+    return *model;
 }
 
 } // namespace vexa::test

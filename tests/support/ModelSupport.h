@@ -27,9 +27,9 @@ namespace vexa::test
         std::optional<tarvo::ProgramFolders> previous;
     };
 
-    /** A model as the program has right after start-up: any earlier model is deleted,
-        the surface is on its first page, and building the model restores every working
-        table. The model is deleted (writing its settings) when the object goes. */
+    /** A model of the test's own, as the program has it right after start-up: the
+        surface is on its first page, and building the model restores every working table.
+        The model is deleted (writing its settings) when the object goes. */
     class FreshModel
     {
     public:
@@ -37,11 +37,17 @@ namespace vexa::test
         ~FreshModel();
 
         Stavik& operator*() const noexcept    { return *model; }
-        Stavik* operator->() const noexcept   { return model; }
-        Stavik* get() const noexcept          { return model; }
+        Stavik* operator->() const noexcept   { return model.get(); }
+        Stavik* get() const noexcept          { return model.get(); }
+
+        /** Deletes the model, which writes its settings, as the program's end does;
+            whatever held it must be gone. */
+        void end()   { model = nullptr; }
+        /** Builds another model (after ending this one), as a new run of the program would. */
+        Stavik& restart();
 
     private:
-        Stavik* model = nullptr;
+        std::unique_ptr<Stavik> model;
     };
 
     /** The model's whole mapping document as one line of XML: equal texts, equal documents. */
@@ -50,7 +56,7 @@ namespace vexa::test
         return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
     }
 
-    /** Puts the surface paging state, the protocol memory, the editor's selection, test
-        mode and the upload's trigger mode back to their start values. */
+    /** Puts the surface paging state, the editor's selection and test mode back to their
+        start values (the protocol memory and the trigger mode belong to each model). */
     void resetProcessState();
 }

@@ -20,7 +20,6 @@ void prepareTestProcess()
 
 void finishTestProcess()
 {
-    Stavik::deleteInstance();
     runFolders = nullptr;
 }
 

@@ -47,7 +47,7 @@ namespace
         {
             row.type = Defa::getMstyStr (Defa::getMsgType (mode, id));
             row.channel = Defa::getChan (mode, id);
-            row.number = Defa::getMsVal (id);
+            row.number = Defa::getMsVal (mode, id);
         }
 
         return row;

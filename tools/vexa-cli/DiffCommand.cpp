@@ -18,13 +18,13 @@ namespace
     };
 
     /** The listing of one file; empty, with the reason printed, when it does not load. */
-    std::optional<MapListing> listFile (const std::string& path)
+    std::optional<MapListing> listFile (Stavik& model, const std::string& path)
     {
         MappingSource source;
         source.file = path;
 
-        if (const auto* model = loadMapping (source))
-            return listCurrentMap (*model, fileFromArgument (path).getFileName());
+        if (loadMapping (model, source))
+            return listCurrentMap (model, fileFromArgument (path).getFileName());
 
         return std::nullopt;
     }
@@ -53,12 +53,12 @@ namespace
 
     int diff (const DiffOptions& options)
     {
-        const ModelLifetime modelLifetime;
+        Stavik model;
 
         // Each file is listed as soon as it is loaded: the second load replaces the
         // first one's map in the model when both are of one mode.
-        const auto first = listFile (options.first);
-        const auto second = first ? listFile (options.second) : std::nullopt;
+        const auto first = listFile (model, options.first);
+        const auto second = first ? listFile (model, options.second) : std::nullopt;
 
         if (! first || ! second)
             return badCommandLine;   // 2, as diff(1) reports trouble

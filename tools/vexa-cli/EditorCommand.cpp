@@ -32,12 +32,12 @@ namespace
     class EditorWindow final : public juce::DocumentWindow
     {
     public:
-        EditorWindow()
+        explicit EditorWindow (Stavik& model)
             : DocumentWindow (windowTitle, juce::Colour (0xffeeeeee),
                               juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true)
         {
             setUsingNativeTitleBar (true);
-            setContentOwned (new ContentComponent(), true);
+            setContentOwned (new ContentComponent (model), true);
             centreWithSize (getWidth(), getHeight());
             setVisible (true);
             setResizable (false, false);
@@ -122,12 +122,12 @@ namespace
         decoder.attachTo (device);
         vexa::sim::SimulatedControls hand (device, decoder);
 
-        Stavik::getInstance();
+        Stavik model;   // outlives the window
         int status = success;
 
         {
             const ScopedEditorLook look;
-            EditorWindow window;
+            EditorWindow window (model);
             juce::Component::SafePointer<EditorWindow> alive (&window);
 
             // The script's lines come on a thread of their own and are obeyed on the
@@ -158,7 +158,6 @@ namespace
         }
 
         vexa::sim::SimulatedMappingDecoder::detachFrom (device);
-        Stavik::deleteInstance();
         return status;
     }
 }

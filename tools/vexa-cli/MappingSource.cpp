@@ -1,6 +1,5 @@
 #include "MappingSource.h"
 
-#include "upload/UploadMessages.h"
 
 #include <iostream>
 
@@ -19,25 +18,24 @@ void MappingSource::addOptionsTo (CLI::App& subcommand)
     subcommand.add_flag ("--toggle", toggle, "trigger mode \"Toggle\" (the default is \"Trigger\")");
 }
 
-Stavik* loadMapping (const MappingSource& source)
+bool loadMapping (Stavik& model, const MappingSource& source)
 {
-    auto* model = Stavik::getInstance();
     const auto file = fileFromArgument (source.file);
     juce::String reason;
-    const auto loaded = model->openFile (file, reason);
+    const auto loaded = model.openFile (file, reason);
 
     if (loaded.failed())
     {
         // What the editor's alert says: its title, the file, the reason.
         std::cerr << loaded.getErrorMessage() << ": " << file.getFullPathName() << "\n"
                   << reason << "\n";
-        return nullptr;
+        return false;
     }
 
     // The editor's panel regenerates the map as it resynchronises after loading.
-    model->regenerateCurrentMap();
-    Messages::setTriggerMode (source.toggle ? 1 : 0);
-    return model;
+    model.regenerateCurrentMap();
+    model.setTriggerMode (source.toggle ? 1 : 0);
+    return true;
 }
 
 } // namespace vexa::cli

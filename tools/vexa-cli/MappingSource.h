@@ -18,16 +18,11 @@ namespace vexa::cli
         void addOptionsTo (CLI::App& subcommand);
     };
 
-    /** Ends the application model when the subcommand ends. The tool never writes the
-        settings file (see main), so this only frees it. */
-    struct ModelLifetime
-    {
-        ~ModelLifetime() { Stavik::deleteInstance(); }
-    };
-
-    /** The application model with the file loaded as the editor's "Load File" leaves it
-        (the current map regenerated from the working tables the file filled) and the
-        trigger mode set; null when the file does not load, after printing to standard error
-        what the editor's alert shows: the title, the file's path and the reason. */
-    Stavik* loadMapping (const MappingSource& source);
+    /** Loads the file into the subcommand's own model as the editor's "Load File" leaves
+        it (the current map regenerated from the working tables the file filled) and sets
+        the trigger mode. False when the file does not load, after printing to standard
+        error what the editor's alert shows: the title, the file's path and the reason.
+        A subcommand makes its model on its stack; the tool never writes the settings file
+        (see main), so the model's end only frees it. */
+    bool loadMapping (Stavik& model, const MappingSource& source);
 }

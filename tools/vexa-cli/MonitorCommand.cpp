@@ -65,14 +65,13 @@ namespace
     };
 
     /** The map to name messages by: the file's, else the editor's factory map. */
-    Stavik* mapOf (const MonitorOptions& options)
+    bool makeMapCurrent (Stavik& model, const MonitorOptions& options)
     {
         if (! options.source.file.empty())
-            return loadMapping (options.source);
+            return loadMapping (model, options.source);
 
-        auto* model = Stavik::getInstance();
-        model->regenerateCurrentMap();
-        return model;
+        model.regenerateCurrentMap();
+        return true;
     }
 
     int monitorSimulated (Stavik& model, const MonitorOptions& options)
@@ -181,13 +180,12 @@ Subcommand addMonitorCommand (CLI::App& parser)
         if (options->simulate && options->source.file.empty())
             return rejectCommandLine (*command, "--simulate uploads a mapping file first: name FILE.vexa");
 
-        const ModelLifetime modelLifetime;
-        auto* model = mapOf (*options);
+        Stavik model;
 
-        if (model == nullptr)
+        if (! makeMapCurrent (model, *options))
             return (int) failure;
 
-        return options->simulate ? monitorSimulated (*model, *options) : monitorPort (*model, *options);
+        return options->simulate ? monitorSimulated (model, *options) : monitorPort (model, *options);
     } };
 }
 

@@ -54,16 +54,15 @@ namespace
 
     int send (const SendOptions& options)
     {
-        const ModelLifetime modelLifetime;
-        auto* model = loadMapping (options.source);
+        Stavik model;
 
-        if (model == nullptr)
+        if (! loadMapping (model, options.source))
             return failure;
 
         if (options.simulate)
-            return sendToSimulatedDevice (*model, options);
+            return sendToSimulatedDevice (model, options);
 
-        return upload (*model, juce::String (options.port)) ? success : failure;
+        return upload (model, juce::String (options.port)) ? success : failure;
     }
 }
 

@@ -22,15 +22,14 @@ namespace
     };
 
     /** The model with the map to draw current: the file's, else the mode's factory map. */
-    Stavik* mapOf (const SheetOptions& options)
+    bool makeMapCurrent (Stavik& model, const SheetOptions& options)
     {
         if (! options.source.file.empty())
-            return loadMapping (options.source);
+            return loadMapping (model, options.source);
 
-        auto* model = Stavik::getInstance();
-        model->setCtMode (CtMode (juce::String (options.mode)));
-        model->regenerateCurrentMap();
-        return model;
+        model.setCtMode (CtMode (juce::String (options.mode)));
+        model.regenerateCurrentMap();
+        return true;
     }
 
     int sheet (const CLI::App& command, const SheetOptions& options)
@@ -46,13 +45,13 @@ namespace
             return failure;
         }
 
-        const ModelLifetime modelLifetime;
+        Stavik model;
 
-        if (mapOf (options) == nullptr)
+        if (! makeMapCurrent (model, options))
             return failure;
 
         // Named as the editor names it: the file's name, else "Logic Pro factory map".
-        const auto page = MappingSheet::ofCurrentMap (MappingSheet::nameOfCurrentMap(), juce::Time::getCurrentTime());
+        const auto page = MappingSheet::ofCurrentMap (model, MappingSheet::nameOfCurrentMap (model), juce::Time::getCurrentTime());
         const auto written = SheetFiles::write (page, output);
 
         if (written.failed())

@@ -26,13 +26,12 @@ namespace
 
     int show (const ShowOptions& options)
     {
-        const ModelLifetime modelLifetime;
-        const auto* model = loadMapping (options.source);
+        Stavik model;
 
-        if (model == nullptr)
+        if (! loadMapping (model, options.source))
             return failure;
 
-        const auto listing = listCurrentMap (*model, fileFromArgument (options.source.file).getFileName());
+        const auto listing = listCurrentMap (model, fileFromArgument (options.source.file).getFileName());
         std::cout << formatListing (listing, formatNamed (options.format));
         std::cout.flush();
         return std::cout.good() ? success : failure;

@@ -11,5 +11,5 @@ namespace vexa::cli
     /** The upload of the map as a Standard MIDI File (format 0, one track): every message
         of the upload in order, the stream's pauses as the delta times between them, so that
         any MIDI file player (aplaymidi, for one) sends the mapping as the editor does. */
-    juce::MemoryBlock standardMidiFileOf (const CtMap& map);
+    juce::MemoryBlock standardMidiFileOf (const CtMap& map, int triggerMode);
 }

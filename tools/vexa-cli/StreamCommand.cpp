@@ -52,14 +52,14 @@ namespace
             }
         }
 
-        const ModelLifetime modelLifetime;
-        auto* model = loadMapping (options.source);
+        Stavik model;
 
-        if (model == nullptr)
+        if (! loadMapping (model, options.source))
             return failure;
 
-        const auto map = model->getCurrentMap();
-        const auto bytes = options.smf ? standardMidiFileOf (map) : MappingStream::bytesOf (map);
+        const auto map = model.getCurrentMap();
+        const auto bytes = options.smf ? standardMidiFileOf (map, model.getTriggerMode())
+                                       : MappingStream::bytesOf (map, model.getTriggerMode());
 
         return options.output.empty() ? writeToStandardOutput (bytes)
                                       : writeToFile (bytes, fileFromArgument (options.output));

@@ -261,7 +261,7 @@ TEST_F (EditorPanel, TriggerModeSelectorAppearsInTestModeAndReachesTheStartMessa
     EXPECT_EQ (panel->getTriggerModeBox().getText(), "Trigger");
 
     choose (panel->getTriggerModeBox(), 2);
-    EXPECT_EQ (Messages::getTriggerMode(), 1);
+    EXPECT_EQ (model->getTriggerMode(), 1);
 
     connectDevice();
     auto received = sendWithKey();
@@ -276,7 +276,7 @@ TEST_F (EditorPanel, TriggerModeSelectorAppearsInTestModeAndReachesTheStartMessa
     EXPECT_TRUE (panel->getTriggerModeBox().isVisible());
 
     choose (panel->getTriggerModeBox(), 1);
-    EXPECT_EQ (Messages::getTriggerMode(), 0);
+    EXPECT_EQ (model->getTriggerMode(), 0);
 
     press ('T');
     EXPECT_FALSE (panel->getTriggerModeBox().isVisible());

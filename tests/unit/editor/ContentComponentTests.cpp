@@ -234,7 +234,7 @@ TEST_F (EditorPanel, ProtocolSelectorSwitchesBetweenTheTwoUserMaps)
     choose (panel->getPtclBox(), 2);
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
     EXPECT_EQ (model->getCurrPtcl(), 1);
-    EXPECT_EQ (g_LastPtcl4Usdf, 1);
+    EXPECT_EQ (model->getLastUserDefinedProtocol(), 1);
 
     // Through a fixed mode and back: "User Define" remembers HUI.
     choose (panel->getModeBox(), 2);

@@ -65,7 +65,7 @@ namespace
         tarvo::ScopedMidiBackend useVirtualPorts { ports };
         vexa::test::SimulatedDevice device { ports };
         vexa::test::SimulatedMappingDecoder decoder;
-        std::unique_ptr<MixerSection> surface = std::make_unique<MixerSection>();
+        std::unique_ptr<MixerSection> surface = std::make_unique<MixerSection> (*model);
     };
 }
 

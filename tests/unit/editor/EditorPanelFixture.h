@@ -38,7 +38,7 @@ public:
     EditorPanel()
     {
         decoder.attachTo (device);
-        panel = std::make_unique<ContentComponent>();
+        panel = std::make_unique<ContentComponent> (*model);
     }
 
     ~EditorPanel() override

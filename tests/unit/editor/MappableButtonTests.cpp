@@ -24,7 +24,7 @@ namespace
         /** A control bound to its entry of the current map, with its kind as the view sets it. */
         std::unique_ptr<MappableButton> bound (int id) const
         {
-            auto control = std::make_unique<MappableButton> (juce::String());
+            auto control = std::make_unique<MappableButton> (*model, juce::String());
             control->setType (CtKind (Defa::kindForCid (id)));
             control->setMapping (model->getCurrentMap().getControlById (id));
             return control;
@@ -51,7 +51,8 @@ namespace
 
 TEST (MappableButton, UnboundControlReadsZeroAndLooksAsTheSurfaceExpects)
 {
-    MappableButton control ("ctl");
+    vexa::test::FreshModel model;
+    MappableButton control (*model, "ctl");
 
     EXPECT_EQ (control.getName(), "ctl");
     EXPECT_EQ (control.getControlId(), 0);
@@ -177,7 +178,7 @@ TEST (MappableButton, CaptionShowsTheLabelWithoutNotifying)
     Counter counter;
     caption.addListener (&counter);
 
-    MappableButton control ({});
+    MappableButton control (*editor.model, {});
     control.setButtonText ("knob");
     control.setLabel (&caption);
     control.setMapping (editor.node (77));
@@ -309,7 +310,7 @@ TEST (MappableButton, ControlsWithoutAMappedIdNeverWriteTheTables)
         {
             SCOPED_TRACE ("id " + std::to_string (id) + " mode " + std::to_string (mode));
             Editor editor (mode);
-            MappableButton control ({});
+            MappableButton control (*editor.model, {});
             control.setControlId (id);
             const Tables before;
 

@@ -278,7 +278,7 @@ TEST_F (MappingSheetOfThePanel, EveryLabelOfEveryPageIsOnTheSheetWhereTheSurface
         if (mode == CtMode::usrdefMcp)
         {
             // Channel button 3 in layer 4 becomes CC 20, as the attribute selectors would set it.
-            MappableButton control ("edit");
+            MappableButton control (*model, "edit");
             control.setType (CtKind::button);
             control.setMapping (node (27));
             control.setMsgType (11);
@@ -286,7 +286,7 @@ TEST_F (MappingSheetOfThePanel, EveryLabelOfEveryPageIsOnTheSheetWhereTheSurface
             panel->stabilize_controls();
         }
 
-        const auto sheet = MappingSheet::ofCurrentMap (MappingSheet::nameOfCurrentMap(), juce::Time (2026, 2, 14, 9, 30));
+        const auto sheet = MappingSheet::ofCurrentMap (*model, MappingSheet::nameOfCurrentMap (*model), juce::Time (2026, 2, 14, 9, 30));
 
         if (mode == CtMode::usrdefMcp)
             EXPECT_EQ (sheet.getChannelButtons()[3][2].label, "CC20");
@@ -316,7 +316,7 @@ TEST_F (MappingSheetOfThePanel, EveryLabelOfEveryPageIsOnTheSheetWhereTheSurface
         for (const auto& row : sheet.getJogHalves())          for (const auto& cell : row)    expectDrawn (cell);
 
         EXPECT_TRUE (canvas.drewText ("Dorren Zave mapping sheet: " + CtMode (mode).getName()));
-        EXPECT_TRUE (canvas.drewText (MappingSheet::nameOfCurrentMap()));
+        EXPECT_TRUE (canvas.drewText (MappingSheet::nameOfCurrentMap (*model)));
         EXPECT_TRUE (canvas.drewText ("2026-03-14"));
         EXPECT_EQ (textsThatDoNotReadWhole (canvas).joinIntoString ("\n"), "");
 
@@ -340,7 +340,7 @@ TEST_F (MappingSheetOfThePanel, EveryTextReadsWholeAtSevenPointsUnderEveryDawsNo
             ASSERT_EQ (model->getCurrentCtRefs().getIndex(), refs);
 
             RecordingCanvas canvas;
-            MappingSheet::ofCurrentMap (MappingSheet::nameOfCurrentMap(), juce::Time::getCurrentTime()).draw (canvas);
+            MappingSheet::ofCurrentMap (*model, MappingSheet::nameOfCurrentMap (*model), juce::Time::getCurrentTime()).draw (canvas);
             EXPECT_EQ (textsThatDoNotReadWhole (canvas).joinIntoString ("\n"), "");
         }
     }
@@ -368,7 +368,7 @@ TEST_F (MappingSheetOfThePanel, TheSheetIsNamedAfterItsMapsFileElseAfterItsMode)
         if (c.savedAs != nullptr)
             ASSERT_TRUE (model->saveCurrentMapping (folder.file (c.savedAs)).wasOk());
 
-        EXPECT_EQ (MappingSheet::nameOfCurrentMap(), c.name);
+        EXPECT_EQ (MappingSheet::nameOfCurrentMap (*model), c.name);
 
         // Ctrl+P names the sheet so whatever the sheet's own file is called.
         const auto pdf = folder.file ("sheet.pdf");
@@ -389,7 +389,7 @@ TEST_F (MappingSheetOfThePanel, MakingASheetLeavesTheEditorOnItsPage)
     const int layer = iSelLayerLastime, zoom = iSelDireZoomLastime;
     const bool bank = bState5to8;
 
-    const auto sheet = MappingSheet::ofCurrentMap ("x.vexa", juce::Time::getCurrentTime());
+    const auto sheet = MappingSheet::ofCurrentMap (*model, "x.vexa", juce::Time::getCurrentTime());
 
     EXPECT_EQ (iSelLayerLastime, layer);
     EXPECT_EQ (bState5to8, bank);
@@ -403,7 +403,7 @@ TEST_F (MappingSheetOfThePanel, MakingASheetLeavesTheEditorOnItsPage)
 
 TEST_F (MappingSheetOfThePanel, EverythingLiesInsideThePartOfThePageThatA4AndLetterShare)
 {
-    const auto sheet = MappingSheet::ofCurrentMap ("a-rather-long-name-for-a-mapping-file.vexa", juce::Time::getCurrentTime());
+    const auto sheet = MappingSheet::ofCurrentMap (*model, "a-rather-long-name-for-a-mapping-file.vexa", juce::Time::getCurrentTime());
     RecordingCanvas canvas;
     sheet.draw (canvas);
 
@@ -417,7 +417,7 @@ TEST_F (MappingSheetOfThePanel, EverythingLiesInsideThePartOfThePageThatA4AndLet
 //==============================================================================
 TEST_F (MappingSheetOfThePanel, PngIsTheA4PageAt300DotsPerInch)
 {
-    const auto sheet = MappingSheet::ofCurrentMap ("logic.vexa", juce::Time::getCurrentTime());
+    const auto sheet = MappingSheet::ofCurrentMap (*model, "logic.vexa", juce::Time::getCurrentTime());
     const auto png = SheetFiles::pngOf (sheet);
 
     const auto image = juce::ImageFileFormat::loadFrom (png.getData(), png.getSize());
@@ -436,7 +436,7 @@ TEST_F (MappingSheetOfThePanel, PngIsTheA4PageAt300DotsPerInch)
 
 TEST_F (MappingSheetOfThePanel, PdfIsOneA4PageWhoseLabelsAreText)
 {
-    const auto sheet = MappingSheet::ofCurrentMap ("logic.vexa", juce::Time::getCurrentTime());
+    const auto sheet = MappingSheet::ofCurrentMap (*model, "logic.vexa", juce::Time::getCurrentTime());
     const auto file = folder.file ("sheet.pdf");
     ASSERT_TRUE (SheetFiles::write (sheet, file).wasOk());
     EXPECT_TRUE (file.loadFileAsString().startsWith ("%PDF-"));

@@ -77,7 +77,7 @@ namespace
     /** The surface over the device's body, in the editor's look, as the panel draws it. */
     struct PanelBackdrop : juce::Component
     {
-        PanelBackdrop()
+        explicit PanelBackdrop (Stavik& model) : surface (model)
         {
             setLookAndFeel (&look);
             addAndMakeVisible (surface);
@@ -113,7 +113,7 @@ namespace
 TEST (MixerSection, BindsEverySlotAtStart)
 {
     vexa::test::FreshModel model;
-    MixerSection surface;
+    MixerSection surface (*model);
     EXPECT_EQ (surface.getWidth(), 600);
     EXPECT_EQ (surface.getHeight(), 400);
 
@@ -175,7 +175,7 @@ TEST (MixerSection, NamedSlotsHoldTheControlsTheirNamesSay)
     };
 
     vexa::test::FreshModel model;
-    MixerSection surface;
+    MixerSection surface (*model);
 
     for (const auto& c : cases)
         EXPECT_EQ (surface.getControl (c.slot)->getControlId(), c.id) << c.name;
@@ -208,7 +208,7 @@ TEST (MixerSection, PagingDecidesWhatThePagedControlsShow)
     };
 
     vexa::test::FreshModel model;
-    MixerSection surface;
+    MixerSection surface (*model);
 
     // One view, rebound after each change of the paging state, as the editor panel does.
     for (const auto& c : cases)
@@ -241,7 +241,7 @@ TEST (MixerSection, PagingDecidesWhatThePagedControlsShow)
 TEST (MixerSection, OnlyTheLockTheMasterAndTheBankButtonsOfTheDeviceAreDisabled)
 {
     vexa::test::FreshModel model;
-    MixerSection surface;
+    MixerSection surface (*model);
 
     for (int slot = 0; slot < MixerSection::numControls; ++slot)
     {
@@ -267,7 +267,7 @@ TEST (MixerSection, TextsOfControlsAndCaptionsAfterBinding)
 {
     vexa::test::FreshModel model;
     model->setCtRefs (CtRefs (CtRefs::steinberg));
-    MixerSection surface;
+    MixerSection surface (*model);
 
     // Captions attached to a control show its label; the others keep their text.
     const std::pair<int, const char*> captions[] = {
@@ -300,7 +300,7 @@ TEST (MixerSection, TextsOfControlsAndCaptionsAfterBinding)
 TEST (MixerSection, CaptionsLookAndLieBelowTheControls)
 {
     vexa::test::FreshModel model;
-    MixerSection surface;
+    MixerSection surface (*model);
     const int creationOrder[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 16, 19, 20, 21 };
 
     ASSERT_EQ (surface.getNumChildComponents(), 76);
@@ -328,7 +328,7 @@ TEST (MixerSection, CaptionsLookAndLieBelowTheControls)
 TEST (MixerSection, SlotsAndCaptionsSitWhereTheDrawingPutsThem)
 {
     vexa::test::FreshModel model;
-    MixerSection surface;
+    MixerSection surface (*model);
     surface.setBounds (0, 64, 901, 500);   // the bounds do not depend on the view's size
 
     for (int slot = 0; slot < MixerSection::numControls; ++slot)
@@ -360,7 +360,7 @@ TEST (MixerSection, LayoutConstantsInSinglePrecision)
 TEST (MixerSection, EveryRebindingRegeneratesTheCurrentMap)
 {
     vexa::test::FreshModel model;
-    MixerSection surface;
+    MixerSection surface (*model);
     auto map = model->getCurrentMap();
 
     // Entries no control shows are rewritten too, and a value that only the document
@@ -394,7 +394,7 @@ TEST (MixerSection, RendersEveryLabelInPlace)
 {
     vexa::test::FreshModel model;
     model->setCtRefs (CtRefs (CtRefs::steinberg));
-    PanelBackdrop panel;
+    PanelBackdrop panel (*model);
 
     const auto image = vexa::test::renderComponent (panel);
     EXPECT_TRUE (vexa::test::savePng (image, "surface.png").existsAsFile());

@@ -39,7 +39,7 @@ namespace
         tarvo::VirtualMidiBackend ports;
         tarvo::ScopedMidiBackend useVirtualPorts { ports };
         int deviceIn = 0;
-        std::unique_ptr<DeviceMonitor> monitor = std::make_unique<DeviceMonitor>();
+        std::unique_ptr<DeviceMonitor> monitor = std::make_unique<DeviceMonitor> (*model);
         TemporaryFolder folder;
     };
 }

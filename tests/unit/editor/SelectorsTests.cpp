@@ -26,14 +26,14 @@ TEST (Selectors, ListTheirEntriesNumberedFromOne)
 {
     vexa::test::FreshModel model;
 
-    EXPECT_EQ (itemTexts (CtPtclComboBox()), juce::StringArray ({ "1) MCP", "2) HUI" }));
-    EXPECT_EQ (itemTexts (CtModeComboBox()), juce::StringArray ({ "1) Mackie", "2) Logic Pro", "3) Pro Tools", "4) User Define" }));
-    EXPECT_EQ (itemTexts (CtRefsComboBox()),
+    EXPECT_EQ (itemTexts (CtPtclComboBox (*model)), juce::StringArray ({ "1) MCP", "2) HUI" }));
+    EXPECT_EQ (itemTexts (CtModeComboBox (*model)), juce::StringArray ({ "1) Mackie", "2) Logic Pro", "3) Pro Tools", "4) User Define" }));
+    EXPECT_EQ (itemTexts (CtRefsComboBox (*model)),
                juce::StringArray ({ "1) MIDI Message", "2) Steinberg", "3) Samplitude Pro", "4) Ableton Live", "5) Reaper",
                                     "6) Studio One", "7) Reason", "8) Sonar", "9) Bitwig", "10) FL Studio",
                                     "11) Digital Performer", "12) Adobe Audition" }));
 
-    CtRefsComboBox refs;
+    CtRefsComboBox refs (*model);
     EXPECT_EQ (refs.getItemId (11), 12);
 
     MapComboBox attributes;
@@ -62,9 +62,9 @@ TEST (Selectors, StartFromTheModelsModeProtocolAndReference)
         model->setPtcl (c.protocol);
         model->setCtRefs (CtRefs (c.refs));
 
-        CtPtclComboBox ptcl;
-        CtModeComboBox mode;
-        CtRefsComboBox refs;
+        CtPtclComboBox ptcl (*model);
+        CtModeComboBox mode (*model);
+        CtRefsComboBox refs (*model);
 
         EXPECT_EQ (ptcl.getSelectedItemIndex(), c.ptclIndex);
         EXPECT_EQ (ptcl.isEnabled(), c.ptclEnabled);
@@ -83,9 +83,9 @@ TEST (Selectors, BuildingThemSendsNoChangeNotification)
 
     // A selection made with a notification arrives asynchronously, after a listener
     // has had the time to register; none may arrive.
-    CtPtclComboBox ptcl;
-    CtModeComboBox mode;
-    CtRefsComboBox refs;
+    CtPtclComboBox ptcl (*model);
+    CtModeComboBox mode (*model);
+    CtRefsComboBox refs (*model);
     ChangeCounter counter;
 
     for (juce::ComboBox* box : { (juce::ComboBox*) &ptcl, (juce::ComboBox*) &mode, (juce::ComboBox*) &refs })
@@ -101,7 +101,7 @@ TEST (Selectors, BuildingThemSendsNoChangeNotification)
 TEST (Selectors, UserDefineEntryMeansTheModeOfTheLastUserProtocol)
 {
     vexa::test::FreshModel model;
-    CtModeComboBox mode;
+    CtModeComboBox mode (*model);
 
     const std::pair<int, int> fixed[] = { { 0, CtMode::mackie }, { 1, CtMode::logic }, { 2, CtMode::proTools } };
     for (auto [index, expected] : fixed)
@@ -125,7 +125,7 @@ TEST (Selectors, UserDefineEntryMeansTheModeOfTheLastUserProtocol)
     // A protocol memory that names neither protocol stays on a user-defined mode.
     for (int stray : { 2, -1, 99 })
     {
-        g_LastPtcl4Usdf = stray;
+        model->setPtcl (stray);   // in User Define MCP: remembered as it is
         EXPECT_EQ ((int) mode.getSelectedMode(), CtMode::usrdefMcp) << stray;
     }
 }
@@ -133,8 +133,8 @@ TEST (Selectors, UserDefineEntryMeansTheModeOfTheLastUserProtocol)
 TEST (Selectors, ReferenceAndProtocolFollowTheChosenEntry)
 {
     vexa::test::FreshModel model;
-    CtRefsComboBox refs;
-    CtPtclComboBox ptcl;
+    CtRefsComboBox refs (*model);
+    CtPtclComboBox ptcl (*model);
 
     refs.setSelectedId (10, juce::dontSendNotification);   // "10) FL Studio"
     EXPECT_EQ ((int) refs.getSelection(), 9);
@@ -149,9 +149,9 @@ TEST (Selectors, WithoutASelectionTheyAnswerWithTheModelsState)
     model->setPtcl (1);
     model->setCtRefs (CtRefs (CtRefs::sonar));
 
-    CtModeComboBox mode;
-    CtRefsComboBox refs;
-    CtPtclComboBox ptcl;
+    CtModeComboBox mode (*model);
+    CtRefsComboBox refs (*model);
+    CtPtclComboBox ptcl (*model);
 
     for (juce::ComboBox* box : { (juce::ComboBox*) &mode, (juce::ComboBox*) &refs, (juce::ComboBox*) &ptcl })
     {

@@ -19,9 +19,9 @@ namespace
         int index = 0;
     };
 
-    juce::String stateText()
+    juce::String stateText (const Stavik& model)
     {
-        return Stavik::getInstance()->getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
+        return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
     }
 }
 
@@ -87,11 +87,11 @@ public:
             if (what < 6)
             {
                 const auto step = randomStep (random);
-                const auto before = stateText();
+                const auto before = stateText (*model);
                 const auto tables = WorkingTables::capture();
 
                 // A step that changes nothing is no step: the panel records none either.
-                if (make (step) && (stateText() != before || ! (WorkingTables::capture() == tables)))
+                if (make (step) && (stateText (*model) != before || ! (WorkingTables::capture() == tables)))
                 {
                     done.push_back (step);
                     undone.clear();

@@ -20,9 +20,9 @@ namespace
              + "\" name=\"User Define\" protocol=\"0\"><controls>" + controls + "</controls></map>\n";
     }
 
-    juce::String documentText()
+    juce::String documentText (const Stavik& model)
     {
-        return Stavik::getInstance()->getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
+        return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F (UserWork, AFileThatCannotBeLoadedGetsAnAlertAndChangesNothing)
     };
 
     editUserMcp();
-    const auto document = documentText();
+    const auto document = documentText (*model);
     const auto tables = WorkingTables::capture();
     ASSERT_TRUE (model->canUndo());
     model->clearUndoHistory();
@@ -142,7 +142,7 @@ TEST_F (UserWork, AFileThatCannotBeLoadedGetsAnAlertAndChangesNothing)
         EXPECT_TRUE (alert.text.contains (file.getFileName())) << alert.text;
         EXPECT_TRUE (alert.text.contains (reason)) << alert.text;
 
-        EXPECT_EQ (documentText(), document);
+        EXPECT_EQ (documentText (*model), document);
         EXPECT_TRUE (WorkingTables::capture() == tables);
         EXPECT_FALSE (model->canUndo()) << "a failed load leaves no step to undo";
         EXPECT_EQ (panel->getModeBox().getText(), "4) User Define");
@@ -153,7 +153,7 @@ TEST_F (UserWork, AFileThatCannotBeLoadedGetsAnAlertAndChangesNothing)
     dialogs.acknowledge ("Could not load mapping data");
     panel->openMappingFile (folder.file ("from-desktop.vexa"));
     EXPECT_TRUE (dialogs.shown().back().text.contains ("from-desktop.vexa"));
-    EXPECT_EQ (documentText(), document);
+    EXPECT_EQ (documentText (*model), document);
 
     EXPECT_TRUE (dialogs.allAnswersUsed());
 }
@@ -506,16 +506,17 @@ TEST_F (UserWork, ChoosersStartAtHomeThenWhereTheUserWent)
 TEST_F (UserWork, SendDataUsesTheRememberedOutputWhenItIsThere)
 {
     // An output remembered from an earlier run that is not plugged in now: nothing is sent.
-    Stavik::deleteInstance();   // writes its settings: the output goes in after that
+    panel = nullptr;
+    model.end();   // writes its settings: the output goes in after that
     {
         tarvo::Settings settings;
         settings.getUserSettings()->setValue ("midiOutput", "Unplugged");
         ASSERT_TRUE (settings.saveIfNeeded());
     }
 
-    Stavik::allowNewInstanceAfterDeletion();
-    auto* second = Stavik::getInstance();
-    panel->stabilize_controls();   // onto the new model's maps
+    auto* second = &model.restart();
+    panel = std::make_unique<ContentComponent> (*second);   // onto the new model's maps
+    panel->stabilize_controls();
     EXPECT_EQ (second->getRememberedOutput(), "Unplugged");
     EXPECT_EQ (second->getCurrentOutputDevice(), "");
 

@@ -201,22 +201,22 @@ TEST_F (ValueRules, FunctionIndexOfAPairNeverFails)
 TEST_F (ValueRules, MessageNumberFollowsTheCurrentMapsMode)
 {
     vexa::test::FreshModel model;
-    EXPECT_EQ (Defa::getMsVal (1), 50);
-    EXPECT_EQ (Defa::getMsVal (4), 76);
+    const auto number = [&] (int id) { return Defa::getMsVal (model->getCurrentCtMode(), id); };
+    EXPECT_EQ (number (1), 50);
+    EXPECT_EQ (number (4), 76);
 
     model->setCtMode (CtMode (1));
-    EXPECT_EQ (Defa::getMsVal (4), 77);
+    EXPECT_EQ (number (4), 77);
     model->setCtMode (CtMode (3));
     Defa::nd[3][2] = 12;
-    EXPECT_EQ (Defa::getMsVal (4), 12);
+    EXPECT_EQ (number (4), 12);
     model->setCtMode (CtMode (2));
-    EXPECT_EQ (Defa::getMsVal (4), 76) << "Pro Tools reads Mackie's rows";
+    EXPECT_EQ (number (4), 76) << "Pro Tools reads Mackie's rows";
 
-    EXPECT_EQ (Defa::getMsVal (0), 0);
-    EXPECT_EQ (Defa::getMsVal (89), 0);
+    EXPECT_EQ (number (0), 0);
+    EXPECT_EQ (number (89), 0);
 
-    Stavik::deleteInstance();
-    EXPECT_EQ (Defa::getMsVal (1), 0) << "no model, no number";
+    EXPECT_EQ (Defa::getMsVal (-1, 1), 0) << "no mode, no number";
 }
 
 TEST_F (ValueRules, LabelBuildingBlocksOfEachMode)
@@ -231,7 +231,7 @@ TEST_F (ValueRules, LabelBuildingBlocksOfEachMode)
 
     // Logic Pro names the working row's note.
     model->setCtMode (CtMode (1));
-    EXPECT_STREQ (Defa::getName (1, Defa::kindForCid (4), Defa::getMsVal (4)), "Touch");
+    EXPECT_STREQ (Defa::getName (1, Defa::kindForCid (4), Defa::getMsVal (1, 4)), "Touch");
 
     // Pro Tools names the stored function.
     const int proToolsValue = Defa::factoryValue (2, 1);

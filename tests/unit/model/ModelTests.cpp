@@ -79,30 +79,50 @@ TEST (Model, EachMapKeepsItsOwnProtocolAndReference)
 TEST (Model, ProtocolSetInAUserDefinedModeIsRemembered)
 {
     FreshModel model;
-    ASSERT_EQ (g_LastPtcl4Usdf, 0);
+    ASSERT_EQ (model->getLastUserDefinedProtocol(), 0);
 
     model->setCtMode (CtMode (4));
     model->setPtcl (1);
-    EXPECT_EQ (g_LastPtcl4Usdf, 1);
+    EXPECT_EQ (model->getLastUserDefinedProtocol(), 1);
 
     model->setCtMode (CtMode (1));
     model->setPtcl (0);
-    EXPECT_EQ (g_LastPtcl4Usdf, 1) << "Logic Pro is not a user-defined mode";
+    EXPECT_EQ (model->getLastUserDefinedProtocol(), 1) << "Logic Pro is not a user-defined mode";
 
     model->setCtMode (CtMode (3));
     model->setPtcl (0);
-    EXPECT_EQ (g_LastPtcl4Usdf, 0);
+    EXPECT_EQ (model->getLastUserDefinedProtocol(), 0);
 }
 
-TEST (Model, SingletonLivesOnceAndStaysDeleted)
+TEST (Model, TwoModelsSideBySideShareNothing)
 {
-    FreshModel model;
-    EXPECT_EQ (Stavik::getInstance(), model.get());
+    // Whoever makes a model owns it: a second one beside it (another command, another
+    // test) starts from the factory maps and never sees the first one's changes.
+    FreshModel first;
+    Stavik second;
+    const auto secondBefore = documentText (second);
 
-    Stavik::deleteInstance();
-    EXPECT_EQ (Stavik::getInstance(), nullptr);
-    EXPECT_EQ (Stavik::getInstance(), nullptr);
-    Stavik::deleteInstance();   // nothing left to delete
+    first->setCtMode (CtMode (CtMode::usrdefMcp));
+    first->setPtcl (1);
+    first->setTriggerMode (1);
+    EXPECT_EQ (first->getCurrentCtMode().getType(), (int) CtMode::usrdefMcp);
+    EXPECT_EQ (second.getCurrentCtMode().getType(), (int) CtMode::mackie);
+    EXPECT_EQ (first->getLastUserDefinedProtocol(), 1);
+    EXPECT_EQ (second.getLastUserDefinedProtocol(), 0);
+    EXPECT_EQ (second.getTriggerMode(), 0);
+
+    const auto control = first->getCurrentMap().getControlById (5);
+    const int before = control[Tags::value];
+    EXPECT_TRUE (first->performChange ("Edit", [&] { juce::ValueTree (control).setProperty (Tags::value, before + 1, nullptr); }));
+    EXPECT_EQ ((int) first->getCurrentMap().getControlById (5)[Tags::value], before + 1);
+    EXPECT_EQ (documentText (second), secondBefore);
+    EXPECT_TRUE (first->canUndo());
+    EXPECT_FALSE (second.canUndo());
+
+    EXPECT_TRUE (first->undo());
+    EXPECT_EQ ((int) first->getCurrentMap().getControlById (5)[Tags::value], before);
+    EXPECT_FALSE (second.undo()) << "the undo history is the first model's alone";
+    EXPECT_EQ (documentText (second), secondBefore);
 }
 
 //==============================================================================

@@ -31,7 +31,7 @@ TEST_F (MonitorThreads, DrainingWhileTheDeviceSendsLosesNothingWithinTheBounds)
 {
     model->setCurrentOutputDevice ("DorrenZuza");
 
-    DeviceMonitor monitor;
+    DeviceMonitor monitor (*model);
     monitor.followChosenOutput();
     ASSERT_EQ (ports.getNumOpenInputs(), 1);
 
@@ -59,7 +59,7 @@ TEST_F (MonitorThreads, DrainingWhileTheDeviceSendsLosesNothingWithinTheBounds)
 
 TEST_F (MonitorThreads, TheInputClosesAndReopensUnderAStreamOfMessages)
 {
-    DeviceMonitor monitor;
+    DeviceMonitor monitor (*model);
     std::atomic<bool> sending { true };
     std::thread device ([&]
     {

@@ -19,12 +19,6 @@ namespace
 {
     const juce::String devicePort = "DorrenZuza";
 
-    /** Puts the trigger mode back to "Trigger" whatever a test did. */
-    struct TriggerModeGuard
-    {
-        ~TriggerModeGuard() { Messages::setTriggerMode (0); }
-    };
-
     /** A MIDI system whose ports misbehave: outputs that refuse to open, or a port list
         that changes between being read and an output being opened. Counts what the
         program asked of it. */
@@ -99,7 +93,7 @@ namespace
                 auto output = ports.openOutput (devicePort);
                 EXPECT_NE (output, nullptr);
                 if (output != nullptr)
-                    MappingStream::write (*output, model->getCurrentMap(), {});
+                    MappingStream::write (*output, model->getCurrentMap(), {}, model->getTriggerMode());
             }
             checkCleanUpload (before);
             return decoder.lastUpload();
@@ -137,7 +131,6 @@ namespace
             Defa::regenerateMap (model->getCurrentMap());
         }
 
-        TriggerModeGuard triggerModeGuard;
         FreshModel model;
         vexa::test::TemporaryFolder folder;
         tarvo::VirtualMidiBackend ports;
@@ -244,7 +237,7 @@ TEST_F (MappingUpload, StartMessageNamesProtocolAndModeOfEveryMap)
 
 TEST_F (MappingUpload, ToggleTriggerModeSetsBitSixOfTheFlags)
 {
-    Messages::setTriggerMode (1);
+    model->setTriggerMode (1);
 
     useMode (CtMode::proTools);
     auto received = upload();
@@ -255,8 +248,8 @@ TEST_F (MappingUpload, ToggleTriggerModeSetsBitSixOfTheFlags)
     useMode (CtMode::mackie);
     EXPECT_EQ (hex (uploadWithoutPauses().start.bytes), "F0 1D 03 01 33 40 01 7F F7");
 
-    // Back to "Trigger": the other bits of the template stay as they were.
-    Messages::setTriggerMode (0);
+    // Back to "Trigger": only bit six changes.
+    model->setTriggerMode (0);
     EXPECT_EQ (hex (uploadWithoutPauses().start.bytes), "F0 1D 03 01 33 00 01 7F F7");
 }
 

@@ -1,4 +1,4 @@
-#include "model/StavikImpl.h"
+#include "upload/MappingUpload.h"
 #include "upload/MappingStream.h"
 #include "upload/OutgoingTraffic.h"
 
@@ -31,16 +31,8 @@ namespace
     };
 }
 
-juce::Result Stavik::sendCurrMappings()
+juce::Result MappingUpload::sendTo (const juce::String& name, const CtMap& map, int triggerMode)
 {
-    return impl->sendCurrMappings();
-}
-
-juce::Result Stavik::Impl::sendCurrMappings()
-{
-    const CtMap map (currentMap);
-    const auto name = currentOutputDevice;
-
     if (name.isEmpty())
         return juce::Result::fail ("No device selected");
 
@@ -60,7 +52,7 @@ juce::Result Stavik::Impl::sendCurrMappings()
     const tarvo::ScopedPreciseSleep onTime;
     ReportingOutput reported (*output);
     OutgoingTraffic::uploadStarted();
-    MappingStream::write (reported, map, [] (int milliseconds) { juce::Thread::sleep (milliseconds); });
+    MappingStream::write (reported, map, [] (int milliseconds) { juce::Thread::sleep (milliseconds); }, triggerMode);
     OutgoingTraffic::uploadEnded();
 
     return juce::Result::ok();   // the output closes here
