@@ -56,6 +56,14 @@ namespace vexa::test
         return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
     }
 
+    /** A User Define map file of the mode ("usrdef-mcp", "usrdef-hui") holding the
+        control elements given. */
+    inline juce::String mapFile (const char* mode, const juce::String& controls)
+    {
+        return juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map mode=\"") + mode
+             + "\" name=\"User Define\" protocol=\"0\"><controls>" + controls + "</controls></map>\n";
+    }
+
     /** Puts the surface paging state, the editor's selection and test mode back to their
         start values (the protocol memory and the trigger mode belong to each model). */
     void resetProcessState();

@@ -77,6 +77,9 @@ namespace vexa::test
         same for the same seed in every run. */
     juce::MemoryBlock randomBytes (size_t size, juce::int64 seed);
 
+    /** A text written in the source as UTF-8 bytes (the compiler keeps them as they are). */
+    inline juce::String utf8 (const char* text)   { return juce::String (juce::CharPointer_UTF8 (text)); }
+
     /** Where tests may leave files for a person to look at (rendered pictures). */
     juce::File outputFolder();
     /** The tree's tests/ folder, where the fuzz corpus lives. */

@@ -13,17 +13,6 @@ namespace
     constexpr int ctrl  = juce::ModifierKeys::commandModifier;
     constexpr int shift = juce::ModifierKeys::shiftModifier;
     constexpr int alt   = juce::ModifierKeys::altModifier;
-
-    juce::String mapFile (const char* mode, const juce::String& controls)
-    {
-        return juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map mode=\"") + mode
-             + "\" name=\"User Define\" protocol=\"0\"><controls>" + controls + "</controls></map>\n";
-    }
-
-    juce::String documentText (const Stavik& model)
-    {
-        return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
-    }
 }
 
 class UserWork : public EditorPanel

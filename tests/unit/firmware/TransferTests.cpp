@@ -12,7 +12,7 @@ using Bytes = std::vector<juce::uint8>;
 
 namespace
 {
-    const juce::String upgradePort = "Tarvo firmware upgrade 1.3";
+    const juce::String upgradePortName = "Tarvo firmware upgrade 1.3";
 
     Bytes bytesOf (const juce::MidiMessage& m)
     {
@@ -53,7 +53,7 @@ namespace
         void connect (SimulatedDevice::Options options)
         {
             device = std::make_unique<SimulatedDevice> (midi, std::move (options));
-            handler.start (upgradePort);
+            handler.start (upgradePortName);
             ASSERT_TRUE (handler.isOpen());
         }
 
@@ -153,8 +153,8 @@ TEST (FirmwareRequest, SendsTheSimulatedDeviceIntoItsBootLoaderAndOnlyForItsOwnI
     tarvo::sendFirmwareUpgradeRequest (*output, 179);
     EXPECT_EQ (device.getNumUpgradeRequests(), 1);
 
-    ASSERT_TRUE (vexa::test::runMessageLoopUntil ([&] { return midi.getOutputNames() == juce::StringArray (upgradePort); }));
-    EXPECT_EQ (midi.getInputNames(), juce::StringArray (upgradePort));
+    ASSERT_TRUE (vexa::test::runMessageLoopUntil ([&] { return midi.getOutputNames() == juce::StringArray (upgradePortName); }));
+    EXPECT_EQ (midi.getInputNames(), juce::StringArray (upgradePortName));
 }
 
 TEST (FirmwareFrames, CommandAndWriteFramesCarryTheProtocolsChecksums)
@@ -231,7 +231,7 @@ TEST (FirmwareReset, TheResetSequenceBringsADeviceOutOfItsBootLoader)
     options.startInBootLoader = true;
     SimulatedDevice device (midi, options);
 
-    auto output = midi.openOutput (upgradePort);
+    auto output = midi.openOutput (upgradePortName);
     ASSERT_NE (output, nullptr);
     tarvo::sendResetSequence (*output);
     output.reset();
@@ -294,7 +294,7 @@ TEST_F (Transfer, ImagesOfOneTwoAndEightBlocksAreWrittenAndTheDeviceRestarts)
             // The previous transfer's reset brought the device back to normal operation.
             handler.stop();
             device = std::make_unique<SimulatedDevice> (midi, deviceOptions());
-            handler.start (upgradePort);
+            handler.start (upgradePortName);
         }
 
         const auto image = imageBytes (size);

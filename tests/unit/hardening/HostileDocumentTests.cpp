@@ -18,7 +18,7 @@ namespace
     /** Reading any of the documents takes well under a second in the plain build (the
         benchmarks in bench/HostileDocumentBench.cpp hold that figure); ten times as long,
         stretched for the sanitizer builds, can only be a reader that went round in circles. */
-    constexpr double hangGuardMs = 10 * 1000.0 * vexa::test::sanitizerSlowdown;
+    constexpr double readerHangGuardMs = 10 * 1000.0 * vexa::test::sanitizerSlowdown;
 }
 
 TEST (HostileDocuments, MappingFilesLoadOrAreRefusedAndReadNoOtherFile)
@@ -52,7 +52,7 @@ TEST (HostileDocuments, MappingFilesLoadOrAreRefusedAndReadNoOtherFile)
         const auto result = model->openFile (file);
         const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
 
-        EXPECT_LT (elapsed, hangGuardMs);
+        EXPECT_LT (elapsed, readerHangGuardMs);
         EXPECT_FALSE (watch.wasTouched()) << "reading the document opened another file";
         EXPECT_FALSE (documentText (*model).contains ("SECRET-CONTENT"));
 
@@ -83,7 +83,7 @@ TEST (HostileDocuments, CataloguesAreReadOrRefused)
         const auto result = tarvo::Product::readAvailableFirmwares (179, content, firmwares);
         const auto elapsed = juce::Time::getMillisecondCounterHiRes() - start;
 
-        EXPECT_LT (elapsed, hangGuardMs);
+        EXPECT_LT (elapsed, readerHangGuardMs);
 
         if (catalogue.entriesKept < 0)
         {

@@ -27,7 +27,7 @@ using vexa::test::TemporaryFolder;
 
 namespace
 {
-    constexpr int hangGuardMs = 30000;   // the refusal takes milliseconds
+    constexpr int refusalHangGuardMs = 30000;   // the refusal takes milliseconds
 
     struct Special
     {
@@ -80,7 +80,7 @@ namespace
             auto finished = done->get_future();
 
             std::thread ([done, call = std::forward<Call> (call)]() mutable { call(); done->set_value(); }).detach();
-            return finished.wait_for (std::chrono::milliseconds (hangGuardMs)) == std::future_status::ready;
+            return finished.wait_for (std::chrono::milliseconds (refusalHangGuardMs)) == std::future_status::ready;
         }
 
         TemporaryFolder folder;
@@ -119,7 +119,7 @@ TEST_F (NonRegularFiles, VexaCliStreamRefusesThemAtOnce)
         launch.workingDirectory = folder.get();
         launch.environment.set (vexa::test::testFoldersVariable, folder.file ("machine").getFullPathName());
 
-        const auto run = vexa::test::runChildProgram (launch, hangGuardMs);
+        const auto run = vexa::test::runChildProgram (launch, refusalHangGuardMs);
         ASSERT_TRUE (run.started) << run.problem;
         ASSERT_TRUE (run.endedInTime) << "vexa-cli stream blocked";
 

@@ -13,12 +13,12 @@
 #include <windows.h>
 
 using vexa::test::TemporaryFolder;
+using vexa::test::utf8;
 
 namespace
 {
     juce::MemoryBlock bytesOf (const char* text)   { return juce::MemoryBlock (text, std::strlen (text)); }
 
-    juce::String utf8 (const char* text)   { return juce::String (juce::CharPointer_UTF8 (text)); }
 
     bool holdsOnly (const juce::File& folder, const juce::String& name)
     {

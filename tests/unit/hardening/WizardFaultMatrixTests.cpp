@@ -73,7 +73,6 @@ namespace
         std::unique_ptr<SimulatedDevice> device;
     };
 
-    const juce::String success = "Firmware Upgrade Success|Your firmware has been upgraded!";
 
     juce::String alertFor (const Case& c)
     {

@@ -6,18 +6,13 @@
 
 using vexa::test::documentText;
 using vexa::test::FreshModel;
+using vexa::test::mapFile;
 
 namespace
 {
     void writeText (const juce::File& file, const juce::String& text)
     {
         ASSERT_TRUE (file.replaceWithText (text, false, false, "\r\n"));
-    }
-
-    juce::String mapFile (const char* mode, const juce::String& controls)
-    {
-        return juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map mode=\"") + mode
-             + "\" name=\"User Define\" protocol=\"0\"><controls>" + controls + "</controls></map>\n";
     }
 
     std::vector<int> row (const Defa::AttrRow& r)   { return { r[0], r[1], r[2], r[3], r[4], r[5] }; }

@@ -9,10 +9,11 @@
 
 using vexa::test::ChildProgram;
 using vexa::test::TemporaryFolder;
+using vexa::test::utf8;
 
 namespace
 {
-    constexpr int hangGuardMs = 30000;   // each run takes milliseconds
+    constexpr int runHangGuardMs = 30000;   // each run takes milliseconds
 
     ChildProgram::Launch child (const juce::StringArray& arguments)
     {
@@ -22,7 +23,6 @@ namespace
         return launch;
     }
 
-    juce::String utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
 
     juce::StringArray zeroSeparated (const juce::MemoryBlock& bytes)
     {
@@ -52,7 +52,7 @@ TEST (ChildProgram, ArgumentsArriveWholeWhateverTheyHold)
 
     auto launch = child ({ "args" });
     launch.arguments.addArray (arguments);
-    const auto run = vexa::test::runChildProgram (launch, hangGuardMs);
+    const auto run = vexa::test::runChildProgram (launch, runHangGuardMs);
 
     ASSERT_TRUE (run.started) << run.problem;
     EXPECT_TRUE (run.endedInTime);
@@ -68,7 +68,7 @@ TEST (ChildProgram, RunsInItsFolderWithTheEnvironmentGiven)
 
     auto inFolder = child ({ "cwd" });
     inFolder.workingDirectory = workingFolder;
-    const auto cwd = vexa::test::runChildProgram (inFolder, hangGuardMs);
+    const auto cwd = vexa::test::runChildProgram (inFolder, runHangGuardMs);
     ASSERT_TRUE (cwd.started) << cwd.problem;
     EXPECT_EQ (juce::File (cwd.outputText()), workingFolder);
 
@@ -83,20 +83,20 @@ TEST (ChildProgram, RunsInItsFolderWithTheEnvironmentGiven)
         SCOPED_TRACE (c.name);
         auto withEnvironment = child ({ "env", c.name });
         withEnvironment.environment.set (c.name, c.value);
-        const auto run = vexa::test::runChildProgram (withEnvironment, hangGuardMs);
+        const auto run = vexa::test::runChildProgram (withEnvironment, runHangGuardMs);
         EXPECT_EQ (run.exitCode, 0);
         EXPECT_EQ (run.outputText(), c.value);
     }
 
     // The test's own environment reaches the child; its own entries are untouched.
-    const auto own = vexa::test::runChildProgram (child ({ "env", "PATH" }), hangGuardMs);
+    const auto own = vexa::test::runChildProgram (child ({ "env", "PATH" }), runHangGuardMs);
     EXPECT_EQ (own.outputText(), juce::SystemStats::getEnvironmentVariable ("PATH", {}));
-    EXPECT_EQ (vexa::test::runChildProgram (child ({ "env", "VEXA_NOT_SET_ANYWHERE" }), hangGuardMs).exitCode, 3);
+    EXPECT_EQ (vexa::test::runChildProgram (child ({ "env", "VEXA_NOT_SET_ANYWHERE" }), runHangGuardMs).exitCode, 3);
 }
 
 TEST (ChildProgram, OutputComesBackByteForByteAndApartFromTheErrors)
 {
-    const auto run = vexa::test::runChildProgram (child ({ "write", "7" }), hangGuardMs);
+    const auto run = vexa::test::runChildProgram (child ({ "write", "7" }), runHangGuardMs);
 
     ASSERT_TRUE (run.started) << run.problem;
     EXPECT_EQ (run.exitCode, 7);
@@ -117,7 +117,7 @@ TEST (ChildProgram, ProgramsThatFillBothOutputsAtOnceEnd)
 {
     // More than any pipe holds, on both outputs by turns: a runner that read one output
     // to its end before the other would wait for ever.
-    const auto run = vexa::test::runChildProgram (child ({ "flood", "3000000" }), hangGuardMs);
+    const auto run = vexa::test::runChildProgram (child ({ "flood", "3000000" }), runHangGuardMs);
 
     ASSERT_TRUE (run.started) << run.problem;
     EXPECT_TRUE (run.endedInTime);
@@ -154,7 +154,7 @@ TEST (ChildProgram, AProgramThatIsNotThereDoesNotStart)
     ChildProgram::Launch launch;
     launch.program = folder.file ("no such program");
 
-    const auto run = vexa::test::runChildProgram (launch, hangGuardMs);
+    const auto run = vexa::test::runChildProgram (launch, runHangGuardMs);
     EXPECT_FALSE (run.started);
     EXPECT_TRUE (run.problem.contains ("no such program")) << run.problem;
 }

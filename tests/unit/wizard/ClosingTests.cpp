@@ -10,7 +10,6 @@ using namespace vexa::test;
 
 namespace
 {
-    const juce::String success = "Firmware Upgrade Success|Your firmware has been upgraded!";
 
     int writesOf (const SimulatedDevice& device)
     {

@@ -17,6 +17,8 @@ using Wizard = tarvo::FirmwareUpgradeComponent;
 /** The titles of the wizard's device chooser and of its own window. */
 inline const juce::String chooseDevice = "Choose Your Tarvo Device";
 inline const juce::String manager = "Tarvo firmware upgrade manager";
+/** The dialog that ends a successful upgrade, as "title|message". */
+inline const juce::String success = "Firmware Upgrade Success|Your firmware has been upgraded!";
 
 /** Starts a test from the upgrader's flags as the program starts with them, and puts
     back whatever they were afterwards. */
