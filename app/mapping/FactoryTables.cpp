@@ -69,7 +69,7 @@ namespace
             auto& row = rows[(std::size_t) (id - 1)];
             const auto data1 = factoryData1[id - 1];
 
-            if (controlIsKnob (id) || id == 85)      row = { ccType,    MidiStatus::cc,    data1, 64,  0, 0 };
+            if (controlIsKnob (id) || id == ControlIds::jogWheel)      row = { ccType,    MidiStatus::cc,    data1, 64,  0, 0 };
             else if (controlIsFader (id))            row = { pitchType, MidiStatus::pitch, data1, 0,   0, 0 };
             else                                     row = { noteType,  MidiStatus::note,  data1, 127, 0, 0 };  // buttons, 68..71, touch
         }
@@ -281,7 +281,7 @@ AttrTable* editedTableForMode (int mode) noexcept
 
 AttrRow* rowOf (AttrTable& table, int id) noexcept
 {
-    const int row = mappCid2Aid (id);
+    const int row = ControlIds::rowOf (id);
     return juce::isPositiveAndBelow (row, (int) table.size()) ? &table[(std::size_t) row] : nullptr;
 }
 
@@ -386,7 +386,7 @@ int factoryV1V2 (int mode, int id, int which) noexcept
     if (which != 1 && which != 2)
         return 0;
 
-    const int row = mappCid2Aid (id);
+    const int row = ControlIds::rowOf (id);
 
     if (! isHuiMode (mode))
         return getButtonValue2 (mode, row);   // buttons and jog entries; the knobs and fader store the same
@@ -410,7 +410,7 @@ int factoryV1V2 (int mode, int id, int which) noexcept
 
 int factoryValue (int mode, int id) noexcept
 {
-    const int row = mappCid2Aid (id);
+    const int row = ControlIds::rowOf (id);
 
     if (! isHuiMode (mode))
         return getButtonValue2 (mode, row);

@@ -32,7 +32,7 @@ namespace
     constexpr const char* triggerModeTexts[] = { "Trigger", "Toggle" };
 
     bool isHuiMode (int mode) noexcept        { return CtMode (mode).isHui(); }
-    bool zoomDirectionActive() noexcept       { return iSelDireZoomLastime != 0; }
+    using SurfacePaging::zoomDirectionActive;
 
     /** Table bytes are unsigned; the number they are compared with is taken as it is. */
     bool eq (unsigned char tableByte, int number) noexcept   { return (int) tableByte == number; }
