@@ -116,18 +116,7 @@ struct FnIndxToV1V2Fn
 {
     int operator() (int kind, int f, int b) const noexcept
     {
-        const auto pair = [kind, f]
-        {
-            switch (kind)
-            {
-                case CtKind::knob:      return Defa::pairAt (Defa::HuiKnVaPairs0, f);
-                case CtKind::jogWheel:  return SurfacePaging::zoomDirectionActive() ? Defa::pairAt (Defa::HuiBnVaPairs0, f)
-                                                                                       : Defa::pairAt (Defa::HuiJogVaPairs0, f);
-                case CtKind::fader:     return Defa::pairAt (Defa::HuiFdknVaPairs0, f);
-                default:                return Defa::pairAt (Defa::HuiBnVaPairs0, f);
-            }
-        }();
-
+        const auto pair = Defa::huiFunctionsOf (kind, SurfacePaging::zoomDirectionActive()).pairAt (f);
         return b == 1 ? pair[0] : pair[1];
     }
 };

@@ -424,50 +424,51 @@ int factoryValue (int mode, int id) noexcept
     switch (kindForCid (id))
     {
         case CtKind::button:   return indexofHuiFnVals (CtKind::button, first, second);
-        case CtKind::jogWheel: return iSelDireZoomLastime != 0 ? indexofHuiFnVals (CtKind::jogWheel, first, second) : 0;
+        case CtKind::jogWheel: return SurfacePaging::zoomDirectionActive() ? indexofHuiFnVals (CtKind::jogWheel, first, second) : 0;
         default:               return entryOr0 (HuiBtnMappIndex, row);   // knobs and fader: their function index
     }
 }
 
 //==============================================================================
-namespace
+constexpr HuiFunctionList huiButtonFunctions { HuiBtnFuncs0.data(),  HuiBnVaPairs0.data(),   (int) HuiBtnFuncs0.size(),  false, 0 };
+constexpr HuiFunctionList huiKnobFunctions   { HuiKnFuncs0.data(),   HuiKnVaPairs0.data(),   (int) HuiKnFuncs0.size(),   true,  0 };
+constexpr HuiFunctionList huiJogFunctions    { HuiJogFuncs0.data(),  HuiJogVaPairs0.data(),  (int) HuiJogFuncs0.size(),  false, 0 };
+constexpr HuiFunctionList huiFaderFunctions  { HuiFdknFuncs0.data(), HuiFdknVaPairs0.data(), (int) HuiFdknFuncs0.size(), false, 17 };
+
+static_assert (HuiBtnFuncs0.size() == HuiBnVaPairs0.size() && HuiKnFuncs0.size() == HuiKnVaPairs0.size()
+                && HuiJogFuncs0.size() == HuiJogVaPairs0.size() && HuiFdknFuncs0.size() == HuiFdknVaPairs0.size(),
+               "a HUI function has a name and a pair");
+
+int HuiFunctionList::indexOf (int first, int second) const noexcept
 {
-    /** Table bytes are unsigned; the number they are compared with is taken as it is. */
-    bool eq (unsigned char tableByte, int number) noexcept   { return (int) tableByte == number; }
+    // Table bytes are unsigned; the numbers they are compared with are taken as they are.
+    for (int i = 0; i < size; ++i)
+        if ((matchesSecondByteOnly || (int) pairs[i][0] == first) && (int) pairs[i][1] == second)
+            return i;
 
-    template <std::size_t N>
-    int indexOfPair (const std::array<FnPair, N>& list, int first, int second) noexcept
-    {
-        for (std::size_t i = 0; i < N; ++i)
-            if (eq (list[i][0], first) && eq (list[i][1], second))
-                return (int) i;
-
-        return -1;
-    }
-
-    int indexInBnPairs0 (int first, int second) noexcept     { return indexOfPair (HuiBnVaPairs0, first, second); }
-    int indexInFdknPairs0 (int first, int second) noexcept   { return indexOfPair (HuiFdknVaPairs0, first, second); }
-
-    int indexInKnPairs0 (int, int second) noexcept
-    {
-        // A knob function is its channel; the first byte (pan) is the same for all.
-        for (std::size_t i = 0; i < HuiKnVaPairs0.size(); ++i)
-            if (eq (HuiKnVaPairs0[i][1], second))
-                return (int) i;
-
-        return -1;
-    }
+    return -1;
 }
 
-int indexofHuiFnVals (int kind, int first, int second) noexcept
+int HuiFunctionList::shownIndexOf (int first, int second) const noexcept
+{
+    const int index = indexOf (first, second);
+    return index >= 0 ? index : shownForUnknownPair;
+}
+
+const HuiFunctionList& huiFunctionsOf (int kind, bool zoomDirectionActive) noexcept
 {
     switch (kind)
     {
-        case CtKind::button:
-        case CtKind::jogWheel: return indexInBnPairs0 (first, second);
-        case CtKind::knob:     return indexInKnPairs0 (first, second);
-        default:               return indexInFdknPairs0 (first, second);
+        case CtKind::knob:     return huiKnobFunctions;
+        case CtKind::jogWheel: return zoomDirectionActive ? huiButtonFunctions : huiJogFunctions;
+        case CtKind::fader:    return huiFaderFunctions;
+        default:               return huiButtonFunctions;
     }
+}
+
+const HuiFunctionList& huiPairListOf (int kind, bool zoomDirectionActive) noexcept
+{
+    return inRange (kind, CtKind::button, CtKind::fader) ? huiFunctionsOf (kind, zoomDirectionActive) : huiFaderFunctions;
 }
 
 } // namespace Defa
