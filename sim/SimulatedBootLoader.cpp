@@ -72,115 +72,110 @@ void SimulatedBootLoader::frameComplete (Response& response)
     frame.parameter = current[15];
     frame.completedAt = std::chrono::steady_clock::now();
 
-    bool valid = true;
-    const auto check = [&] (bool condition, const juce::String& problem)
+    // Every check runs, so that one frame reports all of its problems at once.
+    const bool bytesValid = checkFrameBytes();
+    const bool commandValid = checkCommand (frame);
+    frame.valid = bytesValid && commandValid;
+    decodedFrames.push_back (frame);
+
+    if (frame.valid)
     {
-        if (! condition)
-        {
-            error (problem);
-            valid = false;
-        }
-    };
+        obey (frame.command, response);
+        applyFrameFault (frame.command, response);
+    }
+    else
+    {
+        response = answer (frame.command, 0x7f, behaviour.replyDelayMs);   // refused
+    }
+
+    current.clear();
+}
+
+bool SimulatedBootLoader::check (bool condition, const juce::String& problem)
+{
+    if (! condition)
+        error (problem);
+
+    return condition;
+}
+
+bool SimulatedBootLoader::checkFrameBytes()
+{
+    bool valid = true;
 
     for (size_t i = 0; i < 10; ++i)
-        check (current[i] == 0x55, "preamble byte " + juce::String ((int) i) + " is " + hex (current[i]) + ", not 55");
+        valid &= check (current[i] == 0x55, "preamble byte " + juce::String ((int) i) + " is " + hex (current[i]) + ", not 55");
 
     for (size_t i = 0; i < 4; ++i)
-        check (current[10 + i] == signature[i], "signature byte " + juce::String ((int) i) + " is " + hex (current[10 + i]));
+        valid &= check (current[10 + i] == signature[i], "signature byte " + juce::String ((int) i) + " is " + hex (current[10 + i]));
 
     unsigned sum = 0;
     for (size_t i = 0; i + 1 < current.size(); ++i)
         sum += current[i];
-    check ((sum & 0xff) == current.back(),
-           "checksum " + hex (current.back()) + ", expected " + hex ((juce::uint8) (sum & 0xff)));
 
+    valid &= check ((sum & 0xff) == current.back(),
+                    "checksum " + hex (current.back()) + ", expected " + hex ((juce::uint8) (sum & 0xff)));
+    return valid;
+}
+
+bool SimulatedBootLoader::checkCommand (const Frame& frame)
+{
+    bool valid = true;
     const auto command = frame.command;
-    const bool isCommandFrame = command != 0x01;
 
-    if (isCommandFrame)
-        check (wakeBeforeFrame, "no wake message in front of command " + hex (command));
+    // Only the command frames need the wake message; write frames follow each other.
+    if (command != 0x01)
+        valid &= check (wakeBeforeFrame, "no wake message in front of command " + hex (command));
 
     wakeBeforeFrame = false;
 
     switch (command)
     {
         case 0x7f: // connect
-            check (frame.parameter == 0x00, "connect parameter " + hex (frame.parameter));
-            break;
+            return check (frame.parameter == 0x00, "connect parameter " + hex (frame.parameter)) && valid;
 
         case 0x00: // erase
-            check (connected, "erase before connect");
-            check (frame.parameter == behaviour.expectedEraseCode,
-                   "erase code " + hex (frame.parameter) + ", expected " + hex (behaviour.expectedEraseCode));
-            break;
+            valid &= check (connected, "erase before connect");
+            return check (frame.parameter == behaviour.expectedEraseCode,
+                          "erase code " + hex (frame.parameter) + ", expected " + hex (behaviour.expectedEraseCode)) && valid;
 
         case 0x01: // write
-            check (connected, "write before connect");
-            check (frame.parameter == (juce::uint8) nextBlockNumber,
-                   "block number " + juce::String ((int) frame.parameter) + ", expected " + juce::String (nextBlockNumber & 0xff));
-            check (current[16] == 0x00, "byte 16 of a write frame is " + hex (current[16]));
-            break;
+            valid &= check (connected, "write before connect");
+            valid &= check (frame.parameter == (juce::uint8) nextBlockNumber,
+                            "block number " + juce::String ((int) frame.parameter) + ", expected " + juce::String (nextBlockNumber & 0xff));
+            return check (current[16] == 0x00, "byte 16 of a write frame is " + hex (current[16])) && valid;
 
         case 0x02: // reset
-            check (frame.parameter == 0x00, "reset parameter " + hex (frame.parameter));
-            break;
+            return check (frame.parameter == 0x00, "reset parameter " + hex (frame.parameter)) && valid;
 
         default:
-            check (false, "unknown command " + hex (command));
-            break;
+            return check (false, "unknown command " + hex (command));
     }
+}
 
-    frame.valid = valid;
-    decodedFrames.push_back (frame);
-
+void SimulatedBootLoader::obey (juce::uint8 command, Response& response)
+{
     const auto delay = behaviour.replyDelayMs;
-
-    if (! valid)
-    {
-        current.clear();
-        response = answer (command, 0x7f, delay);
-        return;
-    }
 
     switch (command)
     {
         case 0x7f:
             connected = true;
-            writes = 0;
-            nextBlockNumber = 0;
-            written.clear();
+            startNewImage();
             if (behaviour.acknowledgeConnect)
                 response = answer (0x7f, 0x00, delay);
             break;
 
         case 0x00:
             erased = true;
-            written.clear();
-            writes = 0;
-            nextBlockNumber = 0;
+            startNewImage();
             if (behaviour.acknowledgeErase)
                 response = answer (0x00, 0x00, delay);
             break;
 
         case 0x01:
-        {
-            const auto index = writes++;
-            nextBlockNumber = (nextBlockNumber + 1) & 0xff;
-            written.insert (written.end(), current.begin() + 17, current.begin() + 17 + 512);
-
-            if (behaviour.vanishAfterWrites >= 0 && writes >= behaviour.vanishAfterWrites)
-            {
-                response.vanish = true;
-                break;
-            }
-
-            if (behaviour.unacknowledgedWrites.count (index) != 0)
-                break;
-
-            const auto late = behaviour.lateWrites.find (index);
-            response = answer (0x01, 0x00, late != behaviour.lateWrites.end() ? late->second : delay);
+            storeWrite (response);
             break;
-        }
 
         case 0x02:
             connected = false;
@@ -194,9 +189,32 @@ void SimulatedBootLoader::frameComplete (Response& response)
         default:
             break;
     }
+}
 
-    applyFrameFault (command, response);
-    current.clear();
+void SimulatedBootLoader::startNewImage()
+{
+    written.clear();
+    writes = 0;
+    nextBlockNumber = 0;
+}
+
+void SimulatedBootLoader::storeWrite (Response& response)
+{
+    const auto index = writes++;
+    nextBlockNumber = (nextBlockNumber + 1) & 0xff;
+    written.insert (written.end(), current.begin() + 17, current.begin() + 17 + 512);
+
+    if (behaviour.vanishAfterWrites >= 0 && writes >= behaviour.vanishAfterWrites)
+    {
+        response.vanish = true;
+        return;
+    }
+
+    if (behaviour.unacknowledgedWrites.count (index) != 0)
+        return;
+
+    const auto late = behaviour.lateWrites.find (index);
+    response = answer (0x01, 0x00, late != behaviour.lateWrites.end() ? late->second : behaviour.replyDelayMs);
 }
 
 void SimulatedBootLoader::applyFrameFault (juce::uint8 command, Response& response) const

@@ -105,7 +105,21 @@ public:
     bool wasErased() const noexcept { return erased; }
 
 private:
+    /** The frame in `current` is complete: checks it, records it and answers it. */
     void frameComplete (Response& response);
+    /** Records the problem unless the condition holds; returns the condition. */
+    bool check (bool condition, const juce::String& problem);
+    /** Preamble, signature and checksum of the frame in `current`. */
+    bool checkFrameBytes();
+    /** The wake message in front of a command frame, the order connect - erase - write -
+        reset and each command's parameter. */
+    bool checkCommand (const Frame& frame);
+    /** What the device does for a valid frame, and its answer. */
+    void obey (juce::uint8 command, Response& response);
+    /** Connect and erase start the image over. */
+    void startNewImage();
+    /** Keeps a write frame's 512 data bytes and acknowledges them as the behaviour says. */
+    void storeWrite (Response& response);
     void applyFrameFault (juce::uint8 command, Response& response) const;
     void error (const juce::String& text);
     Response answer (juce::uint8 code, juce::uint8 value, double delayMs);

@@ -8,7 +8,7 @@ namespace
 {
     using Messages = std::vector<juce::MidiMessage>;
 
-    constexpr int jogWheel = 85, fader = 87;
+    using ControlIds::jogWheel, ControlIds::fader;
     constexpr juce::uint8 huiStatus = 0xb0, huiZone = 0x0f, huiPort = 0x2f, huiJog = 0x0d, huiVpot = 0x40;
 
     juce::MidiMessage bytes (int a, int b, int c)
@@ -43,7 +43,7 @@ std::optional<SimulatedControls::Mapped> SimulatedControls::mappedControl (int i
 {
     const auto upload = uploads.lastUpload();
 
-    if (! hasMap() || id < 1 || id > SimulatedMappingDecoder::numControls)
+    if (! hasMap() || ! ControlIds::mapped.contains (id))
         return std::nullopt;
 
     return Mapped { upload.start.protocol == 1, upload.descriptorOf (id) };

@@ -107,7 +107,7 @@ namespace
 
     void addFunctions (MapComboBox& box, CtMode m, int id)
     {
-        const int k = cid2kind (id);
+        const int k = Defa::kindForCid (id);
         const int t = Defa::getMsgType (m, id);
         const int count = Defa::nSelsInFunc2 (m, k);
 
@@ -215,14 +215,14 @@ void ContentComponent::fillChoices (MapComboBox& box, int id)
         if (m.isMack())
             addMessageTypes (box, id);
         else
-            addFirstBytes (box, cid2kind (id));
+            addFirstBytes (box, Defa::kindForCid (id));
     }
     else if (&box == &chanBox)
     {
         if (m.isMack())
             addChannels (box);
         else
-            addSecondBytes (box, cid2kind (id));
+            addSecondBytes (box, Defa::kindForCid (id));
     }
     else if (&box == &funcBox)
     {
@@ -256,7 +256,7 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
 {
     const auto m = model.getCurrentCtMode();
     const int id = control.getControlId();
-    const int k = cid2kind (id);
+    const int k = Defa::kindForCid (id);
     const bool userHui = m.isUdHui();
 
     if (&box == &typeBox)
@@ -331,7 +331,7 @@ void ContentComponent::typeChosen (MappableButton& ctl)
 {
     const auto m = model.getCurrentCtMode();
     const int id = ctl.getControlId();
-    const int k = cid2kind (id);
+    const int k = Defa::kindForCid (id);
     const bool userHui = m.isUdHui();
     const int s = typeBox.getSelectedId() - 1;
 
@@ -360,7 +360,7 @@ void ContentComponent::channelChosen (MappableButton& ctl)
 {
     const auto m = model.getCurrentCtMode();
     const int id = ctl.getControlId();
-    const int k = cid2kind (id);
+    const int k = Defa::kindForCid (id);
     const int s = chanBox.getSelectedId() - 1;
 
     if (s < 0)
@@ -395,7 +395,7 @@ void ContentComponent::functionChosen (MappableButton& ctl)
 {
     const auto m = model.getCurrentCtMode();
     const int id = ctl.getControlId();
-    const int k = cid2kind (id);
+    const int k = Defa::kindForCid (id);
     const int f = funcBox.getSelectedItemIndex();
 
     if (f < 0)

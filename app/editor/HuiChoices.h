@@ -13,24 +13,10 @@
 // "Value1" selector and the second in its "Value2" selector; the objects below turn a
 // byte into the position of its choice and back, for each kind of control. The jog
 // halves offer the button choices while a zoom/direction button is active
-// (iSelDireZoomLastime != 0) and the single jog pair otherwise.
+// (SurfacePaging::zoomDirectionActive()) and the single jog pair otherwise.
 //
 // Positions that come from a selector are checked: outside a table a byte reads as 0.
 //==============================================================================
-
-/** Kind of a control id: button, else knob, else jog wheel, else fader, else button. */
-struct cid2kindFn
-{
-    int operator() (int id) const noexcept
-    {
-        if (controlIsButton (id)) return CtKind::button;
-        if (controlIsKnob (id))   return CtKind::knob;
-        if (controlIsJog (id))    return CtKind::jogWheel;
-        if (controlIsFader (id))  return CtKind::fader;
-        return CtKind::button;
-    }
-};
-inline constexpr cid2kindFn cid2kind {};
 
 /** The modes whose mapping the user edits. */
 struct isUsdfFn { bool operator() (int mode) const noexcept { return CtMode (mode).isUsdf(); } };
@@ -130,18 +116,7 @@ struct FnIndxToV1V2Fn
 {
     int operator() (int kind, int f, int b) const noexcept
     {
-        const auto pair = [kind, f]
-        {
-            switch (kind)
-            {
-                case CtKind::knob:      return Defa::pairAt (Defa::HuiKnVaPairs0, f);
-                case CtKind::jogWheel:  return SurfacePaging::zoomDirectionActive() ? Defa::pairAt (Defa::HuiBnVaPairs0, f)
-                                                                                       : Defa::pairAt (Defa::HuiJogVaPairs0, f);
-                case CtKind::fader:     return Defa::pairAt (Defa::HuiFdknVaPairs0, f);
-                default:                return Defa::pairAt (Defa::HuiBnVaPairs0, f);
-            }
-        }();
-
+        const auto pair = Defa::huiFunctionsOf (kind, SurfacePaging::zoomDirectionActive()).pairAt (f);
         return b == 1 ? pair[0] : pair[1];
     }
 };

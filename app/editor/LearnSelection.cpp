@@ -58,12 +58,17 @@ void ContentComponent::pageTo (int id)
 
     const auto zoomButton = [this] (int zoom) { return mixer.getControl (SurfaceSlots::zoomDirection[zoom - 1]); };
 
-    if (id == ControlIds::jogWheel && iSelDireZoomLastime != 0)
+    const int wanted = ControlIds::zoomDirectionShowing (id);
+    const bool shownNow = ControlIds::jogHalf (iSelDireZoomLastime, 0) == id
+                           || ControlIds::jogHalf (iSelDireZoomLastime, 1) == id;
+
+    if (wanted < 0 || shownNow)
+        return;
+
+    if (wanted == 0)
         toggleZoomDirection (*zoomButton (iSelDireZoomLastime));        // pressed again: off
-    else if (ControlIds::jogPairOf12.contains (id) && ! inRange (iSelDireZoomLastime, 1, 2))
-        toggleZoomDirection (*zoomButton (1));
-    else if (ControlIds::jogPairOf34.contains (id) && ! inRange (iSelDireZoomLastime, 3, 4))
-        toggleZoomDirection (*zoomButton (3));
+    else
+        toggleZoomDirection (*zoomButton (wanted));
 }
 
 bool ContentComponent::selectLearnedControl (int id)

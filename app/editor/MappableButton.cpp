@@ -58,7 +58,7 @@ void MappableButton::setVal (int v)
 
     if (CtMode (mode).isUdHui())
     {
-        const int row = mappCid2Aid (controlId);
+        const int row = ControlIds::rowOf (controlId);
 
         if (juce::isPositiveAndBelow (row, (int) Defa::HuiBtnMappIndex.size()))
             Defa::HuiBtnMappIndex[(std::size_t) row] = v;
@@ -107,11 +107,11 @@ void MappableButton::setV1orV2 (CtMode mode, CtKind kindOfControl, int v, int wh
     // jog pair tables hold one pair per function, not per control, and the upload takes
     // those controls' bytes from the map, so they stay as they are.
     const bool pairPerControl = kindOfControl == CtKind::button
-                                 || (kindOfControl == CtKind::jogWheel && iSelDireZoomLastime != 0);
+                                 || (kindOfControl == CtKind::jogWheel && SurfacePaging::zoomDirectionActive());
 
     if (mode.isUdHui() && pairPerControl)
     {
-        const int row = mappCid2Aid (controlId);
+        const int row = ControlIds::rowOf (controlId);
 
         if (juce::isPositiveAndBelow (row, (int) Defa::HuiBnPairs.size()))
             Defa::HuiBnPairs[(std::size_t) row][which == 1 ? 0 : 1] = (unsigned char) (v & 0xff);

@@ -181,7 +181,7 @@ MappableButton* ContentComponent::toggleZoomDirection (MappableButton& button)
     auto* selected = mixer.getControl (SurfaceSlots::jogHalf (iSelJogLRLastime));
 
     // Both halves show the one jog wheel then: both light.
-    if (iSelDireZoomLastime == 0)
+    if (! SurfacePaging::zoomDirectionActive())
         light (mixer.getControl (SurfaceSlots::oppositeJogHalf (iSelJogLRLastime)));
 
     setToggleState (selected, true);
@@ -203,7 +203,7 @@ MappableButton* ContentComponent::selectJogPairHalf (MappableButton& half)
                                                              : ControlIds::jogPairOf34.offsetOf (id);
 
     // The halves show a zoom/direction pair only while its button is active; keep it lit.
-    if (inRange (iSelDireZoomLastime, 1, 4))
+    if (SurfacePaging::zoomDirectionActive())
         light (mixer.getControl (SurfaceSlots::zoomDirection[iSelDireZoomLastime - 1]));
 
     return &half;

@@ -103,6 +103,41 @@ namespace Defa
     template <std::size_t N>
     FnPair pairAt (const std::array<FnPair, N>& list, int n) noexcept { return entryOr0 (list, n); }
 
+    /** One factory HUI function list, names and pairs side by side: every question about
+        HUI functions (how many, the name or pair of one, which one has a pair) reads it. */
+    struct HuiFunctionList
+    {
+        const HuiFnName* names;
+        const FnPair* pairs;
+        int size;
+        /** The knob functions are the channels of one pan byte: a pair matches them by its
+            second byte alone. */
+        bool matchesSecondByteOnly;
+        /** The function the editor shows for a pair that no function has: the fader list's
+            empty function (17), the first function of the others. */
+        int shownForUnknownPair;
+
+        /** Name of function i; the empty text outside the list. */
+        const char* nameAt (int i) const noexcept   { return i >= 0 && i < size ? names[i].data() : ""; }
+        /** Pair of function i; (0, 0) outside the list. */
+        FnPair pairAt (int i) const noexcept        { return i >= 0 && i < size ? pairs[i] : FnPair {}; }
+        /** The first function with the pair; -1 when none has it. The numbers are compared
+            as they are, not folded to a byte. */
+        int indexOf (int first, int second) const noexcept;
+        /** indexOf, or shownForUnknownPair when no function has the pair. */
+        int shownIndexOf (int first, int second) const noexcept;
+    };
+
+    extern const HuiFunctionList huiButtonFunctions, huiKnobFunctions, huiJogFunctions, huiFaderFunctions;
+
+    /** The list a control of the kind takes its HUI function from: the jog wheel takes the
+        button list while a zoom/direction button is active. A kind outside button..fader
+        reads as a button. */
+    const HuiFunctionList& huiFunctionsOf (int kind, bool zoomDirectionActive) noexcept;
+    /** As huiFunctionsOf, except that a kind outside button..fader searches the fader list:
+        the list a pair of bytes is looked up in. */
+    const HuiFunctionList& huiPairListOf (int kind, bool zoomDirectionActive) noexcept;
+
     /** Restores cb, lg and nd from the factory rows; Logic Pro then names controls 4, 6 and 7 differently. */
     void restoreMcpTables() noexcept;
     /** Restores the User Define HUI working tables from the factory functions. */
@@ -139,7 +174,10 @@ namespace Defa
 
     /** Index of the function with the pair in the list of the kind (0 and 2 buttons, 1
         knobs comparing the second byte only, else faders); -1 when none matches. */
-    int indexofHuiFnVals (int kind, int first, int second) noexcept;
+    inline int indexofHuiFnVals (int kind, int first, int second) noexcept
+    {
+        return huiPairListOf (kind, true).indexOf (first, second);
+    }
 
     //==============================================================================
     // Message names: 128 fixed-width entries per table, indexed by note or controller number.
@@ -221,13 +259,8 @@ namespace Defa
     /** Name of a value by kind in a Mackie-protocol mode. */
     const char* getName (int mode, int kind, int value) noexcept;
 
-    /** Function index of a pair in each HUI list; unlike indexofHuiFnVals these never
-        give -1: no match is 0, or 17 (the empty function) for the fader list. */
-    int Btn_V1V2ToFnIndx (int first, int second) noexcept;
-    int Jog_V1V2ToFnIndx (int first, int second) noexcept;
-    int Kn_V1V2ToFnIndx (int first, int second) noexcept;
-    int Fdkn_V1V2ToFnIndx (int first, int second) noexcept;
     /** The pair's function index in the list of the kind (the jog wheel uses the button
-        list while a zoom/direction button is active). */
+        list while a zoom/direction button is active); unlike indexofHuiFnVals never -1
+        (HuiFunctionList::shownIndexOf). */
     int V1V2ToFnIndx (int kind, int first, int second) noexcept;
 }

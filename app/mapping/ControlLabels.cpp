@@ -51,12 +51,10 @@ juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, cons
 ControlLabels::ScopedPageOf::ScopedPageOf (int controlId) noexcept : savedZoomDirection (iSelDireZoomLastime)
 {
     // Zoom/direction buttons 1 and 2 put the pair 68/69 on the jog halves, 3 and 4 the pair 70/71.
-    if (inRange (controlId, 68, 69))
-        iSelDireZoomLastime = 1;
-    else if (inRange (controlId, 70, 71))
-        iSelDireZoomLastime = 3;
-    else if (controlId == 85)
-        iSelDireZoomLastime = 0;
+    const int zoom = ControlIds::zoomDirectionShowing (controlId);
+
+    if (zoom >= 0)
+        iSelDireZoomLastime = zoom;
 }
 
 ControlLabels::ScopedPageOf::~ScopedPageOf()

@@ -97,9 +97,9 @@ juce::String CtType::slugForType (int type)  { return entryOf (typeSlugs(), type
 //==============================================================================
 int Defa::kindForCid (int id) noexcept
 {
-    if (controlIsButton (id))                            return CtKind::button;
-    if (controlIsKnob (id))                              return CtKind::knob;
-    if (controlIsJog (id))                               return CtKind::jogWheel;
-    if (controlIsFader (id) || controlIsMasterFader (id)) return CtKind::fader;
+    if (controlIsButton (id))  return CtKind::button;
+    if (controlIsKnob (id))    return CtKind::knob;
+    if (controlIsJog (id))     return CtKind::jogWheel;
+    if (controlIsFader (id))   return CtKind::fader;
     return CtKind::button;
 }

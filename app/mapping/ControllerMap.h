@@ -2,6 +2,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include "mapping/ControlIds.h"
 #include "mapping/ControlModes.h"
 
 //==============================================================================
@@ -178,31 +179,14 @@ private:
 };
 
 //==============================================================================
-// Control ids. Every physical control is named by an id from 1 to 87; its row in
-// the per-control tables is id - 1. Ids from 100 up are on-screen buttons of the
-// surface view that carry no mapping.
+// Control ids: see ControlIds.h.
 
 constexpr bool inRange (int x, int lo, int hi) noexcept   { return lo <= x && x <= hi; }
-
-/** The fader's touch sensor. */
-constexpr bool controlIsTouch (int id) noexcept           { return id == 86; }
-constexpr bool controlIsButton (int id) noexcept          { return inRange (id, 1, 67) || inRange (id, 72, 75) || controlIsTouch (id); }
-constexpr bool controlIsKnob (int id) noexcept            { return inRange (id, 76, 84); }
-/** The jog wheel (85) and the zoom/direction pairs of its two halves (68 to 71). */
-constexpr bool controlIsJog (int id) noexcept             { return inRange (id, 68, 71) || id == 85; }
-constexpr bool controlIsFader (int id) noexcept           { return id == 87; }
-constexpr bool controlIsMasterFader (int id) noexcept     { return id == 85; }
-constexpr bool controlIsZoom (int id) noexcept            { return inRange (id, 75, 76); }
-constexpr bool controlIsJogWithZoom (int id) noexcept     { return id >= 86; }
-
-/** Row of a control id in the per-control tables. */
-constexpr int mappCid2Aid (int id) noexcept               { return id - 1; }
-constexpr int mappCid2Ind (int id) noexcept               { return id - 1; }
 
 namespace Defa
 {
     /** The CtKind id of a control: the first class that matches, in the order button,
-        knob, jog wheel, fader (or master fader); 0 for an id outside every class. */
+        knob, jog wheel, fader; 0 (button) for an id outside every class. */
     int kindForCid (int id) noexcept;
 }
 
@@ -253,7 +237,7 @@ public:
     /** The map node itself, shared. */
     juce::ValueTree getState() const             { return state; }
     /** Controls of the device, ids 1 to numControls. */
-    static constexpr int numControls = 87;
+    static constexpr int numControls = ControlIds::mapped.last;
     int getNumControls() const noexcept          { return numControls; }
     /** The control at a position of the map's control list; invalid when there is none. */
     juce::ValueTree getControl (int index) const;

@@ -69,7 +69,7 @@ namespace
             auto& row = rows[(std::size_t) (id - 1)];
             const auto data1 = factoryData1[id - 1];
 
-            if (controlIsKnob (id) || id == 85)      row = { ccType,    MidiStatus::cc,    data1, 64,  0, 0 };
+            if (controlIsKnob (id) || id == ControlIds::jogWheel)      row = { ccType,    MidiStatus::cc,    data1, 64,  0, 0 };
             else if (controlIsFader (id))            row = { pitchType, MidiStatus::pitch, data1, 0,   0, 0 };
             else                                     row = { noteType,  MidiStatus::note,  data1, 127, 0, 0 };  // buttons, 68..71, touch
         }
@@ -281,7 +281,7 @@ AttrTable* editedTableForMode (int mode) noexcept
 
 AttrRow* rowOf (AttrTable& table, int id) noexcept
 {
-    const int row = mappCid2Aid (id);
+    const int row = ControlIds::rowOf (id);
     return juce::isPositiveAndBelow (row, (int) table.size()) ? &table[(std::size_t) row] : nullptr;
 }
 
@@ -386,7 +386,7 @@ int factoryV1V2 (int mode, int id, int which) noexcept
     if (which != 1 && which != 2)
         return 0;
 
-    const int row = mappCid2Aid (id);
+    const int row = ControlIds::rowOf (id);
 
     if (! isHuiMode (mode))
         return getButtonValue2 (mode, row);   // buttons and jog entries; the knobs and fader store the same
@@ -410,7 +410,7 @@ int factoryV1V2 (int mode, int id, int which) noexcept
 
 int factoryValue (int mode, int id) noexcept
 {
-    const int row = mappCid2Aid (id);
+    const int row = ControlIds::rowOf (id);
 
     if (! isHuiMode (mode))
         return getButtonValue2 (mode, row);
@@ -424,50 +424,51 @@ int factoryValue (int mode, int id) noexcept
     switch (kindForCid (id))
     {
         case CtKind::button:   return indexofHuiFnVals (CtKind::button, first, second);
-        case CtKind::jogWheel: return iSelDireZoomLastime != 0 ? indexofHuiFnVals (CtKind::jogWheel, first, second) : 0;
+        case CtKind::jogWheel: return SurfacePaging::zoomDirectionActive() ? indexofHuiFnVals (CtKind::jogWheel, first, second) : 0;
         default:               return entryOr0 (HuiBtnMappIndex, row);   // knobs and fader: their function index
     }
 }
 
 //==============================================================================
-namespace
+constexpr HuiFunctionList huiButtonFunctions { HuiBtnFuncs0.data(),  HuiBnVaPairs0.data(),   (int) HuiBtnFuncs0.size(),  false, 0 };
+constexpr HuiFunctionList huiKnobFunctions   { HuiKnFuncs0.data(),   HuiKnVaPairs0.data(),   (int) HuiKnFuncs0.size(),   true,  0 };
+constexpr HuiFunctionList huiJogFunctions    { HuiJogFuncs0.data(),  HuiJogVaPairs0.data(),  (int) HuiJogFuncs0.size(),  false, 0 };
+constexpr HuiFunctionList huiFaderFunctions  { HuiFdknFuncs0.data(), HuiFdknVaPairs0.data(), (int) HuiFdknFuncs0.size(), false, 17 };
+
+static_assert (HuiBtnFuncs0.size() == HuiBnVaPairs0.size() && HuiKnFuncs0.size() == HuiKnVaPairs0.size()
+                && HuiJogFuncs0.size() == HuiJogVaPairs0.size() && HuiFdknFuncs0.size() == HuiFdknVaPairs0.size(),
+               "a HUI function has a name and a pair");
+
+int HuiFunctionList::indexOf (int first, int second) const noexcept
 {
-    /** Table bytes are unsigned; the number they are compared with is taken as it is. */
-    bool eq (unsigned char tableByte, int number) noexcept   { return (int) tableByte == number; }
+    // Table bytes are unsigned; the numbers they are compared with are taken as they are.
+    for (int i = 0; i < size; ++i)
+        if ((matchesSecondByteOnly || (int) pairs[i][0] == first) && (int) pairs[i][1] == second)
+            return i;
 
-    template <std::size_t N>
-    int indexOfPair (const std::array<FnPair, N>& list, int first, int second) noexcept
-    {
-        for (std::size_t i = 0; i < N; ++i)
-            if (eq (list[i][0], first) && eq (list[i][1], second))
-                return (int) i;
-
-        return -1;
-    }
-
-    int indexInBnPairs0 (int first, int second) noexcept     { return indexOfPair (HuiBnVaPairs0, first, second); }
-    int indexInFdknPairs0 (int first, int second) noexcept   { return indexOfPair (HuiFdknVaPairs0, first, second); }
-
-    int indexInKnPairs0 (int, int second) noexcept
-    {
-        // A knob function is its channel; the first byte (pan) is the same for all.
-        for (std::size_t i = 0; i < HuiKnVaPairs0.size(); ++i)
-            if (eq (HuiKnVaPairs0[i][1], second))
-                return (int) i;
-
-        return -1;
-    }
+    return -1;
 }
 
-int indexofHuiFnVals (int kind, int first, int second) noexcept
+int HuiFunctionList::shownIndexOf (int first, int second) const noexcept
+{
+    const int index = indexOf (first, second);
+    return index >= 0 ? index : shownForUnknownPair;
+}
+
+const HuiFunctionList& huiFunctionsOf (int kind, bool zoomDirectionActive) noexcept
 {
     switch (kind)
     {
-        case CtKind::button:
-        case CtKind::jogWheel: return indexInBnPairs0 (first, second);
-        case CtKind::knob:     return indexInKnPairs0 (first, second);
-        default:               return indexInFdknPairs0 (first, second);
+        case CtKind::knob:     return huiKnobFunctions;
+        case CtKind::jogWheel: return zoomDirectionActive ? huiButtonFunctions : huiJogFunctions;
+        case CtKind::fader:    return huiFaderFunctions;
+        default:               return huiButtonFunctions;
     }
+}
+
+const HuiFunctionList& huiPairListOf (int kind, bool zoomDirectionActive) noexcept
+{
+    return inRange (kind, CtKind::button, CtKind::fader) ? huiFunctionsOf (kind, zoomDirectionActive) : huiFaderFunctions;
 }
 
 } // namespace Defa

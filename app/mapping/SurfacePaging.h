@@ -4,6 +4,8 @@
 // show. Zero at start, never saved, changed only by the editor panel's selection and
 // paging logic; the surface view, the value rules and the mappable control read it.
 
+#include "mapping/ControlIds.h"
+
 /** Layer (0..4) of the eight channel buttons: button p shows id layer * 8 + 1 + p. */
 extern int iSelLayerLastime;
 /** Knob bank: false shows knobs 1-4, true knobs 5-8. */
@@ -18,5 +20,5 @@ namespace SurfacePaging
     void reset() noexcept;
 
     /** Whether the jog halves show a zoom/direction pair rather than the jog wheel. */
-    inline bool zoomDirectionActive() noexcept   { return iSelDireZoomLastime != 0; }
+    inline bool zoomDirectionActive() noexcept   { return ControlIds::isZoomDirectionActive (iSelDireZoomLastime); }
 }

@@ -25,7 +25,7 @@ namespace
 
         // The jog wheel holds its own function (0) while no zoom/direction button is
         // active, a button function while one is; its halves (68 to 71) button functions.
-        if (id == 85)
+        if (id == ControlIds::jogWheel)
             return { 0, lastIndexOf (Defa::HuiBnVaPairs0), "a HUI jog or button function" };
 
         return { 0, lastIndexOf (Defa::HuiBnVaPairs0), "a HUI button function" };

@@ -31,20 +31,8 @@ namespace
     constexpr const char* triggerModeTexts[] = { "Trigger", "Toggle" };
 
     bool isHuiMode (int mode) noexcept        { return CtMode (mode).isHui(); }
-    bool zoomDirectionActive() noexcept       { return iSelDireZoomLastime != 0; }
+    using SurfacePaging::zoomDirectionActive;
 
-    /** Table bytes are unsigned; the number they are compared with is taken as it is. */
-    bool eq (unsigned char tableByte, int number) noexcept   { return (int) tableByte == number; }
-
-    template <std::size_t N>
-    int findPair (const std::array<FnPair, N>& list, int first, int second, int whenNone) noexcept
-    {
-        for (std::size_t i = 0; i < N; ++i)
-            if (eq (list[i][0], first) && eq (list[i][1], second))
-                return (int) i;
-
-        return whenNone;
-    }
 }
 
 //==============================================================================
@@ -69,14 +57,7 @@ int nSelsInFunc2 (int mode, int kind) noexcept
     if (! isHuiMode (mode))
         return 128;
 
-    switch (kind)
-    {
-        case CtKind::button:   return (int) HuiBtnFuncs0.size();
-        case CtKind::knob:     return (int) HuiKnFuncs0.size();
-        case CtKind::jogWheel: return zoomDirectionActive() ? (int) HuiBtnFuncs0.size() : (int) HuiJogFuncs0.size();
-        case CtKind::fader:    return (int) HuiFdknFuncs0.size();
-        default:               return 0;
-    }
+    return inRange (kind, CtKind::button, CtKind::fader) ? huiFunctionsOf (kind, zoomDirectionActive()).size : 0;
 }
 
 int getValue2 (int mode, int kind, int i) noexcept
@@ -140,13 +121,7 @@ juce::String getName3 (int mode, int kind, int i, int type)
 
 const char* getNameUsdfHUI (int, int kind, int i) noexcept
 {
-    switch (kind)
-    {
-        case CtKind::knob:     return textAt (HuiKnFuncs0, i);
-        case CtKind::jogWheel: return zoomDirectionActive() ? textAt (HuiBtnFuncs0, i) : textAt (HuiJogFuncs0, i);
-        case CtKind::fader:    return textAt (HuiFdknFuncs0, i);
-        default:               return textAt (HuiBtnFuncs0, i);
-    }
+    return huiFunctionsOf (kind, zoomDirectionActive()).nameAt (i);
 }
 
 const char* getButtonName (int mode, int note) noexcept
@@ -206,29 +181,9 @@ const char* getName (int mode, int kind, int value) noexcept
 }
 
 //==============================================================================
-int Btn_V1V2ToFnIndx (int first, int second) noexcept    { return findPair (HuiBnVaPairs0, first, second, 0); }
-int Jog_V1V2ToFnIndx (int first, int second) noexcept    { return findPair (HuiJogVaPairs0, first, second, 0); }
-int Fdkn_V1V2ToFnIndx (int first, int second) noexcept   { return findPair (HuiFdknVaPairs0, first, second, 17); }
-
-int Kn_V1V2ToFnIndx (int, int second) noexcept
-{
-    // A knob function is its channel; the first byte is the same for all.
-    for (std::size_t i = 0; i < HuiKnVaPairs0.size(); ++i)
-        if (eq (HuiKnVaPairs0[i][1], second))
-            return (int) i;
-
-    return 0;
-}
-
 int V1V2ToFnIndx (int kind, int first, int second) noexcept
 {
-    switch (kind)
-    {
-        case CtKind::knob:     return Kn_V1V2ToFnIndx (first, second);
-        case CtKind::jogWheel: return zoomDirectionActive() ? Btn_V1V2ToFnIndx (first, second) : Jog_V1V2ToFnIndx (first, second);
-        case CtKind::button:   return Btn_V1V2ToFnIndx (first, second);
-        default:               return Fdkn_V1V2ToFnIndx (first, second);
-    }
+    return huiPairListOf (kind, zoomDirectionActive()).shownIndexOf (first, second);
 }
 
 } // namespace Defa

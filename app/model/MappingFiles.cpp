@@ -52,14 +52,14 @@ namespace
             // the user edits changes. Its "value" holds a button function when the map
             // was saved with a zoom/direction button active: taken as its function, the
             // map shown next would name no function at all ("value" -1).
-            if (! control.isValid() || id == 85)
+            if (! control.isValid() || id == ControlIds::jogWheel)
                 continue;   // keeps its factory function
 
             int function = control.getProperty (Tags::value, 0);
 
             // The zoom/direction entries of the jog halves store their function in
             // "value" only while their halves are shown; their pair always names it.
-            if (inRange (id, 68, 71))
+            if (ControlIds::isZoomDirectionPair (id))
             {
                 const int byPair = Defa::indexofHuiFnVals (CtKind::button, control.getProperty (Tags::v1, -1),
                                                                             control.getProperty (Tags::v2, -1));
@@ -67,7 +67,7 @@ namespace
                     function = byPair;
             }
 
-            const auto row = (std::size_t) mappCid2Aid (id);
+            const auto row = (std::size_t) ControlIds::rowOf (id);
             Defa::HuiBtnMappIndex[row] = function;
             Defa::HuiBnPairs[row] = Defa::pairAt (Defa::HuiBnVaPairs0, function);
         }

@@ -65,7 +65,7 @@ void MessageSenders::addHui (int id, const std::array<juce::uint8, 6>& d)
 {
     const int cc = MidiStatus::cc;
 
-    if (id == 85)
+    if (id == ControlIds::jogWheel)
     {
         add (keyOf (cc, huiJogController), id);
     }

@@ -44,7 +44,7 @@ namespace
             return { noteType, MidiStatus::note, 0x00, 0x7f, 0x00, 0x00 };
 
         // The zoom/direction controls belong to the jog wheel but are switches.
-        const auto down = inRange (id, 68, 71) ? getDwnValByKi (CtKind::button)
+        const auto down = ControlIds::isZoomDirectionPair (id) ? getDwnValByKi (CtKind::button)
                                                : getDwnValByKi (Defa::kindForCid (id));
 
         return { row[0], row[1], row[2], down, 0x00, 0x00 };
@@ -76,17 +76,17 @@ namespace
             return { ccType, MidiStatus::cc, channel, 0x00, (juce::uint8) (0x20 + channel), 0x00 };
         }
 
-        if (id == 85)
+        if (id == ControlIds::jogWheel)
         {
             // The jog wheel's function is fixed: nothing the user edits reaches HuiJogPairs.
             const auto pair = Defa::pairAt (Defa::HuiJogPairs, 1);
             return { ccType, MidiStatus::cc, 0x0f, 0x0d, 0x2f, pair[1] };
         }
 
-        if (inRange (id, 68, 71))
+        if (ControlIds::isZoomDirectionPair (id))
         {
             // The zoom/direction pairs live in one working table for both HUI modes.
-            const auto pair = Defa::pairAt (Defa::HuiBnPairs, mappCid2Aid (id));
+            const auto pair = Defa::pairAt (Defa::HuiBnPairs, ControlIds::rowOf (id));
             return { ccType, MidiStatus::cc, 0x0f, pair[0], 0x2f, pair[1] };
         }
 

@@ -6,6 +6,7 @@
 #include "MappingSource.h"
 
 #include "SimulatedControls.h"
+#include "mapping/ControlIds.h"
 #include "monitor/IncomingQueue.h"
 #include "monitor/MessageReader.h"
 #include "monitor/MonitorLog.h"
@@ -167,7 +168,7 @@ Subcommand addMonitorCommand (CLI::App& parser)
     command->add_option ("--press", options->presses, "the simulated device operates this control (1 to 87; "
                                                       "repeatable): presses a button, turns a knob or the jog wheel "
                                                       "a step, moves the fader")
-        ->type_name ("ID")->check (CLI::Range (1, 87))->needs (simulate);
+        ->type_name ("ID")->check (CLI::Range (ControlIds::mapped.first, ControlIds::mapped.last))->needs (simulate);
     command->add_option ("--seconds", options->seconds, "stop after this many seconds (with --port)")->type_name ("S");
     command->add_option ("--count", options->count, "stop after this many messages (with --port)")->type_name ("N");
     port->excludes (simulate);

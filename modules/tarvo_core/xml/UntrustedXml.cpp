@@ -289,67 +289,83 @@ namespace
                 }
 
                 if (startsWith (">"))
-                {
-                    ++p;
-
-                    if ((int) open.size() >= UntrustedXml::maxDepth)
-                        return fail ("more than " + juce::String (UntrustedXml::maxDepth) + " levels of nesting");
-
-                    open.push_back (tag);
-                    return true;
-                }
+                    return openElement (tag);
 
                 if (p == beforeSpace)
                     return fail ("no space before an attribute");
 
-                std::string_view attribute;
-
-                if (! name (attribute))
+                if (! attribute (attributes))
                     return false;
+            }
+        }
 
-                if (std::find (attributes.begin(), attributes.end(), attribute) != attributes.end())
-                    return fail ("an attribute given twice");
+        /** At ">" of a start tag: the element is open until its end tag. */
+        bool openElement (std::string_view tag)
+        {
+            ++p;
 
-                if ((int) attributes.size() >= UntrustedXml::maxAttributes)
-                    return fail ("more than " + juce::String (UntrustedXml::maxAttributes) + " attributes in an element");
+            if ((int) open.size() >= UntrustedXml::maxDepth)
+                return fail ("more than " + juce::String (UntrustedXml::maxDepth) + " levels of nesting");
 
-                attributes.push_back (attribute);
+            open.push_back (tag);
+            return true;
+        }
 
-                skipSpace();
-                if (atEnd() || *p != '=')
-                    return fail ("\"=\" expected after an attribute's name");
+        /** At an attribute's name: name = "value". Adds the name to the names the tag has seen. */
+        bool attribute (std::vector<std::string_view>& seen)
+        {
+            std::string_view attributeName;
 
-                ++p;
-                skipSpace();
+            if (! name (attributeName))
+                return false;
 
-                if (atEnd() || (*p != '"' && *p != '\''))
-                    return fail ("an attribute value without quotes");
+            if (std::find (seen.begin(), seen.end(), attributeName) != seen.end())
+                return fail ("an attribute given twice");
 
-                const auto quote = *p++;
+            if ((int) seen.size() >= UntrustedXml::maxAttributes)
+                return fail ("more than " + juce::String (UntrustedXml::maxAttributes) + " attributes in an element");
 
-                for (;;)
+            seen.push_back (attributeName);
+
+            skipSpace();
+            if (atEnd() || *p != '=')
+                return fail ("\"=\" expected after an attribute's name");
+
+            ++p;
+            skipSpace();
+            return quotedValue();
+        }
+
+        /** At the opening quote of an attribute value: the value up to its closing quote. */
+        bool quotedValue()
+        {
+            if (atEnd() || (*p != '"' && *p != '\''))
+                return fail ("an attribute value without quotes");
+
+            const auto quote = *p++;
+
+            for (;;)
+            {
+                if (atEnd())
+                    return fail ("an unterminated attribute value");
+
+                if (*p == quote)
                 {
-                    if (atEnd())
-                        return fail ("an unterminated attribute value");
+                    ++p;
+                    return true;
+                }
 
-                    if (*p == quote)
-                    {
-                        ++p;
-                        break;
-                    }
+                if (*p == '<')
+                    return fail ("\"<\" in an attribute value");
 
-                    if (*p == '<')
-                        return fail ("\"<\" in an attribute value");
-
-                    if (*p == '&')
-                    {
-                        if (! reference())
-                            return false;
-                    }
-                    else
-                    {
-                        ++p;
-                    }
+                if (*p == '&')
+                {
+                    if (! reference())
+                        return false;
+                }
+                else
+                {
+                    ++p;
                 }
             }
         }

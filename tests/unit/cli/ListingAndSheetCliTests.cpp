@@ -56,7 +56,7 @@ namespace
         {
             // The surface shows the jog halves' pairs only with a zoom/direction button
             // active: 68 and 69 with button 1, 70 and 71 with button 3.
-            iSelDireZoomLastime = inRange (id, 68, 69) ? 1 : inRange (id, 70, 71) ? 3 : 0;
+            iSelDireZoomLastime = std::max (0, ControlIds::zoomDirectionShowing (id));
             MappableButton control (*model, {});
             control.setType (CtKind (Defa::kindForCid (id)));
             control.setMapping (model->getCurrentMap().getControlById (id));

@@ -25,7 +25,7 @@ TEST (HuiChoices, KindsAndModeTests)
     };
 
     for (const auto& c : kinds)
-        EXPECT_EQ (cid2kind (c.id), c.kind) << "id " << c.id;
+        EXPECT_EQ (Defa::kindForCid (c.id), c.kind) << "id " << c.id;
 
     const struct { int mode; bool usdf, funcEnabled, showsFunction; } modes[] = {
         { 0, false, false, false }, { 1, false, false, true }, { 2, false, false, true },

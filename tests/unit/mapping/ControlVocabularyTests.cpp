@@ -137,32 +137,32 @@ TEST (ControlIds, KindOfEveryIdFollowsTheClassOrder)
         for (int id = r.lo; id <= r.hi; ++id)
             EXPECT_EQ (Defa::kindForCid (id), r.kind) << "id " << id;
 
-    // 85 is also the "master fader", but the jog test wins.
-    EXPECT_TRUE (controlIsMasterFader (85));
+    // 85 is the jog wheel, never the fader.
     EXPECT_TRUE (controlIsJog (85));
+    EXPECT_FALSE (controlIsFader (85));
 }
 
 TEST (ControlIds, ClassPredicatesAtTheirBorders)
 {
-    struct Case { int id; bool button, knob, jog, fader, touch, zoom, jogWithZoom; };
+    struct Case { int id; bool button, knob, jog, fader, touch, zoomDirectionPair; };
     const Case cases[] = {
-        //  id   button knob   jog    fader  touch  zoom   jogWithZoom
-        {   0,  false, false, false, false, false, false, false },
-        {   1,  true,  false, false, false, false, false, false },
-        {  67,  true,  false, false, false, false, false, false },
-        {  68,  false, false, true,  false, false, false, false },
-        {  71,  false, false, true,  false, false, false, false },
-        {  72,  true,  false, false, false, false, false, false },
-        {  74,  true,  false, false, false, false, false, false },
-        {  75,  true,  false, false, false, false, true,  false },
-        {  76,  false, true,  false, false, false, true,  false },
-        {  77,  false, true,  false, false, false, false, false },
-        {  84,  false, true,  false, false, false, false, false },
-        {  85,  false, false, true,  false, false, false, false },
-        {  86,  true,  false, false, false, true,  false, true  },
-        {  87,  false, false, false, true,  false, false, true  },
-        {  88,  false, false, false, false, false, false, true  },
-        { 200,  false, false, false, false, false, false, true  },
+        //  id   button knob   jog    fader  touch  zoomDirectionPair
+        {   0,  false, false, false, false, false, false },
+        {   1,  true,  false, false, false, false, false },
+        {  67,  true,  false, false, false, false, false },
+        {  68,  false, false, true,  false, false, true  },
+        {  71,  false, false, true,  false, false, true  },
+        {  72,  true,  false, false, false, false, false },
+        {  74,  true,  false, false, false, false, false },
+        {  75,  true,  false, false, false, false, false },
+        {  76,  false, true,  false, false, false, false },
+        {  77,  false, true,  false, false, false, false },
+        {  84,  false, true,  false, false, false, false },
+        {  85,  false, false, true,  false, false, false },
+        {  86,  true,  false, false, false, true,  false },
+        {  87,  false, false, false, true,  false, false },
+        {  88,  false, false, false, false, false, false },
+        { 200,  false, false, false, false, false, false },
     };
 
     for (const auto& c : cases)
@@ -173,8 +173,7 @@ TEST (ControlIds, ClassPredicatesAtTheirBorders)
         EXPECT_EQ (controlIsJog (c.id), c.jog);
         EXPECT_EQ (controlIsFader (c.id), c.fader);
         EXPECT_EQ (controlIsTouch (c.id), c.touch);
-        EXPECT_EQ (controlIsZoom (c.id), c.zoom);
-        EXPECT_EQ (controlIsJogWithZoom (c.id), c.jogWithZoom);
+        EXPECT_EQ (ControlIds::isZoomDirectionPair (c.id), c.zoomDirectionPair);
     }
 }
 
@@ -188,6 +187,6 @@ TEST (ControlIds, AMapHas72Buttons9Knobs5JogEntriesAndOneFader)
     EXPECT_EQ (counts[1], 9);
     EXPECT_EQ (counts[2], 5);
     EXPECT_EQ (counts[3], 1);
-    EXPECT_EQ (mappCid2Aid (1), 0);
-    EXPECT_EQ (mappCid2Ind (87), 86);
+    EXPECT_EQ (ControlIds::rowOf (1), 0);
+    EXPECT_EQ (ControlIds::rowOf (87), 86);
 }

@@ -176,18 +176,18 @@ TEST_F (ValueRules, KnobFaderAndKindNames)
 
 TEST_F (ValueRules, FunctionIndexOfAPairNeverFails)
 {
-    EXPECT_EQ (Defa::Kn_V1V2ToFnIndx (0, 5), 5);
-    EXPECT_EQ (Defa::Kn_V1V2ToFnIndx (200, 5), 5);
-    EXPECT_EQ (Defa::Kn_V1V2ToFnIndx (64, 9), 0);
-    EXPECT_EQ (Defa::Fdkn_V1V2ToFnIndx (1, 1), 17);
-    EXPECT_EQ (Defa::Fdkn_V1V2ToFnIndx (32, 8), 8);
-    EXPECT_EQ (Defa::Fdkn_V1V2ToFnIndx (64, 8), 17);
-    EXPECT_EQ (Defa::Btn_V1V2ToFnIndx (9, 65), 57);
-    EXPECT_EQ (Defa::Btn_V1V2ToFnIndx (7, 71), 48);
-    EXPECT_EQ (Defa::Btn_V1V2ToFnIndx (0, 0), 0);
-    EXPECT_EQ (Defa::Btn_V1V2ToFnIndx (9, 65 + 256), 0) << "numbers are not folded to a byte";
-    EXPECT_EQ (Defa::Jog_V1V2ToFnIndx (13, 64), 0);
-    EXPECT_EQ (Defa::Jog_V1V2ToFnIndx (1, 1), 0);
+    EXPECT_EQ (Defa::huiKnobFunctions.shownIndexOf (0, 5), 5);
+    EXPECT_EQ (Defa::huiKnobFunctions.shownIndexOf (200, 5), 5);
+    EXPECT_EQ (Defa::huiKnobFunctions.shownIndexOf (64, 9), 0);
+    EXPECT_EQ (Defa::huiFaderFunctions.shownIndexOf (1, 1), 17);
+    EXPECT_EQ (Defa::huiFaderFunctions.shownIndexOf (32, 8), 8);
+    EXPECT_EQ (Defa::huiFaderFunctions.shownIndexOf (64, 8), 17);
+    EXPECT_EQ (Defa::huiButtonFunctions.shownIndexOf (9, 65), 57);
+    EXPECT_EQ (Defa::huiButtonFunctions.shownIndexOf (7, 71), 48);
+    EXPECT_EQ (Defa::huiButtonFunctions.shownIndexOf (0, 0), 0);
+    EXPECT_EQ (Defa::huiButtonFunctions.shownIndexOf (9, 65 + 256), 0) << "numbers are not folded to a byte";
+    EXPECT_EQ (Defa::huiJogFunctions.shownIndexOf (13, 64), 0);
+    EXPECT_EQ (Defa::huiJogFunctions.shownIndexOf (1, 1), 0);
 
     EXPECT_EQ (Defa::V1V2ToFnIndx (0, 9, 65), 57);
     EXPECT_EQ (Defa::V1V2ToFnIndx (1, 64, 6), 6);
