@@ -9,7 +9,7 @@
 
 namespace
 {
-    juce::String hexByte (int byte)
+    juce::String tooltipHexByte (int byte)
     {
         return "0x" + juce::String::toHexString (byte & 0xff).paddedLeft ('0', 2);
     }
@@ -35,7 +35,7 @@ juce::String ControlTooltips::whatItSends (CtMode mode, const Message& message, 
 {
     if (mode.isHui())
         return "HUI function " + (label.isNotEmpty() ? label : juce::String ("(none)"))
-               + ", zone " + hexByte (message.value1) + ", port " + hexByte (message.value2);
+               + ", zone " + tooltipHexByte (message.value1) + ", port " + tooltipHexByte (message.value2);
 
     return mackieMessage (message);
 }

@@ -34,7 +34,7 @@ namespace
 
     const juce::String dot (juce::CharPointer_UTF8 (" \xc2\xb7 "));
 
-    juce::String hexByte (int byte)
+    juce::String sheetHexByte (int byte)
     {
         return juce::String::formatted ("0x%02X", byte & 0xff);
     }
@@ -58,7 +58,7 @@ namespace
                                               : Defa::selForval2 (mode, kind, (int) node.getProperty (Tags::value));
             const auto function = choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (mode, id)).trim() : juce::String();
 
-            cell.message = hexByte (first) + dot + hexByte (second);
+            cell.message = sheetHexByte (first) + dot + sheetHexByte (second);
             cell.function = function != cell.label.trim() ? function : juce::String();
             return cell;
         }

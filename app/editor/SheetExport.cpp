@@ -16,7 +16,7 @@ namespace
 
     /** Where the chooser opens: beside the current map's file, named after it, else in the
         folder the user went to last. */
-    juce::File chooserStart (Stavik& model)
+    juce::File sheetChooserStart (Stavik& model)
     {
         const auto mapFile = model.getFileOfCurrentMap();
 
@@ -29,7 +29,7 @@ namespace
 
 void SheetExport::chooseFileAndExport (Stavik& model, juce::Component* associatedComponent)
 {
-    const auto chosen = tarvo::dialogs().chooseFileToSave (commandName, chooserStart (model), "*.pdf;*.png", true);
+    const auto chosen = tarvo::dialogs().chooseFileToSave (commandName, sheetChooserStart (model), "*.pdf;*.png", true);
 
     if (! chosen)
         return;

@@ -20,7 +20,7 @@ namespace
     }
 
     /** Where a chooser opens: beside the current map's file, else the last folder used. */
-    juce::File chooserStart (const Stavik& model)
+    juce::File mappingChooserStart (const Stavik& model)
     {
         const auto file = model.getFileOfCurrentMap();
         return file.getParentDirectory().isDirectory() ? file : model.getLastFolder();
@@ -30,7 +30,7 @@ namespace
 //==============================================================================
 bool ContentComponent::saveMapping()
 {
-    const auto chosen = tarvo::dialogs().chooseFileToSave ("Save Mapping", chooserStart (model), "*.vexa", true);
+    const auto chosen = tarvo::dialogs().chooseFileToSave ("Save Mapping", mappingChooserStart (model), "*.vexa", true);
 
     if (! chosen)
         return false;
@@ -59,7 +59,7 @@ bool ContentComponent::saveMapping()
 
 void ContentComponent::loadMapping()
 {
-    if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", chooserStart (model), "*.vexa"))
+    if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", mappingChooserStart (model), "*.vexa"))
     {
         model.setLastFolder (file->getParentDirectory());
         openMappingFile (*file);

@@ -196,8 +196,6 @@ namespace
 
     constexpr AttrRow zeroRow {};
 
-    bool isHuiMode (int mode) noexcept   { return CtMode (mode).isHui(); }
-
     constexpr AttrTable* tableOf (ControlModes::WorkingRows rows) noexcept
     {
         switch (rows)
@@ -355,7 +353,7 @@ int getValue (int mode, int kind, int i) noexcept
 
 int getMsgType (int mode, int id) noexcept
 {
-    return isHuiMode (mode) ? ccType : workingRow (mode, id)[0];
+    return CtMode (mode).isHui() ? ccType : workingRow (mode, id)[0];
 }
 
 int getChan (int mode, int id) noexcept
@@ -388,7 +386,7 @@ int factoryV1V2 (int mode, int id, int which) noexcept
 
     const int row = ControlIds::rowOf (id);
 
-    if (! isHuiMode (mode))
+    if (! CtMode (mode).isHui())
         return getButtonValue2 (mode, row);   // buttons and jog entries; the knobs and fader store the same
 
     // A user-defined map reads the user's functions, a factory map the factory's.
@@ -412,7 +410,7 @@ int factoryValue (int mode, int id) noexcept
 {
     const int row = ControlIds::rowOf (id);
 
-    if (! isHuiMode (mode))
+    if (! CtMode (mode).isHui())
         return getButtonValue2 (mode, row);
 
     if (! CtMode (mode).isUsdf())

@@ -30,9 +30,7 @@ namespace
     constexpr const char* directionTexts[]   = { "default", "inverted" };
     constexpr const char* triggerModeTexts[] = { "Trigger", "Toggle" };
 
-    bool isHuiMode (int mode) noexcept        { return CtMode (mode).isHui(); }
     using SurfacePaging::zoomDirectionActive;
-
 }
 
 //==============================================================================
@@ -54,7 +52,7 @@ int selForMsgType (int type) noexcept
 
 int nSelsInFunc2 (int mode, int kind) noexcept
 {
-    if (! isHuiMode (mode))
+    if (! CtMode (mode).isHui())
         return 128;
 
     return inRange (kind, CtKind::button, CtKind::fader) ? huiFunctionsOf (kind, zoomDirectionActive()).size : 0;
@@ -62,7 +60,7 @@ int nSelsInFunc2 (int mode, int kind) noexcept
 
 int getValue2 (int mode, int kind, int i) noexcept
 {
-    if (isHuiMode (mode))
+    if (CtMode (mode).isHui())
         return i;
 
     switch (kind)
@@ -99,7 +97,7 @@ int getMsVal (int mode, int id) noexcept
 //==============================================================================
 juce::String getName3 (int mode, int kind, int i, int type)
 {
-    if (isHuiMode (mode))
+    if (CtMode (mode).isHui())
         return getNameUsdfHUI (mode, kind, i);
 
     if (! inRange (kind, CtKind::button, CtKind::fader))
