@@ -77,6 +77,15 @@ namespace vexa::test
         same for the same seed in every run. */
     juce::MemoryBlock randomBytes (size_t size, juce::int64 seed);
 
+    /** The texts of a drop-down list's items, in their order. */
+    inline juce::StringArray itemTexts (const juce::ComboBox& box)
+    {
+        juce::StringArray texts;
+        for (int i = 0; i < box.getNumItems(); ++i)
+            texts.add (box.getItemText (i));
+        return texts;
+    }
+
     /** A text written in the source as UTF-8 bytes (the compiler keeps them as they are). */
     inline juce::String utf8 (const char* text)   { return juce::String (juce::CharPointer_UTF8 (text)); }
 

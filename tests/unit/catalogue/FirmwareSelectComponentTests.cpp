@@ -7,6 +7,8 @@
 
 #include <tarvo_firmware/tarvo_firmware.h>
 
+using vexa::test::itemTexts;
+
 namespace
 {
     juce::ValueTree entry (const char* pid, const char* name, const char* version, const char* fw)
@@ -27,14 +29,6 @@ namespace
         tree.appendChild (entry ("179", "N1", "1.02", "dz/n1-102.bin"), nullptr);
         tree.appendChild (entry ("179", "DorrenZuza beta", nullptr, "dz/beta.bin"), nullptr);
         return tree;
-    }
-
-    juce::StringArray itemTexts (juce::ComboBox& box)
-    {
-        juce::StringArray texts;
-        for (int i = 0; i < box.getNumItems(); ++i)
-            texts.add (box.getItemText (i));
-        return texts;
     }
 
     /** Runs the chooser through the dialog seam with a script; returns the dialog's result. */

@@ -3,18 +3,10 @@
 #include "editor/Selectors.h"
 #include "ModelSupport.h"
 
+using vexa::test::itemTexts;
+
 namespace
 {
-    juce::StringArray itemTexts (const juce::ComboBox& box)
-    {
-        juce::StringArray texts;
-
-        for (int i = 0; i < box.getNumItems(); ++i)
-            texts.add (box.getItemText (i));
-
-        return texts;
-    }
-
     struct ChangeCounter : juce::ComboBox::Listener
     {
         void comboBoxChanged (juce::ComboBox*) override   { ++changes; }
