@@ -9,7 +9,7 @@ using namespace vexa::test;
 
 namespace
 {
-    const juce::String upgradePort = "Tarvo firmware upgrade 1.3";
+    const juce::String wizardUpgradePort = "Tarvo firmware upgrade 1.3";
     const juce::String connectOnly = "Firmware Upgrade|Connect ONLY the device you want to update.";
     const juce::String noTarget = "|Warning: Cannot find target unit!";
 
@@ -214,7 +214,7 @@ TEST_F (UpgradeSteps, ByHandOnlineAnsweringEveryChooser)
     dialogs.driveModal (deviceChooser (manager), chooseDevice);
     click (w.getStepButton (2));
     EXPECT_EQ (w.getCurrentStep(), 2);
-    EXPECT_EQ (w.getUpgradePortName(), upgradePort);
+    EXPECT_EQ (w.getUpgradePortName(), wizardUpgradePort);
     EXPECT_FALSE (w.getStepButton (0).isEnabled());
     ASSERT_NE (w.getTransferHandler(), nullptr);
     EXPECT_TRUE (w.getTransferHandler()->isOpen());
@@ -572,9 +572,9 @@ TEST_F (UpgradeSteps, Step3OpensTheUpgradeModePortOrSaysWhyNot)
         SCOPED_TRACE (c.name);
         tarvo::VirtualMidiBackend ports;
         tarvo::ScopedMidiBackend scoped (ports);
-        ports.addOutput (upgradePort);
+        ports.addOutput (wizardUpgradePort);
         if (c.withInput)
-            ports.addInput (upgradePort);
+            ports.addInput (wizardUpgradePort);
 
         ScriptedDialogs script;
         Wizard w (179, true);
