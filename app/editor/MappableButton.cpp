@@ -4,7 +4,6 @@
 #include "mapping/ControlNames.h"
 #include "mapping/Arrays.h"
 #include "mapping/ControlLabels.h"
-#include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
 namespace
@@ -25,8 +24,8 @@ namespace
 }
 
 //==============================================================================
-MappableButton::MappableButton (const Stavik& modelToShow, const juce::String& name)
-    : juce::TextButton (name), model (modelToShow)
+MappableButton::MappableButton (const Stavik& modelToShow, const SurfacePage& pageShown, const juce::String& name)
+    : juce::TextButton (name), model (modelToShow), page (pageShown)
 {
     setColour (juce::TextButton::buttonOnColourId, juce::Colours::lightskyblue);
     setColour (juce::TextButton::buttonColourId, juce::Colour (0xff292939));
@@ -107,7 +106,7 @@ void MappableButton::setV1orV2 (CtMode mode, CtKind kindOfControl, int v, int wh
     // jog pair tables hold one pair per function, not per control, and the upload takes
     // those controls' bytes from the map, so they stay as they are.
     const bool pairPerControl = kindOfControl == CtKind::button
-                                 || (kindOfControl == CtKind::jogWheel && SurfacePaging::zoomDirectionActive());
+                                 || (kindOfControl == CtKind::jogWheel && page.zoomDirectionActive());
 
     if (mode.isUdHui() && pairPerControl)
     {
@@ -143,7 +142,7 @@ void MappableButton::updateText()
 juce::String MappableButton::getLabelText()
 {
     return ControlLabels::labelOf (model.getCurrentCtMode(), model.getCurrentCtRefs(), kind, controlId,
-                                   getIntValue(), getV1(), getV2());
+                                   getIntValue(), getV1(), getV2(), page);
 }
 
 ControlTooltips::Message MappableButton::currentMessage() const

@@ -4,6 +4,7 @@
 
 #include "editor/ControlTooltips.h"
 #include "mapping/ControllerMap.h"
+#include "mapping/SurfacePage.h"
 
 class Stavik;
 
@@ -21,8 +22,9 @@ class Stavik;
 class MappableButton : public juce::TextButton
 {
 public:
-    /** The control shows and edits the current map of the model, which outlives it. */
-    MappableButton (const Stavik& modelToShow, const juce::String& name);
+    /** The control shows and edits the current map of the model on the surface's page
+        (the panel's, or a view's own); both outlive it. */
+    MappableButton (const Stavik& modelToShow, const SurfacePage& pageShown, const juce::String& name);
     ~MappableButton() override;
 
     /** Shows the label text on the caption (without notification) or, without a caption, as the button text. */
@@ -95,6 +97,7 @@ private:
     juce::String nameWithPlace() const;
 
     const Stavik& model;
+    const SurfacePage& page;
     juce::Label* label = nullptr;
     juce::String placeInName;
     int controlId = 0;

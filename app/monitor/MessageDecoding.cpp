@@ -42,7 +42,7 @@ Decoded decode (const juce::uint8* b, int size) noexcept
 juce::String huiFunctionOf (int zone, int port)
 {
     const int index = Defa::indexofHuiFnVals (CtKind::button, zone, huiPressedBit | (port & 0x0f));
-    return index < 0 ? juce::String() : juce::String (Defa::getNameUsdfHUI (CtMode::usrdefHui, CtKind::button, index)).trim();
+    return index < 0 ? juce::String() : juce::String (Defa::getNameUsdfHUI (CtMode::usrdefHui, CtKind::button, index, SurfacePage())).trim();
 }
 
 namespace
