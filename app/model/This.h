@@ -71,6 +71,21 @@ public:
     juce::File getFileOfCurrentMap() const;
 
     //==============================================================================
+    // A control's message edited on the surface: the edit goes into the working table
+    // of the current map's mode, from which the map is regenerated (the caller writes the
+    // control's node). In a mode whose mapping is fixed the tables stay as they are.
+
+    /** The message number (Mackie-protocol modes) or the HUI function (User Define HUI). */
+    void editMessageNumber (int controlId, int number);
+    /** The message type by its type byte (9, 11, 14 or 0), keeping the channel. */
+    void editMessageType (int controlId, int typeByte);
+    /** The channel (1 to 16), keeping the message type. */
+    void editChannel (int controlId, int channel);
+    /** Byte 1 or 2 of a User Define HUI control's own function pair (a button, or a jog
+        half while it shows a zoom/direction pair), whatever the current mode. */
+    void editHuiPairByte (int controlId, int which, int byte);
+
+    //==============================================================================
     // Undo and redo of the user's changes to the maps. A change is recorded as whole
     // snapshots of the document and the working tables, so whatever regenerates the
     // maps later finds both as they were.
