@@ -17,10 +17,10 @@ namespace
         const int value = control[Tags::value];
 
         if (CtMode (mode).isUdHui())
-            return Defa::getName3 (mode, kind, Defa::indexForvalue (mode, kind, Defa::V1V2ToFnIndx (kind, control[Tags::v1], control[Tags::v2])), 11);
+            return Defa::getName3 (mode, kind, Defa::indexForvalue (mode, kind, Defa::V1V2ToFnIndx (kind, control[Tags::v1], control[Tags::v2], SurfacePage()), SurfacePage()), 11, SurfacePage());
 
         if (CtMode (mode).isHui())
-            return Defa::getName3 (mode, kind, Defa::selForval2 (mode, kind, value), 11);
+            return Defa::getName3 (mode, kind, Defa::selForval2 (mode, kind, value, SurfacePage()), 11, SurfacePage());
 
         switch (Defa::getMsgType (mode, id))
         {
@@ -39,10 +39,10 @@ namespace
         vexa::test::FreshModel model;
         model->setCtMode (CtMode (mode));
         const auto map = model->getCurrentMap();
-        Defa::regenerateMap (map);
+        Defa::regenerateMap (map, SurfacePage());
 
         for (auto _ : state)
-            Defa::regenerateMap (map);   // values unchanged: the common case after a mode switch
+            Defa::regenerateMap (map, SurfacePage());   // values unchanged: the common case after a mode switch
     }
 
     void BM_RegenerateEditedMap (benchmark::State& state)
@@ -57,7 +57,7 @@ namespace
             for (auto& row : Defa::nd)
                 row[2] ^= 1;
 
-            Defa::regenerateMap (map);
+            Defa::regenerateMap (map, SurfacePage());
         }
     }
 
@@ -69,7 +69,7 @@ namespace
         model->setCtMode (CtMode (mode));
         model->setCtRefs (CtRefs (CtRefs::steinberg));
         const auto map = model->getCurrentMap();
-        Defa::regenerateMap (map);
+        Defa::regenerateMap (map, SurfacePage());
         const auto refs = model->getCurrentCtRefs();
 
         for (auto _ : state)
@@ -87,7 +87,7 @@ namespace
         vexa::test::TemporaryFolder folder;
         const auto file = folder.file ("bench.vexa");
         model->setCtMode (CtMode (mode));
-        Defa::regenerateMap (model->getCurrentMap());
+        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
 
         for (auto _ : state)
         {

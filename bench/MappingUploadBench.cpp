@@ -18,7 +18,7 @@ namespace
     void BM_MappingUpload (benchmark::State& state)
     {
         vexa::test::FreshModel model;
-        Defa::regenerateMap (model->getCurrentMap());
+        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
 
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend useVirtualPorts (midi);
@@ -81,7 +81,7 @@ namespace
     void BM_UploadStreamUnpaced (benchmark::State& state)
     {
         vexa::test::FreshModel model;
-        Defa::regenerateMap (model->getCurrentMap());
+        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
 
         tarvo::VirtualMidiBackend midi;
         vexa::sim::SimulatedMappingDecoder decoder;

@@ -17,7 +17,7 @@ namespace
         vexa::test::FreshModel model;
         model->setCtMode (CtMode (mode));
         model->setCtRefs (CtRefs (CtRefs::steinberg));
-        Defa::regenerateMap (model->getCurrentMap());
+        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
         MessageReader reader (model->getCurrentMap());
 
         // A button's press as the device sends it in each protocol: Mackie a note, HUI

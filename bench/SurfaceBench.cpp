@@ -14,7 +14,8 @@ namespace
         vexa::test::FreshModel model;
         model->setCtMode (CtMode (mode));
         model->setCtRefs (CtRefs (CtRefs::steinberg));
-        MixerSection surface (*model);
+        const SurfacePage page;
+        MixerSection surface (*model, page);
 
         for (auto _ : state)
             surface.setButtonTypes();
@@ -23,10 +24,11 @@ namespace
     void BM_SurfaceConstruction (benchmark::State& state)
     {
         vexa::test::FreshModel model;
+        const SurfacePage page;
 
         for (auto _ : state)
         {
-            MixerSection surface (*model);
+            MixerSection surface (*model, page);
             benchmark::DoNotOptimize (surface.getControl (0));
         }
     }

@@ -8,22 +8,18 @@
 
 #include "editor/ContentComponent.h"
 #include "editor/ControlTooltips.h"
-#include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
 #include "editor/PanelAccessibility.h"
 #include "editor/SurfaceSlots.h"
-#include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
 namespace
 {
-    using SurfacePaging::zoomDirectionActive;
-
     /** While no zoom/direction button is active both jog halves show the one jog wheel:
         an edit through one half is an edit through the other as well. */
-    bool jogHalvesShared (int id) noexcept
+    bool jogHalvesShared (int id, SurfacePage page) noexcept
     {
-        return controlIsJog (id) && ! zoomDirectionActive();
+        return controlIsJog (id) && ! page.zoomDirectionActive();
     }
 
     /** Adds an item with the next id (ids are positions + 1). */
@@ -49,7 +45,7 @@ namespace
             addNext (box, juce::String (s + 1) + ") " + Defa::msgTypes[(size_t) s].data());
     }
 
-    void addFirstBytes (juce::ComboBox& box, int kind)
+    void addFirstBytes (juce::ComboBox& box, int kind, SurfacePage page)
     {
         if (kind == CtKind::knob)
         {
@@ -60,7 +56,7 @@ namespace
             for (int p = 0; p < (int) HuiFdknV1.size(); ++p)
                 addBytePair (box, p, HuiFdknV1[(size_t) p]);
         }
-        else if (kind == CtKind::jogWheel && ! zoomDirectionActive())
+        else if (kind == CtKind::jogWheel && ! page.zoomDirectionActive())
         {
             addBytePair (box, 0, 13);
         }
@@ -77,7 +73,7 @@ namespace
             addNext (box, juce::String (channel));
     }
 
-    void addSecondBytes (juce::ComboBox& box, int kind)
+    void addSecondBytes (juce::ComboBox& box, int kind, SurfacePage page)
     {
         if (kind == CtKind::button)
         {
@@ -92,7 +88,7 @@ namespace
         }
         else if (kind == CtKind::jogWheel)
         {
-            if (zoomDirectionActive())
+            if (page.zoomDirectionActive())
                 for (int p = 0; p < (int) HuiBnV2.size(); ++p)
                     addBytePair (box, p, HuiBnV2[(size_t) p]);
             else
@@ -105,15 +101,15 @@ namespace
         }
     }
 
-    void addFunctions (MapComboBox& box, CtMode m, int id)
+    void addFunctions (MapComboBox& box, CtMode m, int id, SurfacePage page)
     {
         const int k = Defa::kindForCid (id);
         const int t = Defa::getMsgType (m, id);
-        const int count = Defa::nSelsInFunc2 (m, k);
+        const int count = Defa::nSelsInFunc2 (m, k, page);
 
         for (int i = 0; i < count; ++i)
         {
-            const auto name = Defa::getName3 (m, k, i, t);
+            const auto name = Defa::getName3 (m, k, i, t, page);
             addNext (box, m.isHui() ? juce::String::formatted ("%d) ", i) + name
                                     : juce::String::formatted ("%-2d", i) + ") " + name);
             box.getValues().add (Defa::getValue2 (m, k, i));
@@ -123,23 +119,23 @@ namespace
     //==============================================================================
     // Which choice shows a control's current mapping.
 
-    int positionOfFirstByte (int kind, int first)
+    int positionOfFirstByte (int kind, int first, SurfacePage page)
     {
         switch (kind)
         {
             case CtKind::knob:      return Kn_V1ToIndx (first);
-            case CtKind::jogWheel:  return zoomDirectionActive() ? Btn_V1ToIndx (first) : Jog_V1ToIndx (first);
+            case CtKind::jogWheel:  return page.zoomDirectionActive() ? Btn_V1ToIndx (first) : Jog_V1ToIndx (first);
             case CtKind::fader:     return Fdkn_V1ToIndx (first);
             default:                return Btn_V1ToIndx (first);
         }
     }
 
-    int positionOfSecondByte (int kind, int second)
+    int positionOfSecondByte (int kind, int second, SurfacePage page)
     {
         switch (kind)
         {
             case CtKind::knob:      return Kn_V2ToIndx (second);
-            case CtKind::jogWheel:  return zoomDirectionActive() ? Btn_V2ToIndx (second) : Jog_V2ToIndx (second);
+            case CtKind::jogWheel:  return page.zoomDirectionActive() ? Btn_V2ToIndx (second) : Jog_V2ToIndx (second);
             case CtKind::fader:     return Fdkn_V2ToIndx (second);
             default:                return Btn_V2ToIndx (second);
         }
@@ -153,7 +149,7 @@ void ContentComponent::stabilize_controls()
 
     ptclBox.setEnabled (isUsdf (m));
     refsBox.setEnabled (m.choosesMessageNumbers());
-    triggerModeBox.setVisible (bTest && m.isMack());
+    triggerModeBox.setVisible (panelState.testMode && m.isMack());
 
     refsBox.setSelectedId (refsBox.isEnabled() ? model.getCurrentCtRefs().getIndex() + 1 : -1, juce::dontSendNotification);
 
@@ -215,18 +211,18 @@ void ContentComponent::fillChoices (MapComboBox& box, int id)
         if (m.isMack())
             addMessageTypes (box, id);
         else
-            addFirstBytes (box, Defa::kindForCid (id));
+            addFirstBytes (box, Defa::kindForCid (id), panelState.page);
     }
     else if (&box == &chanBox)
     {
         if (m.isMack())
             addChannels (box);
         else
-            addSecondBytes (box, Defa::kindForCid (id));
+            addSecondBytes (box, Defa::kindForCid (id), panelState.page);
     }
     else if (&box == &funcBox)
     {
-        addFunctions (box, m, id);
+        addFunctions (box, m, id, panelState.page);
     }
     else if (&box == &triggerModeBox)
     {
@@ -246,9 +242,9 @@ void ContentComponent::updEnabledState (MapComboBox& box)
     else if (&box == &triggerModeBox)
     {
         // Shown only in test mode.
-        box.setVisible (bTest);
+        box.setVisible (panelState.testMode);
         if (box.caption != nullptr)
-            box.caption->setVisible (bTest);
+            box.caption->setVisible (panelState.testMode);
     }
 }
 
@@ -258,13 +254,14 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
     const int id = control.getControlId();
     const int k = Defa::kindForCid (id);
     const bool userHui = m.isUdHui();
+    const auto page = panelState.page;
 
     if (&box == &typeBox)
     {
         if (m.isMack())
             return Defa::selForMsgType (Defa::getMsgType (m, id));
 
-        return userHui ? positionOfFirstByte (k, control.getV1()) : -1;
+        return userHui ? positionOfFirstByte (k, control.getV1(), page) : -1;
     }
 
     if (&box == &chanBox)
@@ -272,15 +269,15 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
         if (m.isMack())
             return Defa::getChan (m, id) - 1;
 
-        return userHui ? positionOfSecondByte (k, control.getV2()) : -1;
+        return userHui ? positionOfSecondByte (k, control.getV2(), page) : -1;
     }
 
     if (&box == &funcBox)
     {
         if (userHui)
-            return Defa::V1V2ToFnIndx (k, control.getV1(), control.getV2());
+            return Defa::V1V2ToFnIndx (k, control.getV1(), control.getV2(), page);
         else if (m.isHui())   // the fixed HUI map: its value is the function
-            return Defa::selForval2 (m, k, control.getIntValue());
+            return Defa::selForval2 (m, k, control.getIntValue(), page);
         else
             return Defa::getMsVal (m, id);
     }
@@ -294,7 +291,7 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
 //==============================================================================
 MappableButton* ContentComponent::otherJogHalf()
 {
-    return mixer.getControl (SurfaceSlots::oppositeJogHalf (iSelJogLRLastime));
+    return mixer.getControl (SurfaceSlots::oppositeJogHalf (panelState.lastJogHalf));
 }
 
 void ContentComponent::attributeBoxChanged (MapComboBox& box)
@@ -340,9 +337,9 @@ void ContentComponent::typeChosen (MappableButton& ctl)
 
     if (userHui)
     {
-        const int first = IndexToV1 (k, s);
+        const int first = IndexToV1 (k, s, panelState.page);
         ctl.setV1 (m, k, first);
-        ctl.setVal (Defa::V1V2ToFnIndx (k, first, ctl.getV2()));
+        ctl.setVal (Defa::V1V2ToFnIndx (k, first, ctl.getV2(), panelState.page));
     }
     else
     {
@@ -351,7 +348,7 @@ void ContentComponent::typeChosen (MappableButton& ctl)
 
     updWith (funcBox, ctl);
 
-    if (! userHui && jogHalvesShared (id))
+    if (! userHui && jogHalvesShared (id, panelState.page))
         if (auto* other = otherJogHalf())
             other->setMsgType (Defa::typOfSele[(size_t) s]);
 }
@@ -371,15 +368,15 @@ void ContentComponent::channelChosen (MappableButton& ctl)
 
     if (m.isUdHui())
     {
-        const int second = IndexToV2 (k, s);
+        const int second = IndexToV2 (k, s, panelState.page);
         ctl.setV2 (m, k, second);
-        ctl.setVal (Defa::V1V2ToFnIndx (k, ctl.getV1(), second));
+        ctl.setVal (Defa::V1V2ToFnIndx (k, ctl.getV1(), second, panelState.page));
     }
     else
     {
         ctl.setChan (s + 1);
 
-        if (jogHalvesShared (id))
+        if (jogHalvesShared (id, panelState.page))
         {
             if (auto* other = otherJogHalf())
                 written = other;
@@ -403,11 +400,12 @@ void ContentComponent::functionChosen (MappableButton& ctl)
 
     if (m.isUdHui())
     {
-        const int first  = FnIndxToV1V2 (k, f, 1) & 0xff;
-        const int second = FnIndxToV1V2 (k, f, 2) & 0xff;
+        const auto page = panelState.page;
+        const int first  = FnIndxToV1V2 (k, f, 1, page) & 0xff;
+        const int second = FnIndxToV1V2 (k, f, 2, page) & 0xff;
         ctl.setV1 (m, k, first);
         ctl.setV2 (m, k, second);
-        ctl.setVal (Defa::V1V2ToFnIndx (k, first, second));
+        ctl.setVal (Defa::V1V2ToFnIndx (k, first, second, page));
         updWith (typeBox, ctl);
         updWith (chanBox, ctl);
         return;
@@ -415,7 +413,7 @@ void ContentComponent::functionChosen (MappableButton& ctl)
 
     auto* written = &ctl;
 
-    if (jogHalvesShared (id))
+    if (jogHalvesShared (id, panelState.page))
         if (auto* other = otherJogHalf())
             written = other;
 

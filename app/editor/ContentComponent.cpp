@@ -7,7 +7,6 @@
 #include "editor/CaptionClearance.h"
 #include "editor/ControlTooltips.h"
 #include "editor/DeviceSelectComponent.h"
-#include "editor/EditorState.h"
 #include "editor/HuiChoices.h"
 #include "editor/MonitorComponent.h"
 #include "editor/PanelAccessibility.h"
@@ -67,7 +66,7 @@ namespace
 
 //==============================================================================
 ContentComponent::ContentComponent (Stavik& modelToEdit)
-    : model (modelToEdit), mixer (modelToEdit)
+    : model (modelToEdit)
 {
     setLookAndFeel (&lookAndFeel);
     tarvoLogo   = juce::ImageCache::getFromMemory (BinaryData::TarvoLogo_png, BinaryData::TarvoLogo_pngSize);
@@ -375,7 +374,7 @@ bool ContentComponent::handleShortcut (const juce::KeyPress& key)
     if (code == keyReset)
     {
         // Back to the factory map of the current mode, as one step the user can undo.
-        model.performChange ("Reset", [this] { model.resetCurrentMap(); });
+        model.performChange ("Reset", [this] { model.resetCurrentMap (panelState.page); });
         stabilize_controls();
     }
     else if (code == keySend)
@@ -384,10 +383,10 @@ bool ContentComponent::handleShortcut (const juce::KeyPress& key)
     }
     else if (code == keyTestMode)
     {
-        bTest = ! bTest;
-        triggerModeLabel.setVisible (bTest);
-        triggerModeBox.setVisible (bTest);
-        triggerModeBox.setEnabled (bTest);
+        const bool testMode = panelState.testMode = ! panelState.testMode;
+        triggerModeLabel.setVisible (testMode);
+        triggerModeBox.setVisible (testMode);
+        triggerModeBox.setEnabled (testMode);
     }
     else if (code == keyUpgrade)
     {

@@ -4,6 +4,7 @@
 
 #include "editor/Buttons.h"
 #include "editor/MixerSection.h"
+#include "editor/PanelState.h"
 #include "editor/PictureHotspot.h"
 #include "editor/VexaLookAndFeel.h"
 
@@ -56,6 +57,8 @@ public:
 
     /** The model the panel edits. */
     Stavik& getModel() const noexcept   { return model; }
+    /** The page the surface is on, the selection and test mode; the panel's own. */
+    const PanelState& getPanelState() const noexcept   { return panelState; }
 
     /** Reads the model's protocol and sets it again; returns it. */
     int updPtcl();
@@ -73,11 +76,11 @@ public:
     //==============================================================================
     // Selection and paging
 
-    /** The surface control whose id is last_cid; null when none is selected. */
+    /** The surface control whose id is the selected one; null when none is selected. */
     MappableButton* findSelectedControl();
     /** Switches every control of the surface off, without notification. */
     void clearToggleStates();
-    /** Selects and pages for a clicked control (already lit); sets last_cid. */
+    /** Selects and pages for a clicked control (already lit); it becomes the selected one. */
     void setToggleStates (MappableButton* control);
     /** Lights the buttons that show the surface's page: the active layer, the (5-8) bank
         while it shows, the active zoom/direction button. */
@@ -137,6 +140,8 @@ public:
     // For tests, which drive the panel the way a user does.
 
     MixerSection& getMixer() noexcept                 { return mixer; }
+    /** The panel's state, for a test that puts the surface on a page before it resynchronises. */
+    PanelState& getPanelState() noexcept              { return panelState; }
     CtPtclComboBox& getPtclBox() noexcept             { return ptclBox; }
     CtModeComboBox& getModeBox() noexcept             { return modeBox; }
     CtRefsComboBox& getRefsBox() noexcept             { return refsBox; }
@@ -168,6 +173,7 @@ public:
 
 private:
     Stavik& model;
+    PanelState panelState;   // before the surface, which reads its page
 
     /** A group for screen readers, titled and described by PanelAccessibility. */
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
@@ -251,7 +257,7 @@ private:
     bool showAboutHint = false;
     PictureHotspot aboutHotspot { [this] { showAboutDlg(); } };
     PictureHotspot monitorHotspot { [this] { toggleMonitorWindow(); } };
-    MixerSection mixer;
+    MixerSection mixer { model, panelState.page };
     std::unique_ptr<DeviceMonitor> deviceMonitor;
     std::unique_ptr<MonitorWindow> monitorWindow;
 

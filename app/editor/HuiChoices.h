@@ -3,7 +3,6 @@
 #include <array>
 
 #include "mapping/Arrays.h"
-#include "mapping/SurfacePaging.h"
 
 //==============================================================================
 // The small rules of the attribute selectors.
@@ -12,8 +11,8 @@
 // bytes of that function ("value1", "value2"). The editor offers the first byte in its
 // "Value1" selector and the second in its "Value2" selector; the objects below turn a
 // byte into the position of its choice and back, for each kind of control. The jog
-// halves offer the button choices while a zoom/direction button is active
-// (SurfacePaging::zoomDirectionActive()) and the single jog pair otherwise.
+// halves offer the button choices while a zoom/direction button is active on the page
+// they are asked on (SurfacePage::zoomDirectionActive()) and the single jog pair otherwise.
 //
 // Positions that come from a selector are checked: outside a table a byte reads as 0.
 //==============================================================================
@@ -82,12 +81,12 @@ inline constexpr Fdkn_V2ToIndxFn Fdkn_V2ToIndx {};
 /** The first byte of the choice at position p of the "Value1" selector. */
 struct IndexToV1Fn
 {
-    int operator() (int kind, int p) const noexcept
+    int operator() (int kind, int p, SurfacePage page) const noexcept
     {
         switch (kind)
         {
             case CtKind::knob:      return HuiKnV1[0];
-            case CtKind::jogWheel:  return SurfacePaging::zoomDirectionActive() ? HuiBnV1 (p) : 13;
+            case CtKind::jogWheel:  return page.zoomDirectionActive() ? HuiBnV1 (p) : 13;
             case CtKind::fader:     return Defa::entryOr0 (HuiFdknV1, p);
             default:                return HuiBnV1 (p);
         }
@@ -98,12 +97,12 @@ inline constexpr IndexToV1Fn IndexToV1 {};
 /** The second byte of the choice at position p of the "Value2" selector. */
 struct IndexToV2Fn
 {
-    int operator() (int kind, int p) const noexcept
+    int operator() (int kind, int p, SurfacePage page) const noexcept
     {
         switch (kind)
         {
             case CtKind::knob:      return p;
-            case CtKind::jogWheel:  return SurfacePaging::zoomDirectionActive() ? Defa::entryOr0 (HuiBnV2, p) : HuiJogV2[0];
+            case CtKind::jogWheel:  return page.zoomDirectionActive() ? Defa::entryOr0 (HuiBnV2, p) : HuiJogV2[0];
             case CtKind::fader:     return HuiFdknV2 (p);
             default:                return Defa::entryOr0 (HuiBnV2, p);
         }
@@ -114,9 +113,9 @@ inline constexpr IndexToV2Fn IndexToV2 {};
 /** Byte b (1 or 2) of the pair of function f in the HUI list of the kind; 0 outside the list. */
 struct FnIndxToV1V2Fn
 {
-    int operator() (int kind, int f, int b) const noexcept
+    int operator() (int kind, int f, int b, SurfacePage page) const noexcept
     {
-        const auto pair = Defa::huiFunctionsOf (kind, SurfacePaging::zoomDirectionActive()).pairAt (f);
+        const auto pair = Defa::huiFunctionsOf (kind, page.zoomDirectionActive()).pairAt (f);
         return b == 1 ? pair[0] : pair[1];
     }
 };

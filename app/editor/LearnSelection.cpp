@@ -3,10 +3,8 @@
 // it shows the control.
 
 #include "editor/ContentComponent.h"
-#include "editor/EditorState.h"
 #include "editor/MonitorComponent.h"
 #include "editor/SurfaceSlots.h"
-#include "mapping/SurfacePaging.h"
 
 void ContentComponent::startDeviceMonitor()
 {
@@ -46,27 +44,29 @@ void ContentComponent::pageTo (int id)
     if (ControlIds::channelButtons.contains (id))
     {
         const int layer = (id - ControlIds::channelButtons.first) / SurfaceSlots::channelsPerLayer;
-        if (layer != iSelLayerLastime)
+        if (layer != panelState.page.layer)
             showLayer (layer);
     }
 
     const bool bank1 = ControlIds::knobsBank1.contains (id) || ControlIds::belowKnobsBank1.contains (id);
     const bool bank2 = ControlIds::knobsBank2.contains (id) || ControlIds::belowKnobsBank2.contains (id);
 
-    if ((bank1 && bState5to8) || (bank2 && ! bState5to8))
+    const bool fiveToEight = panelState.page.knobsFiveToEight;
+
+    if ((bank1 && fiveToEight) || (bank2 && ! fiveToEight))
         toggleKnobBank (*mixer.getControl (SurfaceSlots::bank));
 
     const auto zoomButton = [this] (int zoom) { return mixer.getControl (SurfaceSlots::zoomDirection[zoom - 1]); };
 
     const int wanted = ControlIds::zoomDirectionShowing (id);
-    const bool shownNow = ControlIds::jogHalf (iSelDireZoomLastime, 0) == id
-                           || ControlIds::jogHalf (iSelDireZoomLastime, 1) == id;
+    const int zoomNow = panelState.page.zoomDirection;
+    const bool shownNow = ControlIds::jogHalf (zoomNow, 0) == id || ControlIds::jogHalf (zoomNow, 1) == id;
 
     if (wanted < 0 || shownNow)
         return;
 
     if (wanted == 0)
-        toggleZoomDirection (*zoomButton (iSelDireZoomLastime));        // pressed again: off
+        toggleZoomDirection (*zoomButton (zoomNow));        // pressed again: off
     else
         toggleZoomDirection (*zoomButton (wanted));
 }

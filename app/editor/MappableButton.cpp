@@ -4,29 +4,15 @@
 #include "mapping/ControlNames.h"
 #include "mapping/Arrays.h"
 #include "mapping/ControlLabels.h"
-#include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
 namespace
 {
-    /** The mode of the model's current map, read afresh for every edit. */
-    int currentMapMode (const Stavik& model)
-    {
-        return model.getCurrentMap().getCtMode();
-    }
-
-    /** The working row that an edit of the message type or channel changes (the mode's
-        edited table); none in a mode whose mapping is fixed. */
-    Defa::AttrRow* editableRow (int mode, int id) noexcept
-    {
-        auto* table = Defa::editedTableForMode (mode);
-        return table != nullptr ? Defa::rowOf (*table, id) : nullptr;
-    }
 }
 
 //==============================================================================
-MappableButton::MappableButton (const Stavik& modelToShow, const juce::String& name)
-    : juce::TextButton (name), model (modelToShow)
+MappableButton::MappableButton (Stavik& modelToShow, const SurfacePage& pageShown, const juce::String& name)
+    : juce::TextButton (name), model (modelToShow), page (pageShown)
 {
     setColour (juce::TextButton::buttonOnColourId, juce::Colours::lightskyblue);
     setColour (juce::TextButton::buttonColourId, juce::Colour (0xff292939));
@@ -54,32 +40,14 @@ int MappableButton::getV2() const        { return value2.getValue(); }
 //==============================================================================
 void MappableButton::setVal (int v)
 {
-    const int mode = currentMapMode (model);
-
-    if (CtMode (mode).isUdHui())
-    {
-        const int row = ControlIds::rowOf (controlId);
-
-        if (juce::isPositiveAndBelow (row, (int) Defa::HuiBtnMappIndex.size()))
-            Defa::HuiBtnMappIndex[(std::size_t) row] = v;
-    }
-    else
-    {
-        if (auto* row = editableRow (mode, controlId))
-            (*row)[2] = (unsigned char) (v & 0xff);
-    }
-
+    model.editMessageNumber (controlId, v);
     value = v;
     updateText();
 }
 
 void MappableButton::setMsgType (int typeByte)
 {
-    if (auto* row = editableRow (currentMapMode (model), controlId))
-    {
-        (*row)[0] = (unsigned char) (typeByte & 0xff);
-        (*row)[1] = (unsigned char) (((typeByte << 4) | ((*row)[1] & 0x0f)) & 0xff);
-    }
+    model.editMessageType (controlId, typeByte);
 
     // Any byte that is not one of the four types reads as a note.
     type = CtType (Defa::selForMsgType (typeByte)).getSlug();
@@ -88,11 +56,7 @@ void MappableButton::setMsgType (int typeByte)
 
 void MappableButton::setChan (int channel)
 {
-    // The channel lives in the low nibble; a number outside 1..16 must not spill into
-    // the message type in the high nibble.
-    if (auto* row = editableRow (currentMapMode (model), controlId))
-        (*row)[1] = (unsigned char) (((channel - 1) & 0x0f) | ((*row)[1] & 0xf0));
-
+    model.editChannel (controlId, channel);
     chan = channel;
     updateText();
 }
@@ -107,15 +71,10 @@ void MappableButton::setV1orV2 (CtMode mode, CtKind kindOfControl, int v, int wh
     // jog pair tables hold one pair per function, not per control, and the upload takes
     // those controls' bytes from the map, so they stay as they are.
     const bool pairPerControl = kindOfControl == CtKind::button
-                                 || (kindOfControl == CtKind::jogWheel && SurfacePaging::zoomDirectionActive());
+                                 || (kindOfControl == CtKind::jogWheel && page.zoomDirectionActive());
 
     if (mode.isUdHui() && pairPerControl)
-    {
-        const int row = ControlIds::rowOf (controlId);
-
-        if (juce::isPositiveAndBelow (row, (int) Defa::HuiBnPairs.size()))
-            Defa::HuiBnPairs[(std::size_t) row][which == 1 ? 0 : 1] = (unsigned char) (v & 0xff);
-    }
+        model.editHuiPairByte (controlId, which, v);
 
     if (which == 1)
         value1 = v;
@@ -143,7 +102,7 @@ void MappableButton::updateText()
 juce::String MappableButton::getLabelText()
 {
     return ControlLabels::labelOf (model.getCurrentCtMode(), model.getCurrentCtRefs(), kind, controlId,
-                                   getIntValue(), getV1(), getV2());
+                                   getIntValue(), getV1(), getV2(), page);
 }
 
 ControlTooltips::Message MappableButton::currentMessage() const

@@ -4,6 +4,7 @@
 
 #include "editor/ControlTooltips.h"
 #include "mapping/ControllerMap.h"
+#include "mapping/SurfacePage.h"
 
 class Stavik;
 
@@ -11,9 +12,9 @@ class Stavik;
 
     A text button that knows its control id and kind and is bound to the control's node
     in the current map: its five values ("type", "chan", "value", "value1", "value2")
-    read and write the node's properties. Every edit goes both into the node and into
-    the working table of the current mode, because the Mackie-protocol maps are
-    regenerated from those tables and an edit made only in the node would be lost.
+    read and write the node's properties. Every edit goes both into the node and, through
+    the model, into the working table of the current mode, because the Mackie-protocol
+    maps are regenerated from those tables and an edit made only in the node would be lost.
 
     The control shows a short label of its current message, on itself or, when it has
     a caption, on the caption. The label is recomputed when a setter runs or the control
@@ -21,8 +22,9 @@ class Stavik;
 class MappableButton : public juce::TextButton
 {
 public:
-    /** The control shows and edits the current map of the model, which outlives it. */
-    MappableButton (const Stavik& modelToShow, const juce::String& name);
+    /** The control shows and edits the current map of the model on the surface's page
+        (the panel's, or a view's own); both outlive it. */
+    MappableButton (Stavik& modelToShow, const SurfacePage& pageShown, const juce::String& name);
     ~MappableButton() override;
 
     /** Shows the label text on the caption (without notification) or, without a caption, as the button text. */
@@ -94,7 +96,8 @@ private:
     /** The physical control's name, with the place where its id does not say it. */
     juce::String nameWithPlace() const;
 
-    const Stavik& model;
+    Stavik& model;
+    const SurfacePage& page;
     juce::Label* label = nullptr;
     juce::String placeInName;
     int controlId = 0;

@@ -6,29 +6,10 @@
 #include "editor/MixerSection.h"
 #include "mapping/Arrays.h"
 #include "mapping/ControlLabels.h"
-#include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
 namespace
 {
-    /** The surface on its first page (layer 1, knobs 1-4, the plain jog wheel) while the
-        sheet reads it; the editor's own page comes back afterwards. */
-    struct FirstPageOfSurface
-    {
-        FirstPageOfSurface()   { SurfacePaging::reset(); }
-
-        ~FirstPageOfSurface()
-        {
-            iSelLayerLastime = layer;
-            bState5to8 = fiveToEight;
-            iSelDireZoomLastime = zoomDirection;
-        }
-
-        const int layer = iSelLayerLastime;
-        const bool fiveToEight = bState5to8;
-        const int zoomDirection = iSelDireZoomLastime;
-    };
-
     /** Where the editor's panel puts the surface view. */
     constexpr float surfaceTop = 64.0f;
 
@@ -43,20 +24,20 @@ namespace
         selected on the page where the surface shows it. */
     MappingSheet::Cell cellOfControl (CtMode mode, CtRefs refs, const CtMap& map, int id)
     {
-        const ControlLabels::ScopedPageOf page (id);
+        const auto page = SurfacePage().showing (id);
         const auto node = map.getControlById (id);
         const int kind = Defa::kindForCid (id);
 
         MappingSheet::Cell cell;
         cell.controlId = id;
-        cell.label = ControlLabels::labelOf (mode, refs, kind, node);
+        cell.label = ControlLabels::labelOf (mode, refs, kind, node, page);
 
         if (mode.isHui())
         {
             const int first = node.getProperty (Tags::v1), second = node.getProperty (Tags::v2);
-            const int choice = mode.isUdHui() ? Defa::V1V2ToFnIndx (kind, first, second)
-                                              : Defa::selForval2 (mode, kind, (int) node.getProperty (Tags::value));
-            const auto function = choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (mode, id)).trim() : juce::String();
+            const int choice = mode.isUdHui() ? Defa::V1V2ToFnIndx (kind, first, second, page)
+                                              : Defa::selForval2 (mode, kind, (int) node.getProperty (Tags::value), page);
+            const auto function = choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (mode, id), page).trim() : juce::String();
 
             cell.message = sheetHexByte (first) + dot + sheetHexByte (second);
             cell.function = function != cell.label.trim() ? function : juce::String();
@@ -72,7 +53,7 @@ namespace
         // Notes and controllers have numbers (a pitch bend has none); a name of dashes names nothing.
         if (selection <= 1)
         {
-            const auto name = Defa::getName3 (mode, kind, number, type).trim();
+            const auto name = Defa::getName3 (mode, kind, number, type, page).trim();
             cell.function = juce::String (number) + (name.containsOnly ("-") ? juce::String() : "  " + name);
         }
 
@@ -133,8 +114,10 @@ MappingSheet MappingSheet::ofCurrentMap (Stavik& model, const juce::String& mapN
 
 void MappingSheet::readSurface (Stavik& model)
 {
-    const FirstPageOfSurface firstPage;
-    MixerSection view (model);
+    // The surface on its first page (layer 1, knobs 1-4, the plain jog wheel), whatever
+    // page the editor is on.
+    const SurfacePage firstPage;
+    MixerSection view (model, firstPage);
     view.setBounds (0, (int) surfaceTop, 901, 500);
 
     // In the view's child order: the captions, then the controls above them.

@@ -3,7 +3,6 @@
 #include "editor/ControlTooltips.h"
 #include "editor/ReadingOrder.h"
 #include "mapping/Arrays.h"
-#include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
 //==============================================================================
@@ -209,7 +208,8 @@ juce::String MixerSection::placeholderTextOf (int slot)
     return {};
 }
 
-MixerSection::MixerSection (Stavik& modelToShow) : model (modelToShow)
+MixerSection::MixerSection (Stavik& modelToShow, const SurfacePage& pageShown)
+    : model (modelToShow), page (pageShown)
 {
     for (const int index : captionCreationOrder)
     {
@@ -228,7 +228,7 @@ MixerSection::MixerSection (Stavik& modelToShow) : model (modelToShow)
     {
         const auto& layout = controlLayouts()[(size_t) slot];
         auto& control = controls[(size_t) slot];
-        control = std::make_unique<MappableButton> (model, juce::String());
+        control = std::make_unique<MappableButton> (model, page, juce::String());
         addAndMakeVisible (*control);
         control->setButtonText (layout.text);
         // A disabled control still takes the mouse's hover, so that its tooltip can say
@@ -313,7 +313,7 @@ void MixerSection::setButtonTypes()
 {
     // The Mackie-protocol working tables hold the user's edits: bring every entry of the
     // current map in line with them (and the HUI maps with their functions).
-    model.regenerateCurrentMap();
+    model.regenerateCurrentMap (page);
 
     giveUnmappedIds();
     bindMappedControls();
@@ -347,7 +347,7 @@ void MixerSection::bindMappedControls()
     // In the order the device numbers the controls. The captions of the knobs, of the
     // buttons below them and of the main knob and its button carry the index of their slot.
     for (int p = 0; p < channelsPerLayer; ++p)
-        bind (firstChannel + p, ControlIds::channelButton (iSelLayerLastime, p), CtKind::button);
+        bind (firstChannel + p, ControlIds::channelButton (page.layer, p), CtKind::button);
 
     for (int i = 0; i < (int) std::size (transport); ++i)
         bind (transport[i], ControlIds::transport.first + i, CtKind::button, transport[i] == record ? recordCaption : -1);
@@ -357,20 +357,20 @@ void MixerSection::bindMappedControls()
 
     bind (belowMainKnob, ControlIds::belowMainKnob, CtKind::button, belowMainKnob);
     for (int p = 0; p < knobsPerBank; ++p)
-        bind (firstBelowKnob + p, ControlIds::belowKnobsOfBank (bState5to8).first + p, CtKind::button, firstBelowKnob + p);
+        bind (firstBelowKnob + p, ControlIds::belowKnobsOfBank (page.knobsFiveToEight).first + p, CtKind::button, firstBelowKnob + p);
     bind (belowJog, ControlIds::belowJog, CtKind::button);
 
     // The jog halves show the plain jog wheel, or one of the two zoom/direction pairs.
     for (int half = 0; half < 2; ++half)
     {
-        bind (jogHalf (half), ControlIds::jogHalf (iSelDireZoomLastime, half), CtKind::jogWheel);
+        bind (jogHalf (half), ControlIds::jogHalf (page.zoomDirection, half), CtKind::jogWheel);
         // Said only while the halves show the plain jog wheel: the pairs' names say their half.
         controls[(size_t) jogHalf (half)]->setPlaceInName (half == 0 ? ", left half" : ", right half");
     }
 
     bind (mainKnob, ControlIds::mainKnob, CtKind::knob, mainKnob);
     for (int p = 0; p < knobsPerBank; ++p)
-        bind (firstKnob + p, ControlIds::knobsOfBank (bState5to8).first + p, CtKind::knob, firstKnob + p);
+        bind (firstKnob + p, ControlIds::knobsOfBank (page.knobsFiveToEight).first + p, CtKind::knob, firstKnob + p);
 
     bind (faderTouch, ControlIds::faderTouch, CtKind::button);
     bind (fader, ControlIds::fader, CtKind::fader);

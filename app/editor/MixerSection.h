@@ -30,8 +30,8 @@ namespace SurfaceLayout
 
     Controls are addressed by slot (0..53, creation order), captions by index (0..21).
     setButtonTypes() binds every control to its control id, kind and the control entry
-    of the current map, following the paging state of the surface (layer of the channel
-    buttons, knob bank, zoom/direction of the jog wheel). The editor panel listens to the
+    of the current map, following the page it is given (layer of the channel buttons,
+    knob bank, zoom/direction of the jog wheel). The editor panel listens to the
     controls and handles every click; the view itself keeps no state and paints nothing
     (the panel paints the device's body behind it). SurfaceSlots.h names the slots. */
 class MixerSection : public juce::Component
@@ -40,8 +40,9 @@ public:
     static constexpr int numControls = SurfaceSlots::numSlots;
     static constexpr int numCaptions = 22;
 
-    /** The surface shows the current map of the model, which outlives it. */
-    explicit MixerSection (Stavik& modelToShow);
+    /** The surface shows the current map of the model on the page it is given (the
+        panel's, which selection and paging change); both outlive it. */
+    MixerSection (Stavik& modelToShow, const SurfacePage& pageShown);
     ~MixerSection() override;
 
     void resized() override;
@@ -74,6 +75,7 @@ private:
     void bind (int slot, int id, CtKind kind, int captionIndex = -1);
 
     Stavik& model;
+    const SurfacePage& page;
     std::array<std::unique_ptr<MappableButton>, numControls> controls;
     std::array<std::unique_ptr<juce::Label>, numCaptions> captions;
 

@@ -2,13 +2,13 @@
 
 namespace
 {
-    using Area = juce::Rectangle<int>;
+    using ScreenArea = juce::Rectangle<int>;
 
     enum class Side { right, left, below };
 
     /** The monitor on one side of the main window inside the area, at most the size given
         and at least the minimum; empty when the side has no room for the minimum. */
-    Area onSide (Side side, Area main, Area area, int width, int height)
+    ScreenArea onSide (Side side, ScreenArea main, ScreenArea area, int width, int height)
     {
         using namespace MonitorPlacement;
 
@@ -34,19 +34,19 @@ namespace
         {
             const int left = juce::jmax (main.getRight() + gap, area.getX());
             const int w = juce::jmin (width, area.getRight() - left);
-            return w >= minimumWidth ? Area (left, y, w, h) : Area();
+            return w >= minimumWidth ? ScreenArea (left, y, w, h) : ScreenArea();
         }
 
         const int right = juce::jmin (main.getX() - gap, area.getRight());
         const int w = juce::jmin (width, right - area.getX());
-        return w >= minimumWidth ? Area (right - w, y, w, h) : Area();
+        return w >= minimumWidth ? ScreenArea (right - w, y, w, h) : ScreenArea();
     }
 
     /** The main window's display (the area it overlaps most) first, the others after it. */
-    juce::Array<Area> mainDisplayFirst (Area main, juce::Array<Area> areas)
+    juce::Array<ScreenArea> mainDisplayFirst (ScreenArea main, juce::Array<ScreenArea> areas)
     {
-        const auto overlap = [main] (Area a) { const auto common = a.getIntersection (main); return common.getWidth() * common.getHeight(); };
-        std::stable_sort (areas.begin(), areas.end(), [&] (Area a, Area b) { return overlap (a) > overlap (b); });
+        const auto overlap = [main] (ScreenArea a) { const auto common = a.getIntersection (main); return common.getWidth() * common.getHeight(); };
+        std::stable_sort (areas.begin(), areas.end(), [&] (ScreenArea a, ScreenArea b) { return overlap (a) > overlap (b); });
         return areas;
     }
 }
@@ -75,6 +75,6 @@ juce::Rectangle<int> MonitorPlacement::besideMainWindow (juce::Rectangle<int> ma
     }
 
     const auto& display = areas.getReference (0);
-    const Area whole (juce::jmin (preferredWidth, display.getWidth()), juce::jmin (preferredHeight, display.getHeight()));
+    const ScreenArea whole (juce::jmin (preferredWidth, display.getWidth()), juce::jmin (preferredHeight, display.getHeight()));
     return whole.withPosition (mainWindow.getRight() + gap, mainWindow.getY()).constrainedWithin (display);
 }

@@ -4,9 +4,7 @@
 // zoom/direction pairs.
 
 #include "editor/ContentComponent.h"
-#include "editor/EditorState.h"
 #include "editor/SurfaceSlots.h"
-#include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
 namespace
@@ -44,7 +42,7 @@ MappableButton* ContentComponent::findSelectedControl()
 {
     for (auto* child : mixer.getChildren())
         if (auto* control = dynamic_cast<MappableButton*> (child))
-            if (control->getControlId() != 0 && control->getControlId() == last_cid)
+            if (control->getControlId() != 0 && control->getControlId() == panelState.selectedControlId)
                 return control;
 
     return nullptr;
@@ -76,7 +74,7 @@ void ContentComponent::setToggleStates (MappableButton* control)
         return;
 
     light (control);
-    last_cid = selectAndPage (*control)->getControlId();
+    panelState.selectedControlId = selectAndPage (*control)->getControlId();
     lightPagingState();
 }
 
@@ -84,11 +82,12 @@ void ContentComponent::lightPagingState()
 {
     // The surface always shows the page it is on, whatever is selected: the layer of the
     // channel buttons, the second knob bank and the active zoom/direction button.
-    light (mixer.getControl (SurfaceSlots::firstLayer + juce::jlimit (0, SurfaceSlots::numLayers - 1, iSelLayerLastime)));
-    light (mixer.getControl (SurfaceSlots::bank), bState5to8);
+    const auto& page = panelState.page;
+    light (mixer.getControl (SurfaceSlots::firstLayer + juce::jlimit (0, SurfaceSlots::numLayers - 1, page.layer)));
+    light (mixer.getControl (SurfaceSlots::bank), page.knobsFiveToEight);
 
     for (int n = 0; n < (int) std::size (SurfaceSlots::zoomDirection); ++n)
-        light (mixer.getControl (SurfaceSlots::zoomDirection[n]), iSelDireZoomLastime == n + 1);
+        light (mixer.getControl (SurfaceSlots::zoomDirection[n]), page.zoomDirection == n + 1);
 }
 
 MappableButton* ContentComponent::selectAndPage (MappableButton& clicked)
@@ -111,8 +110,9 @@ MappableButton* ContentComponent::selectAndPage (MappableButton& clicked)
 MappableButton* ContentComponent::selectChannelButton (MappableButton& button)
 {
     // A channel button of the current layer; the layer's button lights with it.
-    iSel1of8Lastime = button.getControlId() - ControlIds::channelButton (iSelLayerLastime, 0);
-    light (mixer.getControl (SurfaceSlots::firstLayer + iSelLayerLastime));
+    const int layer = panelState.page.layer;
+    panelState.lastChannelPosition = button.getControlId() - ControlIds::channelButton (layer, 0);
+    light (mixer.getControl (SurfaceSlots::firstLayer + layer));
     setToggleState (&button, true);
     return &button;
 }
@@ -120,12 +120,12 @@ MappableButton* ContentComponent::selectChannelButton (MappableButton& button)
 MappableButton* ContentComponent::showLayer (int layer)
 {
     // The channel buttons show the layer, and the button at the same position is selected.
-    iSelLayerLastime = layer;
+    panelState.page.layer = layer;
 
     for (int p = 0; p < SurfaceSlots::channelsPerLayer; ++p)
         mixer.getControl (SurfaceSlots::firstChannel + p)->setMapping (entryOfCurrentMap (model, ControlIds::channelButton (layer, p)));
 
-    auto* selected = mixer.getControl (SurfaceSlots::firstChannel + iSel1of8Lastime);
+    auto* selected = mixer.getControl (SurfaceSlots::firstChannel + panelState.lastChannelPosition);
     setToggleState (selected, true);
     return selected;
 }
@@ -134,11 +134,11 @@ MappableButton* ContentComponent::toggleKnobBank (MappableButton& bankButton)
 {
     // Knobs 5-8 and the buttons below them, or back; the control in the column last
     // selected is selected.
-    bState5to8 = ! bState5to8;
-    light (&bankButton, bState5to8);
+    const bool fiveToEight = panelState.page.knobsFiveToEight = ! panelState.page.knobsFiveToEight;
+    light (&bankButton, fiveToEight);
 
-    const auto knobs = ControlIds::knobsOfBank (bState5to8);
-    const auto below = ControlIds::belowKnobsOfBank (bState5to8);
+    const auto knobs = ControlIds::knobsOfBank (fiveToEight);
+    const auto below = ControlIds::belowKnobsOfBank (fiveToEight);
 
     for (int p = 0; p < SurfaceSlots::knobsPerBank; ++p)
     {
@@ -146,7 +146,7 @@ MappableButton* ContentComponent::toggleKnobBank (MappableButton& bankButton)
         mixer.getControl (SurfaceSlots::firstBelowKnob + p)->setMapping (entryOfCurrentMap (model, below.first + p));
     }
 
-    auto* selected = mixer.getControl (SurfaceSlots::firstKnob + iSelKnoLastime);
+    auto* selected = mixer.getControl (SurfaceSlots::firstKnob + panelState.lastKnobColumn);
     setToggleState (selected, true);
     return selected;
 }
@@ -154,8 +154,8 @@ MappableButton* ContentComponent::toggleKnobBank (MappableButton& bankButton)
 MappableButton* ContentComponent::selectKnobAreaControl (MappableButton& control)
 {
     // The bank button stays lit while bank 5-8 shows.
-    iSelKnoLastime = knobAreaColumn (control.getControlId());
-    light (mixer.getControl (SurfaceSlots::bank), bState5to8);
+    panelState.lastKnobColumn = knobAreaColumn (control.getControlId());
+    light (mixer.getControl (SurfaceSlots::bank), panelState.page.knobsFiveToEight);
     return &control;
 }
 
@@ -165,24 +165,26 @@ MappableButton* ContentComponent::toggleZoomDirection (MappableButton& button)
     // switches off and the halves show the plain jog wheel.
     const int pressed = ControlIds::zoomDirections.offsetOf (button.getControlId()) + 1;
 
-    if (pressed != iSelDireZoomLastime)
+    auto& page = panelState.page;
+
+    if (pressed != page.zoomDirection)
     {
-        iSelDireZoomLastime = pressed;
+        page.zoomDirection = pressed;
     }
     else
     {
-        iSelDireZoomLastime = 0;
+        page.zoomDirection = 0;
         light (&button, false);
     }
 
     for (int half = 0; half < 2; ++half)
-        mixer.getControl (SurfaceSlots::jogHalf (half))->setMapping (entryOfCurrentMap (model, ControlIds::jogHalf (iSelDireZoomLastime, half)));
+        mixer.getControl (SurfaceSlots::jogHalf (half))->setMapping (entryOfCurrentMap (model, ControlIds::jogHalf (page.zoomDirection, half)));
 
-    auto* selected = mixer.getControl (SurfaceSlots::jogHalf (iSelJogLRLastime));
+    auto* selected = mixer.getControl (SurfaceSlots::jogHalf (panelState.lastJogHalf));
 
     // Both halves show the one jog wheel then: both light.
-    if (! SurfacePaging::zoomDirectionActive())
-        light (mixer.getControl (SurfaceSlots::oppositeJogHalf (iSelJogLRLastime)));
+    if (! page.zoomDirectionActive())
+        light (mixer.getControl (SurfaceSlots::oppositeJogHalf (panelState.lastJogHalf)));
 
     setToggleState (selected, true);
     return selected;
@@ -199,12 +201,12 @@ MappableButton* ContentComponent::selectJogWheel (MappableButton& half)
 MappableButton* ContentComponent::selectJogPairHalf (MappableButton& half)
 {
     const int id = half.getControlId();
-    iSelJogLRLastime = ControlIds::jogPairOf12.contains (id) ? ControlIds::jogPairOf12.offsetOf (id)
-                                                             : ControlIds::jogPairOf34.offsetOf (id);
+    panelState.lastJogHalf = ControlIds::jogPairOf12.contains (id) ? ControlIds::jogPairOf12.offsetOf (id)
+                                                                   : ControlIds::jogPairOf34.offsetOf (id);
 
     // The halves show a zoom/direction pair only while its button is active; keep it lit.
-    if (SurfacePaging::zoomDirectionActive())
-        light (mixer.getControl (SurfaceSlots::zoomDirection[iSelDireZoomLastime - 1]));
+    if (panelState.page.zoomDirectionActive())
+        light (mixer.getControl (SurfaceSlots::zoomDirection[panelState.page.zoomDirection - 1]));
 
     return &half;
 }

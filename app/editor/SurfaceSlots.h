@@ -5,7 +5,7 @@
 // them, which follows the device's panel drawing); a control id names a physical
 // control (1..87) or one of the surface's own paging and lock buttons (100 up).
 // Several slots are paged: the same on-screen button shows different ids by layer,
-// knob bank or active zoom/direction button (SurfacePaging.h).
+// knob bank or active zoom/direction button (mapping/SurfacePage.h).
 
 #include "mapping/ControlIds.h"
 

@@ -4,6 +4,7 @@
 
 #include "mapping/ControllerMap.h"
 #include "mapping/MidiStatus.h"
+#include "mapping/SurfacePage.h"
 
 //==============================================================================
 // Factory mappings, working tables and name tables of the Dorren Zave, and the
@@ -169,8 +170,9 @@ namespace Defa
     int getMstyForSel (int sel) noexcept;
     /** "value1" (which 1) or "value2" (which 2) of a control in a mode. */
     int factoryV1V2 (int mode, int id, int which) noexcept;
-    /** "value" of a control in a mode. */
-    int factoryValue (int mode, int id) noexcept;
+    /** "value" of a control in a mode, as the surface shows it on the page: in User
+        Define HUI a jog half's function counts only while a zoom/direction button is active. */
+    int factoryValue (int mode, int id, SurfacePage page) noexcept;
 
     /** Index of the function with the pair in the list of the kind (0 and 2 buttons, 1
         knobs comparing the second byte only, else faders); -1 when none matches. */
@@ -210,8 +212,9 @@ namespace Defa
     /** Rewrites "value1", "value2", "value", "type" and "chan" of every control of the
         map, by position, from the factory functions and working tables of the map's
         mode. The working tables hold the user's edits of the Mackie-protocol modes, so
-        this brings the map in line with them. Controls the map lacks are skipped. */
-    void regenerateMap (const CtMap& map);
+        this brings the map in line with them. Controls the map lacks are skipped. The
+        page is the one the map's controls are shown on (factoryValue). */
+    void regenerateMap (const CtMap& map, SurfacePage page);
 }
 
 namespace Defa
@@ -220,7 +223,8 @@ namespace Defa
     // Value and label rules: how many functions a control of a kind can choose from in
     // a mode, which stored value each choice stands for, and the texts of the choices.
     // Nothing here changes any state; a choice outside its list reads as the empty text
-    // (names) or 0 (values).
+    // (names) or 0 (values). The jog wheel's choices depend on the surface's page, so
+    // the rules that may be asked about it take the page the question is asked on.
 
     /** The message-type selection (0 note, 1 cc, 2 pitch bend, 3 none): type bytes,
         selector texts, and the fixed lists of the direction and trigger-mode selectors. */
@@ -234,21 +238,21 @@ namespace Defa
     /** Number of choices of a kind in a mode: 128 in the Mackie-protocol modes; in the HUI
         modes the size of the kind's function list (the jog wheel offers the button list
         while a zoom/direction button is active), 0 for an unknown kind. */
-    int nSelsInFunc2 (int mode, int kind) noexcept;
+    int nSelsInFunc2 (int mode, int kind, SurfacePage page) noexcept;
     /** Stored value of choice i: i, except for the Mackie-protocol knobs, jog entries and
         fader, whose choice i stands for data 1 of working row i. */
     int getValue2 (int mode, int kind, int i) noexcept;
     /** The first choice whose value is the value; -1 when none is. */
-    int selForval2 (int mode, int kind, int value) noexcept;
-    int indexForvalue (int mode, int kind, int value) noexcept;
+    int selForval2 (int mode, int kind, int value, SurfacePage page) noexcept;
+    int indexForvalue (int mode, int kind, int value, SurfacePage page) noexcept;
     /** Message number of the control's working row in the mode; 0 for an unknown mode. */
     int getMsVal (int mode, int id) noexcept;
 
     /** Text of choice i of a kind in a mode; type is the control's message type byte,
         which picks the name table in the Mackie-protocol modes. */
-    juce::String getName3 (int mode, int kind, int i, int type);
+    juce::String getName3 (int mode, int kind, int i, int type, SurfacePage page);
     /** Name of HUI function i of the kind's list; the mode is not used. */
-    const char* getNameUsdfHUI (int mode, int kind, int i) noexcept;
+    const char* getNameUsdfHUI (int mode, int kind, int i, SurfacePage page) noexcept;
     /** Function name of a note by the mode's note names (ControlModes::Row::noteNames); Steinberg for an unknown mode. */
     const char* getButtonName (int mode, int note) noexcept;
     /** Function name of a note in the DAW reference's table. */
@@ -262,5 +266,5 @@ namespace Defa
     /** The pair's function index in the list of the kind (the jog wheel uses the button
         list while a zoom/direction button is active); unlike indexofHuiFnVals never -1
         (HuiFunctionList::shownIndexOf). */
-    int V1V2ToFnIndx (int kind, int first, int second) noexcept;
+    int V1V2ToFnIndx (int kind, int first, int second, SurfacePage page) noexcept;
 }

@@ -1,6 +1,5 @@
 #include "mapping/ControlLabels.h"
 #include "mapping/Arrays.h"
-#include "mapping/SurfacePaging.h"
 
 namespace
 {
@@ -10,7 +9,8 @@ namespace
     }
 }
 
-juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, int controlId, int value, int value1, int value2)
+juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, int controlId, int value, int value1, int value2,
+                                     SurfacePage page)
 {
     const int m = mode;
     const int k = kind;
@@ -18,12 +18,12 @@ juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, int 
     if (mode.isUdHui())
     {
         // The function whose pair the control holds.
-        const int function = Defa::V1V2ToFnIndx (k, value1, value2);
-        return Defa::getName3 (m, k, Defa::indexForvalue (m, k, function), 11);
+        const int function = Defa::V1V2ToFnIndx (k, value1, value2, page);
+        return Defa::getName3 (m, k, Defa::indexForvalue (m, k, function, page), 11, page);
     }
 
     if (mode.isHui())   // the fixed HUI map: its value is the function
-        return Defa::getName3 (m, k, Defa::selForval2 (m, k, value), 11);
+        return Defa::getName3 (m, k, Defa::selForval2 (m, k, value, page), 11, page);
 
     switch (Defa::getMsgType (m, controlId))
     {
@@ -39,32 +39,17 @@ juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, int 
     }
 }
 
-juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, const juce::ValueTree& node)
+juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, const juce::ValueTree& node, SurfacePage page)
 {
     // As the on-screen control reads its bound values: a missing property is 0.
     const auto read = [&node] (const juce::Identifier& property) { return (int) node.getProperty (property); };
 
-    return labelOf (mode, refs, kind, read (Tags::cid), read (Tags::value), read (Tags::v1), read (Tags::v2));
+    return labelOf (mode, refs, kind, read (Tags::cid), read (Tags::value), read (Tags::v1), read (Tags::v2), page);
 }
 
 //==============================================================================
-ControlLabels::ScopedPageOf::ScopedPageOf (int controlId) noexcept : savedZoomDirection (iSelDireZoomLastime)
-{
-    // Zoom/direction buttons 1 and 2 put the pair 68/69 on the jog halves, 3 and 4 the pair 70/71.
-    const int zoom = ControlIds::zoomDirectionShowing (controlId);
-
-    if (zoom >= 0)
-        iSelDireZoomLastime = zoom;
-}
-
-ControlLabels::ScopedPageOf::~ScopedPageOf()
-{
-    iSelDireZoomLastime = savedZoomDirection;
-}
-
 juce::String ControlLabels::labelOnItsPage (CtMode mode, CtRefs refs, const juce::ValueTree& node)
 {
     const int id = node.getProperty (Tags::cid);
-    const ScopedPageOf page (id);
-    return labelOf (mode, refs, CtKind (Defa::kindForCid (id)), node);
+    return labelOf (mode, refs, CtKind (Defa::kindForCid (id)), node, SurfacePage().showing (id));
 }

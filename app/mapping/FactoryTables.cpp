@@ -5,7 +5,6 @@
 // are generated rather than typed out, so a slip cannot hide in a repeated row.
 
 #include "mapping/Arrays.h"
-#include "mapping/SurfacePaging.h"
 
 namespace Defa
 {
@@ -406,7 +405,7 @@ int factoryV1V2 (int mode, int id, int which) noexcept
     return pair[(std::size_t) (which - 1)];
 }
 
-int factoryValue (int mode, int id) noexcept
+int factoryValue (int mode, int id, SurfacePage page) noexcept
 {
     const int row = ControlIds::rowOf (id);
 
@@ -422,7 +421,7 @@ int factoryValue (int mode, int id) noexcept
     switch (kindForCid (id))
     {
         case CtKind::button:   return indexofHuiFnVals (CtKind::button, first, second);
-        case CtKind::jogWheel: return SurfacePaging::zoomDirectionActive() ? indexofHuiFnVals (CtKind::jogWheel, first, second) : 0;
+        case CtKind::jogWheel: return page.zoomDirectionActive() ? indexofHuiFnVals (CtKind::jogWheel, first, second) : 0;
         default:               return entryOr0 (HuiBtnMappIndex, row);   // knobs and fader: their function index
     }
 }

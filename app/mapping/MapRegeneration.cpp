@@ -1,6 +1,6 @@
 #include "mapping/Arrays.h"
 
-void Defa::regenerateMap (const CtMap& map)
+void Defa::regenerateMap (const CtMap& map, SurfacePage page)
 {
     const int mode = map.getCtMode();
 
@@ -14,7 +14,7 @@ void Defa::regenerateMap (const CtMap& map)
         const int id = control.getProperty (Tags::cid, 0);
         control.setProperty (Tags::v1,    factoryV1V2 (mode, id, 1), nullptr);
         control.setProperty (Tags::v2,    factoryV1V2 (mode, id, 2), nullptr);
-        control.setProperty (Tags::value, factoryValue (mode, id), nullptr);
+        control.setProperty (Tags::value, factoryValue (mode, id, page), nullptr);
         control.setProperty (Tags::type,  getMstyStr (getMsgType (mode, id)), nullptr);
         control.setProperty (Tags::chan,  getChan (mode, id), nullptr);
     }

@@ -2,7 +2,6 @@
 // editor shows, for every mode, kind and message type.
 
 #include "mapping/Arrays.h"
-#include "mapping/SurfacePaging.h"
 
 namespace Defa
 {
@@ -29,8 +28,6 @@ namespace
     constexpr const char* msgTypeTexts[]     = { "Note", "CC", "PitchBend", "null" };
     constexpr const char* directionTexts[]   = { "default", "inverted" };
     constexpr const char* triggerModeTexts[] = { "Trigger", "Toggle" };
-
-    using SurfacePaging::zoomDirectionActive;
 }
 
 //==============================================================================
@@ -50,12 +47,12 @@ int selForMsgType (int type) noexcept
     return 0;
 }
 
-int nSelsInFunc2 (int mode, int kind) noexcept
+int nSelsInFunc2 (int mode, int kind, SurfacePage page) noexcept
 {
     if (! CtMode (mode).isHui())
         return 128;
 
-    return inRange (kind, CtKind::button, CtKind::fader) ? huiFunctionsOf (kind, zoomDirectionActive()).size : 0;
+    return inRange (kind, CtKind::button, CtKind::fader) ? huiFunctionsOf (kind, page.zoomDirectionActive()).size : 0;
 }
 
 int getValue2 (int mode, int kind, int i) noexcept
@@ -73,9 +70,9 @@ int getValue2 (int mode, int kind, int i) noexcept
     }
 }
 
-int selForval2 (int mode, int kind, int value) noexcept
+int selForval2 (int mode, int kind, int value, SurfacePage page) noexcept
 {
-    const int count = nSelsInFunc2 (mode, kind);
+    const int count = nSelsInFunc2 (mode, kind, page);
 
     for (int i = 0; i < count; ++i)
         if (getValue2 (mode, kind, i) == value)
@@ -84,9 +81,9 @@ int selForval2 (int mode, int kind, int value) noexcept
     return -1;
 }
 
-int indexForvalue (int mode, int kind, int value) noexcept
+int indexForvalue (int mode, int kind, int value, SurfacePage page) noexcept
 {
-    return selForval2 (mode, kind, value);
+    return selForval2 (mode, kind, value, page);
 }
 
 int getMsVal (int mode, int id) noexcept
@@ -95,10 +92,10 @@ int getMsVal (int mode, int id) noexcept
 }
 
 //==============================================================================
-juce::String getName3 (int mode, int kind, int i, int type)
+juce::String getName3 (int mode, int kind, int i, int type, SurfacePage page)
 {
     if (CtMode (mode).isHui())
-        return getNameUsdfHUI (mode, kind, i);
+        return getNameUsdfHUI (mode, kind, i, page);
 
     if (! inRange (kind, CtKind::button, CtKind::fader))
         return "(err)";
@@ -117,9 +114,9 @@ juce::String getName3 (int mode, int kind, int i, int type)
     return textAt (*NCPP[selection], i);
 }
 
-const char* getNameUsdfHUI (int, int kind, int i) noexcept
+const char* getNameUsdfHUI (int, int kind, int i, SurfacePage page) noexcept
 {
-    return huiFunctionsOf (kind, zoomDirectionActive()).nameAt (i);
+    return huiFunctionsOf (kind, page.zoomDirectionActive()).nameAt (i);
 }
 
 const char* getButtonName (int mode, int note) noexcept
@@ -179,9 +176,9 @@ const char* getName (int mode, int kind, int value) noexcept
 }
 
 //==============================================================================
-int V1V2ToFnIndx (int kind, int first, int second) noexcept
+int V1V2ToFnIndx (int kind, int first, int second, SurfacePage page) noexcept
 {
-    return huiPairListOf (kind, zoomDirectionActive()).shownIndexOf (first, second);
+    return huiPairListOf (kind, page.zoomDirectionActive()).shownIndexOf (first, second);
 }
 
 } // namespace Defa

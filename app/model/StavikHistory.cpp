@@ -26,7 +26,7 @@ bool Stavik::canUndo() const      { return impl->undoManager.canUndo(); }
 bool Stavik::canRedo() const      { return impl->undoManager.canRedo(); }
 void Stavik::clearUndoHistory()   { impl->undoManager.clearUndoHistory(); }
 
-void Stavik::resetCurrentMap()
+void Stavik::resetCurrentMap (SurfacePage page)
 {
     auto& current = impl->currentMap;
 
@@ -38,7 +38,7 @@ void Stavik::resetCurrentMap()
     const CtMap factory (getCurrentCtMode());
     auto controls = current.getOrCreateChildWithName (Tags::controls, nullptr);
     controls.copyPropertiesAndChildrenFrom (factory.getState().getChildWithName (Tags::controls), nullptr);
-    regenerateCurrentMap();
+    regenerateCurrentMap (page);
 }
 
 CtMode Stavik::firstModeWithUnsavedChanges() const

@@ -42,7 +42,7 @@ void Stavik::setCurrentOutputDevice (const juce::String& name)
 }
 
 //==============================================================================
-void Stavik::regenerateCurrentMap()
+void Stavik::regenerateCurrentMap (SurfacePage page)
 {
     // A map read from a file may lack controls: the missing ones come back with the
     // mode's mapping, so every control stays on the surface.
@@ -66,7 +66,7 @@ void Stavik::regenerateCurrentMap()
     CtrlSorter byId;
     controls.sort (byId, nullptr, true);
 
-    Defa::regenerateMap (map);
+    Defa::regenerateMap (map, page);
 }
 
 //==============================================================================

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapping/ControllerMap.h"
+#include "mapping/SurfacePage.h"
 
 /** The application model: owns the mapping document with one map per control mode,
     knows the current mode, protocol and DAW reference, remembers the MIDI output
@@ -57,8 +58,9 @@ public:
     /** Brings every control of the current map in line with its mode's factory
         functions and working tables, which hold the user's edits. The editor's panel
         does it whenever it resynchronises, so after openFile this gives the map that
-        the editor shows and uploads. */
-    void regenerateCurrentMap();
+        the editor shows and uploads. The page is the one the surface shows the map on
+        (Defa::regenerateMap); a program without a surface gives the first, SurfacePage(). */
+    void regenerateCurrentMap (SurfacePage page);
 
     /** Writes the current map as a mapping file; a failed write leaves an existing file as it was. */
     juce::Result saveCurrentMapping (const juce::File& file);
@@ -67,6 +69,21 @@ public:
 
     /** The file the current map last came from or went to; none for a map never loaded or saved. */
     juce::File getFileOfCurrentMap() const;
+
+    //==============================================================================
+    // A control's message edited on the surface: the edit goes into the working table
+    // of the current map's mode, from which the map is regenerated (the caller writes the
+    // control's node). In a mode whose mapping is fixed the tables stay as they are.
+
+    /** The message number (Mackie-protocol modes) or the HUI function (User Define HUI). */
+    void editMessageNumber (int controlId, int number);
+    /** The message type by its type byte (9, 11, 14 or 0), keeping the channel. */
+    void editMessageType (int controlId, int typeByte);
+    /** The channel (1 to 16), keeping the message type. */
+    void editChannel (int controlId, int channel);
+    /** Byte 1 or 2 of a User Define HUI control's own function pair (a button, or a jog
+        half while it shows a zoom/direction pair), whatever the current mode. */
+    void editHuiPairByte (int controlId, int which, int byte);
 
     //==============================================================================
     // Undo and redo of the user's changes to the maps. A change is recorded as whole
@@ -84,8 +101,8 @@ public:
     void clearUndoHistory();
 
     /** Back to the factory map of the current mode: its working tables and all 87
-        controls (a loaded map may have lacked some or held others). */
-    void resetCurrentMap();
+        controls (a loaded map may have lacked some or held others), regenerated on the page. */
+    void resetCurrentMap (SurfacePage page);
 
     /** A user-defined mode whose map has changes that were neither saved to a file nor
         undone (loading a file counts as saved); an unknown mode (-1) when there is none. */

@@ -41,8 +41,9 @@ Decoded decode (const juce::uint8* b, int size) noexcept
 
 juce::String huiFunctionOf (int zone, int port)
 {
+    // A button's functions are the same on every page of the surface.
     const int index = Defa::indexofHuiFnVals (CtKind::button, zone, huiPressedBit | (port & 0x0f));
-    return index < 0 ? juce::String() : juce::String (Defa::getNameUsdfHUI (CtMode::usrdefHui, CtKind::button, index)).trim();
+    return index < 0 ? juce::String() : juce::String (Defa::getNameUsdfHUI (CtMode::usrdefHui, CtKind::button, index, SurfacePage())).trim();
 }
 
 namespace

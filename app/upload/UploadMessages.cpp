@@ -68,7 +68,8 @@ namespace
         {
             // Fader functions 9 to 17 are the pans (and the empty entry): they go out as a
             // V-pot; the others as a fader, controller "value2" (high) and 0x20 + "value2" (low).
-            const int function = Defa::indexForvalue (mode, CtKind::fader, control.getProperty (Tags::value, 0));
+            // The fader's functions are the same on every page of the surface.
+            const int function = Defa::indexForvalue (mode, CtKind::fader, control.getProperty (Tags::value, 0), SurfacePage());
 
             if (function > 8)
                 return vpot;

@@ -27,7 +27,7 @@ namespace
 
             for (int id = 1; id <= 87; ++id)
             {
-                auto button = std::make_unique<MappableButton> (*model, "control " + juce::String (id));
+                auto button = std::make_unique<MappableButton> (*model, page, "control " + juce::String (id));
                 button->setType (CtKind (Defa::kindForCid (id)));
                 buttons.push_back (std::move (button));
             }
@@ -38,8 +38,6 @@ namespace
         /** The document as the program has it right after start-up, every table in its factory state. */
         void restart()
         {
-            vexa::test::resetProcessState();
-
             auto modes = model->getModes();
             modes.removeAllChildren (nullptr);
 
@@ -55,6 +53,7 @@ namespace
         vexa::test::ScopedProgramFolders settingsFolder;
         vexa::test::TemporaryFolder folder;
         juce::File file { folder.file ("shared.vexa") };
+        const SurfacePage page;   // the surface as it opens
         std::vector<std::unique_ptr<MappableButton>> buttons;
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend scopedMidi { midi };
@@ -125,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     // current map from the working tables (stabilize_controls) and bind them again.
     const auto map = model.getCurrentMap();
     labelEveryControl (map);
-    Defa::regenerateMap (map);
+    Defa::regenerateMap (map, SurfacePage());
     labelEveryControl (map);
 
     // "Send Data", without the device's pauses.

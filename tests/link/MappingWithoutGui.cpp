@@ -20,7 +20,7 @@ int main()
         const int mode = row.id;
         model->setCtMode (CtMode (mode));
         const auto map = model->getCurrentMap();
-        Defa::regenerateMap (map);
+        Defa::regenerateMap (map, SurfacePage());
 
         if (Messages::makeStart (179, mode).getRawDataSize() != Messages::startSize())
             return 1;

@@ -1,5 +1,4 @@
 #include "ModelSupport.h"
-#include "editor/EditorState.h"
 
 namespace vexa::test
 {
@@ -15,21 +14,14 @@ ScopedProgramFolders::~ScopedProgramFolders()
     tarvo::ProgramFolders::setOverride (previous);
 }
 
-void resetProcessState()
-{
-    EditorState::reset();   // the selection, test mode and the surface's paging
-}
-
 FreshModel::FreshModel()
 {
-    resetProcessState();
     model = std::make_unique<Stavik>();
 }
 
 FreshModel::~FreshModel()
 {
     model = nullptr;
-    resetProcessState();
 }
 
 Stavik& FreshModel::restart()

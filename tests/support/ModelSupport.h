@@ -27,8 +27,8 @@ namespace vexa::test
         std::optional<tarvo::ProgramFolders> previous;
     };
 
-    /** A model of the test's own, as the program has it right after start-up: the
-        surface is on its first page, and building the model restores every working table.
+    /** A model of the test's own, as the program has it right after start-up: building
+        the model restores every working table.
         The model is deleted (writing its settings) when the object goes. */
     class FreshModel
     {
@@ -63,8 +63,4 @@ namespace vexa::test
         return juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map mode=\"") + mode
              + "\" name=\"User Define\" protocol=\"0\"><controls>" + controls + "</controls></map>\n";
     }
-
-    /** Puts the surface paging state, the editor's selection and test mode back to their
-        start values (the protocol memory and the trigger mode belong to each model). */
-    void resetProcessState();
 }

@@ -11,20 +11,20 @@ namespace
 {
     /** The function selector's text for the control's current HUI function, as the
         editor fills and selects it (without its "n) " prefix). */
-    juce::String huiFunctionOf (CtMode mode, int kind, const juce::ValueTree& node)
+    juce::String huiFunctionOf (CtMode mode, int kind, const juce::ValueTree& node, SurfacePage page)
     {
         const int v1 = node.getProperty (Tags::v1), v2 = node.getProperty (Tags::v2);
-        const int choice = mode.isUdHui() ? Defa::V1V2ToFnIndx (kind, v1, v2)
-                                          : Defa::selForval2 (mode, kind, (int) node.getProperty (Tags::value));
+        const int choice = mode.isUdHui() ? Defa::V1V2ToFnIndx (kind, v1, v2, page)
+                                          : Defa::selForval2 (mode, kind, (int) node.getProperty (Tags::value), page);
 
-        return choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (mode, (int) node.getProperty (Tags::cid)))
+        return choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (mode, (int) node.getProperty (Tags::cid)), page)
                            : juce::String();
     }
 
     ControlRow rowOf (const Stavik& model, int id)
     {
         // The selectors and the label as the editor shows them with the control on screen.
-        const ControlLabels::ScopedPageOf page (id);
+        const auto page = SurfacePage().showing (id);
         const auto mode = model.getCurrentCtMode();
         const int kind = Defa::kindForCid (id);
         const auto node = model.getCurrentMap().getControlById (id);
@@ -35,11 +35,11 @@ namespace
         row.kind = CtKind::slugForType (kind);
         // The name tables pad some names with a blank (" C(4)", " Note Editor") that the
         // surface centres away; a script should not have to strip it.
-        row.label = ControlLabels::labelOf (mode, model.getCurrentCtRefs(), kind, node).trim();
+        row.label = ControlLabels::labelOf (mode, model.getCurrentCtRefs(), kind, node, page).trim();
 
         if (mode.isHui())
         {
-            row.huiFunction = huiFunctionOf (mode, kind, node).trim();
+            row.huiFunction = huiFunctionOf (mode, kind, node, page).trim();
             row.value1 = (int) node.getProperty (Tags::v1);
             row.value2 = (int) node.getProperty (Tags::v2);
         }

@@ -11,10 +11,8 @@
 
 #include "SimulatedControls.h"
 #include "editor/ContentComponent.h"
-#include "editor/EditorState.h"
 #include "editor/MonitorComponent.h"
 #include "editor/VexaLookAndFeel.h"
-#include "mapping/SurfacePaging.h"
 #include "model/This.h"
 
 #include <iostream>
@@ -93,9 +91,10 @@ namespace
         {
             auto& monitor = window.editor().getDeviceMonitor();
             auto* monitorWindow = window.editor().getMonitorWindow();
-            std::cout << "state: uploads " << uploads.getNumCompletedUploads() << ", selected " << last_cid
-                      << ", layer " << iSelLayerLastime + 1 << ", bank " << (bState5to8 ? "5-8" : "1-4")
-                      << ", zoom/direction " << iSelDireZoomLastime << ", learn " << (monitor.isLearning() ? "on" : "off")
+            const auto& panel = window.editor().getPanelState();
+            std::cout << "state: uploads " << uploads.getNumCompletedUploads() << ", selected " << panel.selectedControlId
+                      << ", layer " << panel.page.layer + 1 << ", bank " << (panel.page.knobsFiveToEight ? "5-8" : "1-4")
+                      << ", zoom/direction " << panel.page.zoomDirection << ", learn " << (monitor.isLearning() ? "on" : "off")
                       << ", monitor " << (monitorWindow != nullptr && monitorWindow->isVisible() ? "shown" : "hidden")
                       << ", input " << monitor.inputStatus() << std::endl;
         }

@@ -33,7 +33,7 @@ bool loadMapping (Stavik& model, const MappingSource& source)
     }
 
     // The editor's panel regenerates the map as it resynchronises after loading.
-    model.regenerateCurrentMap();
+    model.regenerateCurrentMap (SurfacePage());   // on the page the editor opens on
     model.setTriggerMode (source.toggle ? 1 : 0);
     return true;
 }

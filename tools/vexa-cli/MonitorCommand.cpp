@@ -71,7 +71,7 @@ namespace
         if (! options.source.file.empty())
             return loadMapping (model, options.source);
 
-        model.regenerateCurrentMap();
+        model.regenerateCurrentMap (SurfacePage());   // as the surface opens
         return true;
     }
 

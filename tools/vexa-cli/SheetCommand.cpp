@@ -28,7 +28,7 @@ namespace
             return loadMapping (model, options.source);
 
         model.setCtMode (CtMode (juce::String (options.mode)));
-        model.regenerateCurrentMap();
+        model.regenerateCurrentMap (SurfacePage());   // as the surface opens
         return true;
     }
 

@@ -6,7 +6,6 @@
 #include "CliRun.h"
 #include "editor/MappableButton.h"
 #include "mapping/Arrays.h"
-#include "mapping/SurfacePaging.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
 
@@ -25,7 +24,7 @@ namespace
     {
         FreshModel model;
         model->setCtMode (mode);
-        Defa::regenerateMap (model->getCurrentMap());
+        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
 
         if (edit)
             edit (model->getCurrentMap());
@@ -49,20 +48,19 @@ namespace
     {
         FreshModel model;
         EXPECT_TRUE (model->openFile (file).wasOk());
-        model->regenerateCurrentMap();
+        model->regenerateCurrentMap (SurfacePage());
 
         std::map<int, juce::String> labels;
         for (int id = 1; id <= CtMap::numControls; ++id)
         {
             // The surface shows the jog halves' pairs only with a zoom/direction button
             // active: 68 and 69 with button 1, 70 and 71 with button 3.
-            iSelDireZoomLastime = std::max (0, ControlIds::zoomDirectionShowing (id));
-            MappableButton control (*model, {});
+            const auto page = SurfacePage::withZoomDirection (std::max (0, ControlIds::zoomDirectionShowing (id)));
+            MappableButton control (*model, page, {});
             control.setType (CtKind (Defa::kindForCid (id)));
             control.setMapping (model->getCurrentMap().getControlById (id));
             labels[id] = control.getLabelText();
         }
-        iSelDireZoomLastime = 0;
         return labels;
     }
 

@@ -21,7 +21,7 @@ namespace
     {
         FreshModel model;
         model->setCtMode (mode);
-        Defa::regenerateMap (model->getCurrentMap());
+        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
 
         if (edit)
             edit (model->getCurrentMap());

@@ -30,7 +30,7 @@ TEST_F (EditorPanel, StartsOnTheMackieMapWithNothingSelected)
     EXPECT_EQ (panel->getWidth(), 701);
     EXPECT_EQ (panel->getHeight(), 676);
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
-    EXPECT_EQ (last_cid, 0);
+    EXPECT_EQ (state().selectedControlId, 0);
     EXPECT_EQ (selected(), nullptr);
 
     EXPECT_EQ (panel->getTooltipWindow().getParentComponent(), nullptr);
@@ -272,13 +272,13 @@ TEST_F (EditorPanel, KeysActAndAreAlwaysPassedOn)
 {
     // T shows the trigger-mode selector with its caption; T again hides both.
     EXPECT_FALSE (press ('T'));
-    EXPECT_TRUE (bTest);
+    EXPECT_TRUE (state().testMode);
     EXPECT_TRUE (panel->getTriggerModeBox().isVisible());
     EXPECT_TRUE (panel->getTriggerModeBox().isEnabled());
     EXPECT_TRUE (panel->getTriggerModeLabel().isVisible());
 
     EXPECT_FALSE (press ('t'));   // letters are letters, with or without shift
-    EXPECT_FALSE (bTest);
+    EXPECT_FALSE (state().testMode);
     EXPECT_FALSE (panel->getTriggerModeBox().isVisible());
     EXPECT_FALSE (panel->getTriggerModeBox().isEnabled());
     EXPECT_FALSE (panel->getTriggerModeLabel().isVisible());

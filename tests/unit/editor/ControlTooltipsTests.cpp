@@ -22,7 +22,7 @@ TEST_F (Tooltips, NameThePhysicalControlAndWhatItSendsInFull)
     {
         model->setCtMode (c.mode);
         model->setCtRefs (c.refs);
-        iSelDireZoomLastime = c.zoom;
+        state().page.zoomDirection = c.zoom;
         panel->stabilize_controls();
 
         EXPECT_EQ (slot (c.slot).getTooltip(), c.tooltip) << "mode " << c.mode << " slot " << c.slot;

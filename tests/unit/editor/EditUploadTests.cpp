@@ -6,7 +6,6 @@
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
 #include "upload/MappingStream.h"
-#include "mapping/SurfacePaging.h"
 
 // Edits made through the surface's controls, then the resynchronisation the editor does
 // after every change (which regenerates the current map), then an upload: what the
@@ -65,7 +64,8 @@ namespace
         tarvo::ScopedMidiBackend useVirtualPorts { ports };
         vexa::test::SimulatedDevice device { ports };
         vexa::test::SimulatedMappingDecoder decoder;
-        std::unique_ptr<MixerSection> surface = std::make_unique<MixerSection> (*model);
+        SurfacePage page;   // the page the surface shows, before the surface
+        std::unique_ptr<MixerSection> surface = std::make_unique<MixerSection> (*model, page);
     };
 }
 
@@ -136,7 +136,7 @@ TEST_F (EditUpload, HuiFunctionEditsOfUserDefineHuiSurviveResynchronisation)
 
 TEST_F (EditUpload, ZoomedJogHalfEditReachesBothHuiModes)
 {
-    iSelDireZoomLastime = 1;
+    page.zoomDirection = 1;
     useMode (CtMode::usrdefHui);
     auto& leftHalf = slot (SurfaceSlots::leftJog);
     ASSERT_EQ (leftHalf.getControlId(), 68);

@@ -4,13 +4,11 @@
 
 #include "mapping/Arrays.h"
 #include "editor/ContentComponent.h"
-#include "editor/EditorState.h"
 #include "editor/SurfaceSlots.h"
 #include "ModelSupport.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
-#include "mapping/SurfacePaging.h"
 #include "upload/UploadMessages.h"
 
 namespace vexa::test
@@ -50,6 +48,8 @@ public:
     MappableButton& slot (int index)              { return *panel->getMixer().getControl (index); }
     MappableButton* selected()                     { return panel->findSelectedControl(); }
     int selectedId()                               { auto* s = selected(); return s != nullptr ? s->getControlId() : 0; }
+    /** The page the panel's surface is on, its selection and test mode. */
+    PanelState& state()                            { return panel->getPanelState(); }
 
     /** A click as the framework delivers it: asynchronously, and only to an enabled button. */
     void click (juce::Button& button)

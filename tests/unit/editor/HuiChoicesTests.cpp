@@ -7,13 +7,6 @@
 
 namespace
 {
-    /** Sets the zoom/direction state for the object's life. */
-    struct ZoomDirection
-    {
-        explicit ZoomDirection (int z)   { iSelDireZoomLastime = z; }
-        ~ZoomDirection()                 { iSelDireZoomLastime = 0; }
-    };
-
     constexpr int button = CtKind::button, knob = CtKind::knob, jog = CtKind::jogWheel, fader = CtKind::fader;
 }
 
@@ -86,14 +79,14 @@ TEST (HuiChoices, PositionsToBytesFollowTheZoomDirectionState)
 
     for (const auto& c : cases)
     {
-        ZoomDirection zoom (c.zoom);
-        EXPECT_EQ (IndexToV1 (c.kind, c.position), c.first) << c.kind << " " << c.position << " z" << c.zoom;
+        const auto page = SurfacePage::withZoomDirection (c.zoom);
+        EXPECT_EQ (IndexToV1 (c.kind, c.position, page), c.first) << c.kind << " " << c.position << " z" << c.zoom;
 
-        EXPECT_EQ (IndexToV2 (c.kind, c.position), c.second) << c.kind << " " << c.position << " z" << c.zoom;
+        EXPECT_EQ (IndexToV2 (c.kind, c.position, page), c.second) << c.kind << " " << c.position << " z" << c.zoom;
     }
 
-    EXPECT_EQ (IndexToV2 (fader, 9), 0);   // channels wrap at nine
-    EXPECT_EQ (IndexToV2 (button, -1), 0); // no choice reads as 0, never past the table
+    EXPECT_EQ (IndexToV2 (fader, 9, SurfacePage()), 0);   // channels wrap at nine
+    EXPECT_EQ (IndexToV2 (button, -1, SurfacePage()), 0); // no choice reads as 0, never past the table
 }
 
 TEST (HuiChoices, FunctionToPairByKind)
@@ -114,8 +107,8 @@ TEST (HuiChoices, FunctionToPairByKind)
 
     for (const auto& c : cases)
     {
-        ZoomDirection zoom (c.zoom);
-        EXPECT_EQ (FnIndxToV1V2 (c.kind, c.function, 1), c.first) << c.kind << " " << c.function;
-        EXPECT_EQ (FnIndxToV1V2 (c.kind, c.function, 2), c.second) << c.kind << " " << c.function;
+        const auto page = SurfacePage::withZoomDirection (c.zoom);
+        EXPECT_EQ (FnIndxToV1V2 (c.kind, c.function, 1, page), c.first) << c.kind << " " << c.function;
+        EXPECT_EQ (FnIndxToV1V2 (c.kind, c.function, 2, page), c.second) << c.kind << " " << c.function;
     }
 }

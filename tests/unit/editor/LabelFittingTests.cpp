@@ -142,9 +142,9 @@ TEST_F (LabelsFit, EveryLabelOfEveryModeReferenceAndPage)
             {
                 model->setCtMode (mode);
                 model->setCtRefs (refs);
-                iSelLayerLastime = page;
-                bState5to8 = (page % 2) == 1;
-                iSelDireZoomLastime = page;
+                state().page.layer = page;
+                state().page.knobsFiveToEight = (page % 2) == 1;
+                state().page.zoomDirection = page;
                 panel->stabilize_controls();
 
                 checkEverythingShown ("mode " + juce::String (mode) + " refs " + juce::String (refs) + " page " + juce::String (page));

@@ -17,8 +17,8 @@ namespace
     struct Touch
     {
         int id;
-        int layer;      // iSelLayerLastime the surface must show, -1 for any
-        int bank;       // bState5to8, -1 for any
+        int layer;      // layer the surface must show, -1 for any
+        int bank;       // knob bank (1 for 5-8) the surface must show, -1 for any
         int zoom;       // 0 none, 12 or 34 the pair's buttons, -1 any
     };
 
@@ -89,17 +89,17 @@ TEST_P (Learn, EveryKindOfControlIsNamedAndSelectedOnItsPage)
         EXPECT_TRUE (last.isIncoming());
 
         // Learn selected the first sender, with the surface showing it.
-        EXPECT_EQ (last_cid, last.controlId);
+        EXPECT_EQ (state().selectedControlId, last.controlId);
         ASSERT_NE (selected(), nullptr);
         EXPECT_EQ (selectedId(), last.controlId);
 
         if (last.controlId == touch.id)
         {
-            if (touch.layer >= 0) EXPECT_EQ (iSelLayerLastime, touch.layer);
-            if (touch.bank >= 0)  EXPECT_EQ ((int) bState5to8, touch.bank);
-            if (touch.zoom == 0)  EXPECT_EQ (iSelDireZoomLastime, 0);
-            if (touch.zoom == 12) EXPECT_TRUE (inRange (iSelDireZoomLastime, 1, 2));
-            if (touch.zoom == 34) EXPECT_TRUE (inRange (iSelDireZoomLastime, 3, 4));
+            if (touch.layer >= 0) EXPECT_EQ (state().page.layer, touch.layer);
+            if (touch.bank >= 0)  EXPECT_EQ ((int) state().page.knobsFiveToEight, touch.bank);
+            if (touch.zoom == 0)  EXPECT_EQ (state().page.zoomDirection, 0);
+            if (touch.zoom == 12) EXPECT_TRUE (inRange (state().page.zoomDirection, 1, 2));
+            if (touch.zoom == 34) EXPECT_TRUE (inRange (state().page.zoomDirection, 3, 4));
         }
     }
 }
@@ -159,14 +159,14 @@ TEST_P (Learn, AMessageOfSeveralControlsSelectsTheFirstAndNamesTheOthers)
     EXPECT_EQ (last.controlId, sendersOfShared.front());
     EXPECT_EQ (last.otherControlIds, std::vector<int> (sendersOfShared.begin() + 1, sendersOfShared.end()));
     EXPECT_TRUE (last.control.contains ("also sent by #" + juce::String (sendersOfShared[1]))) << last.control;
-    EXPECT_EQ (last_cid, sendersOfShared.front());
+    EXPECT_EQ (state().selectedControlId, sendersOfShared.front());
 }
 
 TEST_P (Learn, AMessageNoControlSendsIsOnlyListed)
 {
     operate (11);
-    ASSERT_EQ (last_cid, 11);
-    const int layer = iSelLayerLastime;
+    ASSERT_EQ (state().selectedControlId, 11);
+    const int layer = state().page.layer;
 
     // A note on channel 6 and a SysEx: no control of any factory map sends them.
     hand.send ({ juce::MidiMessage::noteOn (6, 100, (juce::uint8) 90), juce::MidiMessage::createSysExMessage ("\x01\x02", 2) });
@@ -178,15 +178,15 @@ TEST_P (Learn, AMessageNoControlSendsIsOnlyListed)
     EXPECT_EQ (entries[entries.size() - 2].controlId, 0);
     EXPECT_EQ (entries[entries.size() - 2].control, "");
     EXPECT_TRUE (entries.back().meaning.startsWith ("SysEx, 4 bytes")) << entries.back().meaning;
-    EXPECT_EQ (last_cid, 11);
-    EXPECT_EQ (iSelLayerLastime, layer);
+    EXPECT_EQ (state().selectedControlId, 11);
+    EXPECT_EQ (state().page.layer, layer);
 }
 
 TEST_P (Learn, LearnOffOnlyListsAndLearnsWhilePaused)
 {
     monitor().setLearning (false);
     operate (11);
-    EXPECT_EQ (last_cid, 0);
+    EXPECT_EQ (state().selectedControlId, 0);
 
     // Pause holds the monitor's view still; the log goes on capturing (operate checks
     // it took every message) and Learn goes on selecting.
@@ -196,6 +196,6 @@ TEST_P (Learn, LearnOffOnlyListsAndLearnsWhilePaused)
     const auto shown = view.visibleLines();
     EXPECT_FALSE (operate (82).empty());
     EXPECT_EQ (view.visibleLines(), shown);
-    EXPECT_EQ (last_cid, 82);
-    EXPECT_TRUE (bState5to8);
+    EXPECT_EQ (state().selectedControlId, 82);
+    EXPECT_TRUE (state().page.knobsFiveToEight);
 }

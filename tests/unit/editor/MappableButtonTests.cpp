@@ -3,7 +3,6 @@
 #include "mapping/Arrays.h"
 #include "editor/MappableButton.h"
 #include "ModelSupport.h"
-#include "mapping/SurfacePaging.h"
 
 // Expected labels and table bytes are written by hand from the device's factory
 // mappings and name lists.
@@ -18,13 +17,13 @@ namespace
         {
             model->setCtMode (CtMode (mode));
             model->setCtRefs (refs);
-            Defa::regenerateMap (model->getCurrentMap());
+            Defa::regenerateMap (model->getCurrentMap(), page);
         }
 
         /** A control bound to its entry of the current map, with its kind as the view sets it. */
         std::unique_ptr<MappableButton> bound (int id) const
         {
-            auto control = std::make_unique<MappableButton> (*model, juce::String());
+            auto control = std::make_unique<MappableButton> (*model, page, juce::String());
             control->setType (CtKind (Defa::kindForCid (id)));
             control->setMapping (model->getCurrentMap().getControlById (id));
             return control;
@@ -32,6 +31,8 @@ namespace
 
         juce::ValueTree node (int id) const   { return model->getCurrentMap().getControlById (id); }
 
+        /** The surface's page the controls are shown on; the first page until a test turns it. */
+        SurfacePage page;
         vexa::test::FreshModel model;
     };
 
@@ -52,7 +53,8 @@ namespace
 TEST (MappableButton, UnboundControlReadsZeroAndLooksAsTheSurfaceExpects)
 {
     vexa::test::FreshModel model;
-    MappableButton control (*model, "ctl");
+    const SurfacePage page;
+    MappableButton control (*model, page, "ctl");
 
     EXPECT_EQ (control.getName(), "ctl");
     EXPECT_EQ (control.getControlId(), 0);
@@ -122,7 +124,7 @@ TEST (MappableButton, LabelsByModeAndReference)
     {
         SCOPED_TRACE ("mode " + std::to_string (c.mode) + " control " + std::to_string (c.id));
         Editor editor (c.mode, CtRefs (c.refs));
-        iSelDireZoomLastime = c.zoom;
+        editor.page.zoomDirection = c.zoom;
         EXPECT_EQ (editor.bound (c.id)->getLabelText().toStdString(), c.label);
     }
 }
@@ -178,7 +180,7 @@ TEST (MappableButton, CaptionShowsTheLabelWithoutNotifying)
     Counter counter;
     caption.addListener (&counter);
 
-    MappableButton control (*editor.model, {});
+    MappableButton control (*editor.model, editor.page, {});
     control.setButtonText ("knob");
     control.setLabel (&caption);
     control.setMapping (editor.node (77));
@@ -277,7 +279,7 @@ TEST (MappableButton, PairBytesAreKeptPerControlForButtonsAndZoomedJogHalves)
     {
         SCOPED_TRACE ("mode " + std::to_string (c.mode) + " control " + std::to_string (c.id));
         Editor editor (c.mode);
-        iSelDireZoomLastime = c.zoom;
+        editor.page.zoomDirection = c.zoom;
         auto control = editor.bound (c.id);
         const auto kind = CtKind (Defa::kindForCid (c.id));
         Tables expected;
@@ -310,7 +312,7 @@ TEST (MappableButton, ControlsWithoutAMappedIdNeverWriteTheTables)
         {
             SCOPED_TRACE ("id " + std::to_string (id) + " mode " + std::to_string (mode));
             Editor editor (mode);
-            MappableButton control (*editor.model, {});
+            MappableButton control (*editor.model, editor.page, {});
             control.setControlId (id);
             const Tables before;
 

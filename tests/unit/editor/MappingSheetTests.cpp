@@ -185,7 +185,7 @@ public:
     {
         for (int bank = 0; bank < 2; ++bank)
         {
-            if (bState5to8 != (bank == 1))
+            if (state().page.knobsFiveToEight != (bank == 1))
                 clickSlot (bankSlot);
 
             for (int p = 0; p < SurfaceSlots::knobsPerBank; ++p)
@@ -278,7 +278,7 @@ TEST_F (MappingSheetOfThePanel, EveryLabelOfEveryPageIsOnTheSheetWhereTheSurface
         if (mode == CtMode::usrdefMcp)
         {
             // Channel button 3 in layer 4 becomes CC 20, as the attribute selectors would set it.
-            MappableButton control (*model, "edit");
+            MappableButton control (*model, state().page, "edit");
             control.setType (CtKind::button);
             control.setMapping (node (27));
             control.setMsgType (11);
@@ -386,14 +386,14 @@ TEST_F (MappingSheetOfThePanel, MakingASheetLeavesTheEditorOnItsPage)
     clickSlot (layer1Slot + 3);
     clickSlot (bankSlot);
     clickSlot (zoom2Slot);
-    const int layer = iSelLayerLastime, zoom = iSelDireZoomLastime;
-    const bool bank = bState5to8;
+    const int layer = state().page.layer, zoom = state().page.zoomDirection;
+    const bool bank = state().page.knobsFiveToEight;
 
     const auto sheet = MappingSheet::ofCurrentMap (*model, "x.vexa", juce::Time::getCurrentTime());
 
-    EXPECT_EQ (iSelLayerLastime, layer);
-    EXPECT_EQ (bState5to8, bank);
-    EXPECT_EQ (iSelDireZoomLastime, zoom);
+    EXPECT_EQ (state().page.layer, layer);
+    EXPECT_EQ (state().page.knobsFiveToEight, bank);
+    EXPECT_EQ (state().page.zoomDirection, zoom);
 
     // The picture shows the first page whatever page the editor is on.
     const auto& surface = sheet.getSurface();

@@ -6,7 +6,6 @@
 #include "editor/VexaLookAndFeel.h"
 #include "ModelSupport.h"
 #include "Rendering.h"
-#include "mapping/SurfacePaging.h"
 
 // The layout, ids and texts below are those of the device's panel drawing, written out
 // by hand; none is computed by the code under test.
@@ -77,7 +76,7 @@ namespace
     /** The surface over the device's body, in the editor's look, as the panel draws it. */
     struct PanelBackdrop : juce::Component
     {
-        explicit PanelBackdrop (Stavik& model) : surface (model)
+        explicit PanelBackdrop (Stavik& model) : surface (model, page)
         {
             setLookAndFeel (&look);
             addAndMakeVisible (surface);
@@ -96,6 +95,7 @@ namespace
         }
 
         VexaLookAndFeel look;
+        SurfacePage page;   // before the surface, which reads it
         MixerSection surface;
     };
 
@@ -113,7 +113,8 @@ namespace
 TEST (MixerSection, BindsEverySlotAtStart)
 {
     vexa::test::FreshModel model;
-    MixerSection surface (*model);
+    SurfacePage page;
+    MixerSection surface (*model, page);
     EXPECT_EQ (surface.getWidth(), 600);
     EXPECT_EQ (surface.getHeight(), 400);
 
@@ -175,7 +176,8 @@ TEST (MixerSection, NamedSlotsHoldTheControlsTheirNamesSay)
     };
 
     vexa::test::FreshModel model;
-    MixerSection surface (*model);
+    SurfacePage page;
+    MixerSection surface (*model, page);
 
     for (const auto& c : cases)
         EXPECT_EQ (surface.getControl (c.slot)->getControlId(), c.id) << c.name;
@@ -208,15 +210,16 @@ TEST (MixerSection, PagingDecidesWhatThePagedControlsShow)
     };
 
     vexa::test::FreshModel model;
-    MixerSection surface (*model);
+    SurfacePage page;
+    MixerSection surface (*model, page);
 
     // One view, rebound after each change of the paging state, as the editor panel does.
     for (const auto& c : cases)
     {
         SCOPED_TRACE ("layer " + std::to_string (c.layer) + " bank " + std::to_string (c.bank) + " zoom " + std::to_string (c.zoom));
-        iSelLayerLastime = c.layer;
-        bState5to8 = c.bank;
-        iSelDireZoomLastime = c.zoom;
+        page.layer = c.layer;
+        page.knobsFiveToEight = c.bank;
+        page.zoomDirection = c.zoom;
         surface.setButtonTypes();
 
         EXPECT_EQ (idsOf (surface, { 23, 24, 25, 26, 27, 28, 29, 30 }), c.channels);
@@ -233,7 +236,7 @@ TEST (MixerSection, PagingDecidesWhatThePagedControlsShow)
     }
 
     // Labels follow the rebinding: knob 81 sends controller 20, shown on its caption.
-    bState5to8 = true;
+    page.knobsFiveToEight = true;
     surface.setButtonTypes();
     EXPECT_EQ (surface.getCaption (0)->getText(), "CC20");
 }
@@ -241,7 +244,8 @@ TEST (MixerSection, PagingDecidesWhatThePagedControlsShow)
 TEST (MixerSection, OnlyTheLockTheMasterAndTheBankButtonsOfTheDeviceAreDisabled)
 {
     vexa::test::FreshModel model;
-    MixerSection surface (*model);
+    SurfacePage page;
+    MixerSection surface (*model, page);
 
     for (int slot = 0; slot < MixerSection::numControls; ++slot)
     {
@@ -267,7 +271,8 @@ TEST (MixerSection, TextsOfControlsAndCaptionsAfterBinding)
 {
     vexa::test::FreshModel model;
     model->setCtRefs (CtRefs (CtRefs::steinberg));
-    MixerSection surface (*model);
+    SurfacePage page;
+    MixerSection surface (*model, page);
 
     // Captions attached to a control show its label; the others keep their text.
     const std::pair<int, const char*> captions[] = {
@@ -300,7 +305,8 @@ TEST (MixerSection, TextsOfControlsAndCaptionsAfterBinding)
 TEST (MixerSection, CaptionsLookAndLieBelowTheControls)
 {
     vexa::test::FreshModel model;
-    MixerSection surface (*model);
+    SurfacePage page;
+    MixerSection surface (*model, page);
     const int creationOrder[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 16, 19, 20, 21 };
 
     ASSERT_EQ (surface.getNumChildComponents(), 76);
@@ -328,7 +334,8 @@ TEST (MixerSection, CaptionsLookAndLieBelowTheControls)
 TEST (MixerSection, SlotsAndCaptionsSitWhereTheDrawingPutsThem)
 {
     vexa::test::FreshModel model;
-    MixerSection surface (*model);
+    SurfacePage page;
+    MixerSection surface (*model, page);
     surface.setBounds (0, 64, 901, 500);   // the bounds do not depend on the view's size
 
     for (int slot = 0; slot < MixerSection::numControls; ++slot)
@@ -360,7 +367,8 @@ TEST (MixerSection, LayoutConstantsInSinglePrecision)
 TEST (MixerSection, EveryRebindingRegeneratesTheCurrentMap)
 {
     vexa::test::FreshModel model;
-    MixerSection surface (*model);
+    SurfacePage page;
+    MixerSection surface (*model, page);
     auto map = model->getCurrentMap();
 
     // Entries no control shows are rewritten too, and a value that only the document
@@ -406,9 +414,9 @@ TEST (MixerSection, RendersEveryLabelInPlace)
 
     // The same surface in User Define HUI, on layer 3, bank 5-8 and a zoom/direction pair.
     model->setCtMode (CtMode (CtMode::usrdefHui));
-    iSelLayerLastime = 2;
-    bState5to8 = true;
-    iSelDireZoomLastime = 3;
+    panel.page.layer = 2;
+    panel.page.knobsFiveToEight = true;
+    panel.page.zoomDirection = 3;
     panel.surface.setButtonTypes();
     EXPECT_TRUE (vexa::test::savePng (vexa::test::renderComponent (panel), "surface-hui-paged.png").existsAsFile());
 }

@@ -49,12 +49,12 @@ TEST_F (EditorPanel, ThePageTheSurfaceShowsIsAlwaysLit)
 TEST_F (EditorPanel, ChannelButtonsPageThroughTheLayersKeepingThePosition)
 {
     clickSlot (layer1Slot + 1);   // layer 2
-    EXPECT_EQ (iSelLayerLastime, 1);
+    EXPECT_EQ (state().page.layer, 1);
     EXPECT_EQ (idsOf (*this, channel1Slot, 8), (std::vector<int> { 9, 10, 11, 12, 13, 14, 15, 16 }));
 
     clickSlot (channel1Slot + 2);   // channel button 3
     EXPECT_EQ (selectedId(), 11);
-    EXPECT_EQ (iSel1of8Lastime, 2);
+    EXPECT_EQ (state().lastChannelPosition, 2);
     EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot + 1, channel1Slot + 2 }));
 
     clickSlot (layer1Slot + 3);   // layer 4: same position
@@ -80,11 +80,11 @@ TEST_F (EditorPanel, BankTogglePagesKnobsAndTheButtonsBelowThem)
 {
     clickSlot (knob2Slot);
     EXPECT_EQ (selectedId(), 78);
-    EXPECT_EQ (iSelKnoLastime, 1);
+    EXPECT_EQ (state().lastKnobColumn, 1);
     EXPECT_FALSE (slot (bankSlot).getToggleState());
 
     clickSlot (bankSlot);
-    EXPECT_TRUE (bState5to8);
+    EXPECT_TRUE (state().page.knobsFiveToEight);
     EXPECT_TRUE (slot (bankSlot).getToggleState());
     EXPECT_EQ (idsOf (*this, knob1Slot, 4), (std::vector<int> { 81, 82, 83, 84 }));
     EXPECT_EQ (idsOf (*this, below1Slot, 4), (std::vector<int> { 72, 73, 74, 75 }));
@@ -94,11 +94,11 @@ TEST_F (EditorPanel, BankTogglePagesKnobsAndTheButtonsBelowThem)
     // A knob-area control keeps the bank button lit while bank 5-8 shows.
     clickSlot (below1Slot + 3);   // id 75: column 7
     EXPECT_EQ (selectedId(), 75);
-    EXPECT_EQ (iSelKnoLastime, 7);
+    EXPECT_EQ (state().lastKnobColumn, 7);
     EXPECT_EQ (litSlots (*this), (std::vector<int> { below1Slot + 3, layer1Slot, bankSlot }));
 
     clickSlot (bankSlot);
-    EXPECT_FALSE (bState5to8);
+    EXPECT_FALSE (state().page.knobsFiveToEight);
     EXPECT_FALSE (slot (bankSlot).getToggleState());
     EXPECT_EQ (idsOf (*this, knob1Slot, 8), (std::vector<int> { 77, 78, 79, 80, 63, 64, 65, 66 }));
     EXPECT_EQ (selectedId(), 66);
@@ -122,7 +122,7 @@ TEST_F (EditorPanel, ZoomDirectionButtonsSwitchTheJogHalvesBetweenPairs)
     {
         SCOPED_TRACE (c.zoom);
         clickSlot (c.zoomSlot);
-        EXPECT_EQ (iSelDireZoomLastime, c.zoom);
+        EXPECT_EQ (state().page.zoomDirection, c.zoom);
         EXPECT_EQ (slot (leftJogSlot).getControlId(), c.left);
         EXPECT_EQ (slot (rightJogSlot).getControlId(), c.right);
         EXPECT_EQ (selectedId(), c.left);   // the half last selected: the left one
@@ -132,12 +132,12 @@ TEST_F (EditorPanel, ZoomDirectionButtonsSwitchTheJogHalvesBetweenPairs)
     // The right half of a pair; its zoom/direction button stays lit.
     clickSlot (rightJogSlot);
     EXPECT_EQ (selectedId(), 71);
-    EXPECT_EQ (iSelJogLRLastime, 1);
+    EXPECT_EQ (state().lastJogHalf, 1);
     EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot, zoom4Slot, rightJogSlot }));
 
     // Pressed again, the button switches off: both halves show the jog wheel and light.
     clickSlot (zoom4Slot);
-    EXPECT_EQ (iSelDireZoomLastime, 0);
+    EXPECT_EQ (state().page.zoomDirection, 0);
     EXPECT_EQ (slot (leftJogSlot).getControlId(), 85);
     EXPECT_EQ (slot (rightJogSlot).getControlId(), 85);
     EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot, leftJogSlot, rightJogSlot }));
@@ -179,30 +179,55 @@ TEST_F (EditorPanel, OtherControlsSelectThemselvesAndDisabledOnesCannotBeClicked
     // The lock button is a control without a mapping: selected, but the selectors stay.
     slot (lockSlot).setEnabled (true);
     clickSlot (lockSlot);
-    EXPECT_EQ (last_cid, 106);
+    EXPECT_EQ (state().selectedControlId, 106);
     EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 0);   // still the fader's: pitch bend number 0
     EXPECT_EQ (panel->getTypeBox().getText(), "3) PitchBend");
 }
 
-TEST (EditorState, ResetReturnsSelectionTestModeAndPagingToTheirStart)
+TEST_F (EditorPanel, TwoPanelsSideBySidePageAndSelectOnTheirOwn)
 {
-    last_cid = 27;
-    iSel1of8Lastime = 2;
-    iSelKnoLastime = 7;
-    iSelJogLRLastime = 1;
-    bTest = true;
-    iSelLayerLastime = 3;
-    bState5to8 = true;
-    iSelDireZoomLastime = 4;
+    FreshModel otherModel;
+    ContentComponent other (*otherModel);
 
-    EditorState::reset();
+    clickSlot (layer1Slot + 2);
+    clickSlot (bankSlot);
+    clickSlot (zoom3Slot);
+    clickSlot (channel1Slot + 1);
 
-    EXPECT_EQ (last_cid, 0);
-    EXPECT_EQ (iSel1of8Lastime, 0);
-    EXPECT_EQ (iSelKnoLastime, 0);
-    EXPECT_EQ (iSelJogLRLastime, 0);
-    EXPECT_FALSE (bTest);
-    EXPECT_EQ (iSelLayerLastime, 0);
-    EXPECT_FALSE (bState5to8);
-    EXPECT_EQ (iSelDireZoomLastime, 0);
+    EXPECT_EQ (state().page.layer, 2);
+    EXPECT_TRUE (state().page.knobsFiveToEight);
+    EXPECT_EQ (state().page.zoomDirection, 3);
+    EXPECT_EQ (state().selectedControlId, 18);
+    EXPECT_EQ (slot (channel1Slot).getControlId(), 17);
+
+    // The other panel is still as it opened: first page, nothing selected.
+    EXPECT_TRUE (other.getPanelState().page == SurfacePage());
+    EXPECT_EQ (other.getPanelState().selectedControlId, 0);
+    EXPECT_EQ (other.getMixer().getControl (channel1Slot)->getControlId(), 1);
+    EXPECT_EQ (other.getMixer().getControl (leftJogSlot)->getControlId(), 85);
+    EXPECT_EQ (other.findSelectedControl(), nullptr);
+}
+
+TEST (PanelState, ResetReturnsSelectionTestModeAndPagingToTheirStart)
+{
+    PanelState state;
+    state.selectedControlId = 27;
+    state.lastChannelPosition = 2;
+    state.lastKnobColumn = 7;
+    state.lastJogHalf = 1;
+    state.testMode = true;
+    state.page.layer = 3;
+    state.page.knobsFiveToEight = true;
+    state.page.zoomDirection = 4;
+
+    state.reset();
+
+    EXPECT_EQ (state.selectedControlId, 0);
+    EXPECT_EQ (state.lastChannelPosition, 0);
+    EXPECT_EQ (state.lastKnobColumn, 0);
+    EXPECT_EQ (state.lastJogHalf, 0);
+    EXPECT_FALSE (state.testMode);
+    EXPECT_EQ (state.page.layer, 0);
+    EXPECT_FALSE (state.page.knobsFiveToEight);
+    EXPECT_EQ (state.page.zoomDirection, 0);
 }

@@ -253,7 +253,7 @@ TEST_F (UserWork, KeysWithModifiers)
     editUserMcp();
     EXPECT_FALSE (pressWith ('T', ctrl));
     EXPECT_FALSE (pressWith ('T', alt));
-    EXPECT_FALSE (bTest);
+    EXPECT_FALSE (state().testMode);
     EXPECT_FALSE (pressWith ('R', ctrl));
     EXPECT_FALSE (pressWith ('R', alt));
     EXPECT_EQ ((int) node (1)[Tags::value], 53);

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "mapping/Arrays.h"
-#include "mapping/SurfacePaging.h"
 
 // Expected numbers and names are copied by hand from the device's factory lists.
 
@@ -20,8 +19,10 @@ namespace
         {
             Defa::restoreMcpTables();
             Defa::restoreHuiTables();
-            iSelDireZoomLastime = 0;
         }
+
+        /** The surface's page the values are asked on; the first page until a test turns it. */
+        SurfacePage page;
     };
 
     std::vector<int> bytes (const Defa::AttrRow& row)   { return { row[0], row[1], row[2], row[3], row[4], row[5] }; }
@@ -214,11 +215,11 @@ TEST_F (FactoryTables, RestoringAFamilyUndoesItsEditsOnly)
 
 TEST_F (FactoryTables, FactoryValuesInTheMackieProtocolModes)
 {
-    EXPECT_EQ (Defa::factoryValue (0, 47), 0);
-    EXPECT_EQ (Defa::factoryValue (0, 1), 50);
-    EXPECT_EQ (Defa::factoryValue (1, 4), 77);
-    EXPECT_EQ (Defa::factoryValue (0, 4), 76);
-    EXPECT_EQ (Defa::factoryValue (3, 4), 76);
+    EXPECT_EQ (Defa::factoryValue (0, 47, page), 0);
+    EXPECT_EQ (Defa::factoryValue (0, 1, page), 50);
+    EXPECT_EQ (Defa::factoryValue (1, 4, page), 77);
+    EXPECT_EQ (Defa::factoryValue (0, 4, page), 76);
+    EXPECT_EQ (Defa::factoryValue (3, 4, page), 76);
 
     // value1/value2 repeat the message number, for knobs and the fader too.
     EXPECT_EQ (Defa::factoryV1V2 (0, 1, 1), 50);
@@ -235,7 +236,7 @@ TEST_F (FactoryTables, FactoryValuesInTheMackieProtocolModes)
 
 TEST_F (FactoryTables, FactoryValuesInProTools)
 {
-    EXPECT_EQ (Defa::factoryValue (2, 1), 57);
+    EXPECT_EQ (Defa::factoryValue (2, 1, page), 57);
     EXPECT_EQ (Defa::factoryV1V2 (2, 1, 1), 9);     // "Edit"
     EXPECT_EQ (Defa::factoryV1V2 (2, 1, 2), 65);
     EXPECT_EQ (Defa::factoryV1V2 (2, 68, 1), 13);   // "Up", from the button list
@@ -246,8 +247,8 @@ TEST_F (FactoryTables, FactoryValuesInProTools)
     EXPECT_EQ (Defa::factoryV1V2 (2, 87, 2), 0);
     EXPECT_EQ (Defa::factoryV1V2 (2, 80, 1), 64);   // knob 80: "Pan.4"
     EXPECT_EQ (Defa::factoryV1V2 (2, 80, 2), 3);
-    EXPECT_EQ (Defa::factoryValue (2, 87), 0);
-    EXPECT_EQ (Defa::factoryValue (2, 86), 1);
+    EXPECT_EQ (Defa::factoryValue (2, 87, page), 0);
+    EXPECT_EQ (Defa::factoryValue (2, 86, page), 1);
 
     EXPECT_EQ (Defa::getMsgType (2, 1), 11);
     EXPECT_EQ (Defa::getMsgType (4, 87), 11);
@@ -262,32 +263,32 @@ TEST_F (FactoryTables, FactoryValuesInProTools)
 
 TEST_F (FactoryTables, FactoryValuesInUserDefineHuiFollowTheWorkingFunctions)
 {
-    EXPECT_EQ (Defa::factoryValue (4, 61), 1);   // "Touch.1"
+    EXPECT_EQ (Defa::factoryValue (4, 61, page), 1);   // "Touch.1"
 
     Defa::HuiBtnMappIndex[60] = 57;              // the user picks "Edit" for control 61
-    EXPECT_EQ (Defa::factoryValue (4, 61), 57);
+    EXPECT_EQ (Defa::factoryValue (4, 61, page), 57);
     EXPECT_EQ (Defa::factoryV1V2 (4, 61, 1), 9);
     EXPECT_EQ (Defa::factoryV1V2 (4, 61, 2), 65);
-    EXPECT_EQ (Defa::factoryValue (2, 61), 1) << "Pro Tools keeps its factory function";
+    EXPECT_EQ (Defa::factoryValue (2, 61, page), 1) << "Pro Tools keeps its factory function";
 
     // Knobs and the fader store their function index.
-    EXPECT_EQ (Defa::factoryValue (4, 78), 1);
-    EXPECT_EQ (Defa::factoryValue (4, 87), 0);
+    EXPECT_EQ (Defa::factoryValue (4, 78, page), 1);
+    EXPECT_EQ (Defa::factoryValue (4, 87, page), 0);
     Defa::HuiBtnMappIndex[86] = 12;
-    EXPECT_EQ (Defa::factoryValue (4, 87), 12);
+    EXPECT_EQ (Defa::factoryValue (4, 87, page), 12);
     EXPECT_EQ (Defa::factoryV1V2 (4, 87, 1), 64);   // "Pan.4"
     EXPECT_EQ (Defa::factoryV1V2 (4, 87, 2), 3);
 }
 
 TEST_F (FactoryTables, JogWheelValueInUserDefineHuiDependsOnTheZoomDirectionButtons)
 {
-    EXPECT_EQ (Defa::factoryValue (4, 85), 0);
-    EXPECT_EQ (Defa::factoryValue (4, 68), 0);
+    EXPECT_EQ (Defa::factoryValue (4, 85, page), 0);
+    EXPECT_EQ (Defa::factoryValue (4, 68, page), 0);
 
-    iSelDireZoomLastime = 2;
-    EXPECT_EQ (Defa::factoryValue (4, 85), 77) << "the jog pair (13, 64) is the button function \"Up\"";
-    EXPECT_EQ (Defa::factoryValue (4, 68), 77);
-    EXPECT_EQ (Defa::factoryValue (4, 71), 78);
+    page.zoomDirection = 2;
+    EXPECT_EQ (Defa::factoryValue (4, 85, page), 77) << "the jog pair (13, 64) is the button function \"Up\"";
+    EXPECT_EQ (Defa::factoryValue (4, 68, page), 77);
+    EXPECT_EQ (Defa::factoryValue (4, 71, page), 78);
 }
 
 TEST_F (FactoryTables, FunctionIndexOfAPair)
@@ -340,8 +341,8 @@ TEST_F (FactoryTables, IndicesOutsideTheTablesReadAsZero)
     EXPECT_EQ (Defa::getMsgType (9, 1), 0);
     EXPECT_EQ (Defa::getChan (-1, 1), 1);
     EXPECT_EQ (Defa::factoryV1V2 (0, 1, 3), 0);
-    EXPECT_EQ (Defa::factoryValue (2, 200), 0);
-    EXPECT_EQ (Defa::factoryValue (4, 0), 0) << "a row outside the table reads as function 0";
+    EXPECT_EQ (Defa::factoryValue (2, 200, page), 0);
+    EXPECT_EQ (Defa::factoryValue (4, 0, page), 0) << "a row outside the table reads as function 0";
 
     Defa::HuiBtnMappIndex[0] = 500;   // as a loaded file may leave it
     EXPECT_EQ (Defa::factoryV1V2 (4, 1, 1), 0);

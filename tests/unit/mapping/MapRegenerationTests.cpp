@@ -2,7 +2,6 @@
 
 #include "mapping/Arrays.h"
 #include "ModelSupport.h"
-#include "mapping/SurfacePaging.h"
 
 namespace
 {
@@ -23,11 +22,11 @@ namespace
         }
     }
 
-    CtMap regenerated (vexa::test::FreshModel& model, int mode)
+    CtMap regenerated (vexa::test::FreshModel& model, int mode, SurfacePage page = {})
     {
         model->setCtMode (CtMode (mode));
         auto map = model->getCurrentMap();
-        Defa::regenerateMap (map);
+        Defa::regenerateMap (map, page);
         return map;
     }
 }
@@ -55,7 +54,7 @@ TEST (MapRegeneration, MackieProtocolModesMirrorTheirWorkingRows)
     expectControls (userMap, { { 1, "cc", 3, 20, 20, 20 }, { 87, "null", 16, 0, 0, 0 }, { 4, "note", 1, 76, 76, 76 } });
 
     userMap.getControlById (2).setProperty (Tags::value, 9, nullptr);   // only in the document
-    Defa::regenerateMap (userMap);
+    Defa::regenerateMap (userMap, SurfacePage());
     EXPECT_EQ ((int) userMap.getControlById (2)[Tags::value], 74) << "a value that is not in the working row is lost";
 }
 
@@ -89,8 +88,7 @@ TEST (MapRegeneration, UserDefineHuiFollowsItsFunctionTableAndTheZoomButtons)
         { 87, "cc", 1, 12, 64,  3 },   // "Pan.4"
     });
 
-    iSelDireZoomLastime = 3;
-    expectControls (regenerated (model, 4), { { 68, "cc", 1, 77, 13, 64 }, { 85, "cc", 1, 77, 13, 64 } });
+    expectControls (regenerated (model, 4, SurfacePage::withZoomDirection (3)), { { 68, "cc", 1, 77, 13, 64 }, { 85, "cc", 1, 77, 13, 64 } });
 }
 
 TEST (MapRegeneration, MapsFromFilesAreRegeneratedAsFarAsTheyGo)
@@ -102,7 +100,7 @@ TEST (MapRegeneration, MapsFromFilesAreRegeneratedAsFarAsTheyGo)
                                      "<control id=\"300\"/>"
                                      "</controls></map>");
     const CtMap map (juce::ValueTree::fromXml (*xml));
-    Defa::regenerateMap (map);
+    Defa::regenerateMap (map, SurfacePage());
 
     expectControls (map, { { 5, "note", 1, 51, 51, 51 } });
     const auto noId = map.getControl (1);
@@ -111,7 +109,7 @@ TEST (MapRegeneration, MapsFromFilesAreRegeneratedAsFarAsTheyGo)
     EXPECT_EQ ((int) map.getControl (2)[Tags::chan], 1);
     EXPECT_EQ (map.getState().getChildWithName (Tags::controls).getNumChildren(), 3);
 
-    Defa::regenerateMap (CtMap (juce::ValueTree()));   // no map at all: nothing happens
+    Defa::regenerateMap (CtMap (juce::ValueTree()), SurfacePage());   // no map at all: nothing happens
 }
 
 TEST (MapRegeneration, KeepsTheAttributeOrderOfEveryControl)

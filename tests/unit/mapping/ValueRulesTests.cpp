@@ -2,7 +2,6 @@
 
 #include "mapping/Arrays.h"
 #include "ModelSupport.h"
-#include "mapping/SurfacePaging.h"
 
 // Expected choices and texts are taken by hand from the editor's rules and name lists.
 
@@ -15,9 +14,11 @@ namespace
         void SetUp() override     { reset(); }
         void TearDown() override  { reset(); }
 
+        /** The surface's page the rules are asked on; the first page until a test turns it. */
+        SurfacePage page;
+
         static void reset()
         {
-            vexa::test::resetProcessState();
             Defa::restoreMcpTables();
             Defa::restoreHuiTables();
         }
@@ -52,8 +53,8 @@ TEST_F (ValueRules, NumberOfChoicesByModeAndKind)
 
     for (const auto& c : cases)
     {
-        iSelDireZoomLastime = c.zoom;
-        EXPECT_EQ (Defa::nSelsInFunc2 (c.mode, c.kind), c.count) << "mode " << c.mode << " kind " << c.kind << " zoom " << c.zoom;
+        page.zoomDirection = c.zoom;
+        EXPECT_EQ (Defa::nSelsInFunc2 (c.mode, c.kind, page), c.count) << "mode " << c.mode << " kind " << c.kind << " zoom " << c.zoom;
     }
 }
 
@@ -82,8 +83,8 @@ TEST_F (ValueRules, ChoicesAndTheValuesTheyStore)
 
     for (const auto& c : cases)
     {
-        EXPECT_EQ (Defa::selForval2 (c.mode, c.kind, c.value), c.selection) << "mode " << c.mode << " kind " << c.kind << " value " << c.value;
-        EXPECT_EQ (Defa::indexForvalue (c.mode, c.kind, c.value), c.selection);
+        EXPECT_EQ (Defa::selForval2 (c.mode, c.kind, c.value, page), c.selection) << "mode " << c.mode << " kind " << c.kind << " value " << c.value;
+        EXPECT_EQ (Defa::indexForvalue (c.mode, c.kind, c.value, page), c.selection);
     }
 }
 
@@ -117,22 +118,22 @@ TEST_F (ValueRules, TextsOfTheChoices)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (Defa::getName3 (c.mode, c.kind, c.i, c.type), c.text)
+        EXPECT_EQ (Defa::getName3 (c.mode, c.kind, c.i, c.type, page), c.text)
             << "mode " << c.mode << " kind " << c.kind << " choice " << c.i << " type " << c.type;
 }
 
 TEST_F (ValueRules, HuiFunctionNamesByKind)
 {
-    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 0), "Tape Trspt");
-    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 77), "");
-    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 1, 7), "Pan.8");
-    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 3, 12), "Pan.4");
-    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 0, 112), "Plug-in Assign");
-    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 8, 57), "Edit");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 0, page), "Tape Trspt");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 77, page), "");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 1, 7, page), "Pan.8");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 3, 12, page), "Pan.4");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 0, 112, page), "Plug-in Assign");
+    EXPECT_STREQ (Defa::getNameUsdfHUI (2, 8, 57, page), "Edit");
 
-    iSelDireZoomLastime = 1;
-    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 0), "") << "button function 0 has no name";
-    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 77), "Up");
+    page.zoomDirection = 1;
+    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 0, page), "") << "button function 0 has no name";
+    EXPECT_STREQ (Defa::getNameUsdfHUI (4, 2, 77, page), "Up");
 }
 
 TEST_F (ValueRules, FunctionNamesOfNotesByReferenceAndByMode)
@@ -189,13 +190,13 @@ TEST_F (ValueRules, FunctionIndexOfAPairNeverFails)
     EXPECT_EQ (Defa::huiJogFunctions.shownIndexOf (13, 64), 0);
     EXPECT_EQ (Defa::huiJogFunctions.shownIndexOf (1, 1), 0);
 
-    EXPECT_EQ (Defa::V1V2ToFnIndx (0, 9, 65), 57);
-    EXPECT_EQ (Defa::V1V2ToFnIndx (1, 64, 6), 6);
-    EXPECT_EQ (Defa::V1V2ToFnIndx (3, 64, 3), 12);
-    EXPECT_EQ (Defa::V1V2ToFnIndx (9, 32, 8), 8);
-    EXPECT_EQ (Defa::V1V2ToFnIndx (2, 13, 64), 0);
-    iSelDireZoomLastime = 4;
-    EXPECT_EQ (Defa::V1V2ToFnIndx (2, 13, 64), 77);
+    EXPECT_EQ (Defa::V1V2ToFnIndx (0, 9, 65, page), 57);
+    EXPECT_EQ (Defa::V1V2ToFnIndx (1, 64, 6, page), 6);
+    EXPECT_EQ (Defa::V1V2ToFnIndx (3, 64, 3, page), 12);
+    EXPECT_EQ (Defa::V1V2ToFnIndx (9, 32, 8, page), 8);
+    EXPECT_EQ (Defa::V1V2ToFnIndx (2, 13, 64, page), 0);
+    page.zoomDirection = 4;
+    EXPECT_EQ (Defa::V1V2ToFnIndx (2, 13, 64, page), 77);
 }
 
 TEST_F (ValueRules, MessageNumberFollowsTheCurrentMapsMode)
@@ -234,14 +235,14 @@ TEST_F (ValueRules, LabelBuildingBlocksOfEachMode)
     EXPECT_STREQ (Defa::getName (1, Defa::kindForCid (4), Defa::getMsVal (1, 4)), "Touch");
 
     // Pro Tools names the stored function.
-    const int proToolsValue = Defa::factoryValue (2, 1);
-    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (2, 0, proToolsValue), 11), "Edit");
-    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (2, 0, 200), 11), "") << "a value with no function has no name";
+    const int proToolsValue = Defa::factoryValue (2, 1, page);
+    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (2, 0, proToolsValue, page), 11, page), "Edit");
+    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (2, 0, 200, page), 11, page), "") << "a value with no function has no name";
 
     // User Define HUI names the function whose pair the control holds.
-    const auto huiName = [] (int kind, int first, int second)
+    const auto huiName = [this] (int kind, int first, int second)
     {
-        return Defa::getName3 (4, kind, Defa::indexForvalue (4, kind, Defa::V1V2ToFnIndx (kind, first, second)), 11);
+        return Defa::getName3 (4, kind, Defa::indexForvalue (4, kind, Defa::V1V2ToFnIndx (kind, first, second, page), page), 11, page);
     };
 
     EXPECT_EQ (huiName (0, 9, 65), "Edit");

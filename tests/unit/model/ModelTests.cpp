@@ -2,7 +2,6 @@
 
 #include "mapping/Arrays.h"
 #include "ModelSupport.h"
-#include "mapping/SurfacePaging.h"
 
 using vexa::test::documentText;
 using vexa::test::FreshModel;
@@ -126,7 +125,7 @@ TEST (ModelFiles, SavedMapsUseTheMappingFileLayout)
     FreshModel model;
     vexa::test::TemporaryFolder folder;
     const auto file = folder.file ("factory.vexa");
-    Defa::regenerateMap (model->getCurrentMap());
+    Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
 
     ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
     juce::MemoryBlock bytes;
@@ -153,7 +152,7 @@ TEST (ModelFiles, EveryMapTheProgramWritesLoadsBack)
     {
         SCOPED_TRACE (mode);
         model->setCtMode (CtMode (mode));
-        Defa::regenerateMap (model->getCurrentMap());
+        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
         const auto before = model->getCurrentMap().getState().createCopy();
         const auto file = folder.file ("map" + juce::String (mode) + ".vexa");
 
@@ -219,7 +218,7 @@ TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
     EXPECT_EQ (Defa::HuiBtnMappIndex[1], Defa::HuiBtnMappIndex0[1]) << "a missing control keeps its factory function";
 
     // The shown map follows the loaded functions.
-    Defa::regenerateMap (model->getCurrentMap());
+    Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
     EXPECT_EQ ((int) model->getCurrentMap().getControlById (87)[Tags::v1], 64);
     EXPECT_EQ ((int) model->getCurrentMap().getControlById (62)[Tags::v1], 28);
 }
@@ -235,8 +234,7 @@ TEST (ModelFiles, ZoomDirectionFunctionsSurviveASaveWhileTheJogWheelIsShown)
     model->setCtMode (CtMode (4));
     Defa::HuiBtnMappIndex[67] = 57;
     Defa::HuiBnPairs[67] = { 9, 65 };
-    iSelDireZoomLastime = 0;
-    Defa::regenerateMap (model->getCurrentMap());
+    Defa::regenerateMap (model->getCurrentMap(), SurfacePage());   // no zoom/direction button active
     ASSERT_EQ ((int) model->getCurrentMap().getControlById (68)[Tags::value], 0);
     ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
 

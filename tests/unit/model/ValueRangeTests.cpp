@@ -6,7 +6,6 @@
 
 #include "mapping/Arrays.h"
 #include "mapping/ControlNames.h"
-#include "mapping/SurfacePaging.h"
 #include "model/WorkingTables.h"
 #include "ModelSupport.h"
 
@@ -38,7 +37,7 @@ namespace
         Defa::HuiBnPairs[0] = Defa::pairAt (Defa::HuiBnVaPairs0, 76);
         model.setCtMode (CtMode (CtMode::usrdefMcp));
         Defa::nd[0] = { 11, 0xB2, 20, 127, 0, 0 };
-        Defa::regenerateMap (model.getCurrentMap());
+        Defa::regenerateMap (model.getCurrentMap(), SurfacePage());
     }
 
     const juce::File corpus { vexa::test::testsSourceFolder().getChildFile ("fuzz/corpus/mapping_file") };
@@ -152,15 +151,15 @@ TEST (ValueRanges, EveryMapTheProgramSavesLoadsUnchanged)
         for (const int zoom : { 0, 1, 2, 3, 4 })
         {
             SCOPED_TRACE (CtMode (mode).getSlug() + ", zoom/direction " + juce::String (zoom));
+            auto page = SurfacePage::withZoomDirection (zoom);
+            page.knobsFiveToEight = zoom % 2 == 1;
             const auto file = folder.file ("saved.vexa");
             juce::ValueTree saved;
 
             {
                 FreshModel model;
                 model->setCtMode (CtMode (mode));
-                iSelDireZoomLastime = zoom;
-                bState5to8 = zoom % 2 == 1;
-                Defa::regenerateMap (model->getCurrentMap());
+                Defa::regenerateMap (model->getCurrentMap(), page);
                 saved = model->getCurrentMap().getState().createCopy();
                 ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
             }
@@ -171,9 +170,7 @@ TEST (ValueRanges, EveryMapTheProgramSavesLoadsUnchanged)
             EXPECT_TRUE (reader->getCurrentMap().getState().isEquivalentTo (saved));
 
             // Shown by the editor (which regenerates it on the same page) and saved again.
-            iSelDireZoomLastime = zoom;
-            bState5to8 = zoom % 2 == 1;
-            reader->regenerateCurrentMap();
+            reader->regenerateCurrentMap (page);
             EXPECT_TRUE (reader->getCurrentMap().getState().isEquivalentTo (saved)) << "shown as it was saved";
             ASSERT_TRUE (reader->saveCurrentMapping (file).wasOk());
             EXPECT_TRUE (reader->openFile (file, reason).wasOk()) << reason;

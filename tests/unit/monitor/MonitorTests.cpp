@@ -25,7 +25,7 @@ namespace
     CtMap factoryMap (CtMode::ID mode)
     {
         const CtMap map { CtMode (mode) };
-        Defa::regenerateMap (map);
+        Defa::regenerateMap (map, SurfacePage());
         return map;
     }
 

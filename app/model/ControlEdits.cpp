@@ -1,0 +1,60 @@
+// A control's message edited on the surface, written into the working tables of the
+// current map's mode. The Mackie-protocol maps and User Define HUI are regenerated from
+// those tables, so an edit made only in the control's node would be lost at the next
+// regeneration.
+
+#include "model/StavikImpl.h"
+#include "mapping/Arrays.h"
+
+namespace
+{
+    /** The working row that an edit of a control's message changes (the mode's edited
+        table); none in a mode whose mapping is fixed. */
+    Defa::AttrRow* rowEditedIn (int mode, int id) noexcept
+    {
+        auto* table = Defa::editedTableForMode (mode);
+        return table != nullptr ? Defa::rowOf (*table, id) : nullptr;
+    }
+}
+
+void Stavik::editMessageNumber (int controlId, int number)
+{
+    const int mode = getCurrentMap().getCtMode();
+
+    if (CtMode (mode).isUdHui())
+    {
+        const int row = ControlIds::rowOf (controlId);
+
+        if (juce::isPositiveAndBelow (row, (int) Defa::HuiBtnMappIndex.size()))
+            Defa::HuiBtnMappIndex[(std::size_t) row] = number;
+    }
+    else if (auto* row = rowEditedIn (mode, controlId))
+    {
+        (*row)[2] = (unsigned char) (number & 0xff);
+    }
+}
+
+void Stavik::editMessageType (int controlId, int typeByte)
+{
+    if (auto* row = rowEditedIn (getCurrentMap().getCtMode(), controlId))
+    {
+        (*row)[0] = (unsigned char) (typeByte & 0xff);
+        (*row)[1] = (unsigned char) (((typeByte << 4) | ((*row)[1] & 0x0f)) & 0xff);
+    }
+}
+
+void Stavik::editChannel (int controlId, int channel)
+{
+    // The channel lives in the low nibble; a number outside 1..16 must not spill into
+    // the message type in the high nibble.
+    if (auto* row = rowEditedIn (getCurrentMap().getCtMode(), controlId))
+        (*row)[1] = (unsigned char) (((channel - 1) & 0x0f) | ((*row)[1] & 0xf0));
+}
+
+void Stavik::editHuiPairByte (int controlId, int which, int byte)
+{
+    const int row = ControlIds::rowOf (controlId);
+
+    if (juce::isPositiveAndBelow (row, (int) Defa::HuiBnPairs.size()))
+        Defa::HuiBnPairs[(std::size_t) row][which == 1 ? 0 : 1] = (unsigned char) (byte & 0xff);
+}
