@@ -14,7 +14,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb_lib.sh"
 
 start_session
-fail() { echo "$*"; cat "$home_dir/app.log"; exit 1; }
+fail() { echo "$*"; ended_how; echo "windows shown: $(windows_shown)"; cat "$home_dir/app.log"; exit 1; }
 
 touch "$home_dir/started"
 sleep 1   # the settings file must be strictly newer than the marker
@@ -35,13 +35,9 @@ click_at "${channel_button_1[@]}"
 
 # A selector opens its list as a window of its own over the editor, with the current
 # entry highlighted; the arrow keys move the highlight and Return picks the entry.
-click_at "${mode_selector[@]}"                 # "1) Mackie" ... "4) User Define"
-xdotool key Down Down Down Return
-settle
-
-click_at "${number_selector[@]}"               # note 50 ... note 53
-xdotool key Down Down Down Return
-settle
+# "1) Mackie" ... "4) User Define", then note 50 ... note 53.
+pick_in_selector "$window" "${mode_selector[@]}" Down Down Down Return || fail "no mode chosen"
+pick_in_selector "$window" "${number_selector[@]}" Down Down Down Return || fail "no number chosen"
 
 if [ -n "$pictures" ]; then
     mkdir -p "$pictures"
@@ -64,12 +60,7 @@ done
 [ -n "$question" ] || fail "Escape did not ask about the unsaved edit"
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 sleep 0.5
-click_discard "$question"
-for _ in $(seq 1 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    nap 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "Escape did not end the program"; fi
+discard_until_ended "$question" || fail "Escape did not end the program"
 set +e; wait "$app_pid"; status=$?; set -e
 program_pid=
 [ "$status" -eq 0 ] || fail "program exited with status $status"

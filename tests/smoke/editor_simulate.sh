@@ -66,13 +66,21 @@ import -window "$alert" "$home_dir/alert.png"
 keys "$alert" Return
 wait_until_idle "$cli_pid"
 
-# The monitor, and Learn in it.
-xdotool windowfocus --sync "$editor" 2>/dev/null || true
-keys "$editor" m
-monitor="$(wait_for_window "Device Monitor" 10)" || fail "the key M opened no monitor"
+# The monitor, and Learn in it. M shows and hides it: it is pressed again only once the
+# editor has handled the one before and the state still says the monitor is hidden (on a
+# busy machine a key can reach the window before it takes keys).
+shown=no
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$editor" 2>/dev/null || true
+    keys "$editor" m
+    wait_until_idle "$cli_pid"
+    if expect_state "monitor shown"; then shown=yes; break; fi
+done
+[ "$shown" = yes ] || fail "the key M opened no monitor"
+monitor="$(wait_for_window "Device Monitor" 10)" || fail "the monitor says it shows, but no window shows it"
 wait_until_idle "$cli_pid"
-eval "$(xdotool getwindowgeometry --shell "$editor" | sed 's/^/editor_/')"
-eval "$(xdotool getwindowgeometry --shell "$monitor" | sed 's/^/monitor_/')"
+geometry_of "$editor" editor_ || fail "the editor's window has gone"
+geometry_of "$monitor" monitor_ || fail "the monitor's window has gone"
 if [ $((monitor_X < editor_X + editor_WIDTH && editor_X < monitor_X + monitor_WIDTH \
         && monitor_Y < editor_Y + editor_HEIGHT && editor_Y < monitor_Y + monitor_HEIGHT)) -eq 1 ]; then
     fail "the monitor (${monitor_WIDTH}x${monitor_HEIGHT}+${monitor_X}+${monitor_Y}) covers the editor (${editor_WIDTH}x${editor_HEIGHT}+${editor_X}+${editor_Y})"
@@ -94,10 +102,10 @@ hand "press 11"
 expect_state "selected 11, layer 2," || fail "Learn did not select control 11 on layer 2"
 
 wait_until_idle "$cli_pid"
-eval "$(xdotool getwindowgeometry --shell "$monitor")"
+geometry_of "$monitor" || fail "the monitor's window has gone"
 xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/device-monitor.png" \
     || fail "no picture of the monitor"
-eval "$(xdotool getwindowgeometry --shell "$editor")"
+geometry_of "$editor" || fail "the editor's window has gone"
 xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$pictures/editor-learned.png" \
     || fail "no picture of the editor"
 

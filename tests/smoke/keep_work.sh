@@ -18,7 +18,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb_lib.sh"
 
 start_session
-fail() { echo "$*"; cat "$home_dir/app.log"; exit 1; }
+fail() { echo "$*"; ended_how; echo "windows shown: $(windows_shown)"; cat "$home_dir/app.log"; exit 1; }
 
 # This user's home on the test machine, where the choosers open the first time; and
 # another user's folder, named as the last one in the all-users file.
@@ -90,8 +90,8 @@ number_selector=(416 627)
 
 # Channel button 1 of User Define MCP: note 50 -> 53.
 click_at "${channel_button_1[@]}"
-click_at "${mode_selector[@]}"; xdotool key Down Down Down Return; settle
-click_at "${number_selector[@]}"; xdotool key Down Down Down Return; settle
+pick_in_selector "$window" "${mode_selector[@]}" Down Down Down Return || fail "no mode chosen"
+pick_in_selector "$window" "${number_selector[@]}" Down Down Down Return || fail "no number chosen"
 
 # Ctrl+S: the chooser opens in this user's home (not the other user's folder); the name
 # is typed without extension.
@@ -128,8 +128,8 @@ kill -0 "$app_pid" 2>/dev/null || fail "the first instance died when the second 
 # Two edits, one undone: 53 -> 55 -> 54.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 click_at "${channel_button_1[@]}"
-click_at "${number_selector[@]}"; xdotool key Down Return; settle
-click_at "${number_selector[@]}"; xdotool key Down Return; settle
+pick_in_selector "$window" "${number_selector[@]}" Down Return || fail "no number chosen"
+pick_in_selector "$window" "${number_selector[@]}" Down Return || fail "no number chosen"
 keys ctrl+z
 picture "$window" keep-work-editor.png
 
@@ -138,12 +138,7 @@ picture "$window" keep-work-editor.png
 question="$(dialog_after Escape "Unsaved changes")" || fail "Escape did not ask about the unsaved change"
 kill -0 "$app_pid" 2>/dev/null || fail "Escape ended the program without asking"
 picture "$question" keep-work-question.png
-click_discard "$question"
-for _ in $(seq 1 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    nap 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "Discard did not end the program"; fi
+discard_until_ended "$question" || fail "Discard did not end the program"
 set +e; wait "$app_pid"; status=$?; set -e
 program_pid=
 [ "$status" -eq 0 ] || fail "program exited with status $status"

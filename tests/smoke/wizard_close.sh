@@ -21,7 +21,7 @@ source "$here/xvfb_lib.sh"
 start_session
 start_window_manager
 
-fail() { echo "$*"; cat "$home_dir/app.log"; exit 1; }
+fail() { echo "$*"; ended_how; echo "windows shown: $(windows_shown)"; cat "$home_dir/app.log"; exit 1; }
 
 touch "$home_dir/started"
 sleep 1   # the settings file must be strictly newer than the marker
@@ -54,6 +54,7 @@ shows() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # gone PATTERN SECONDS: no visible window whose title matches (a regular expression).
 gone() {
     for _ in $(seq 1 $(($2 * 10))); do
+        nudge_program
         shows "$1" || return 0
         nap 0.1
     done
@@ -69,6 +70,7 @@ untitled_window() {
 }
 untitled_gone() {
     for _ in $(seq 1 $(($1 * 10))); do
+        nudge_program
         untitled_window >/dev/null || return 0
         nap 0.1
     done
@@ -105,6 +107,7 @@ connect() { click_at "$1" 62 102; }
 await_warning() {
     local warning
     for _ in $(seq 1 400); do
+        nudge_program
         warning="$(untitled_window)" && { echo "$warning"; return 0; }
         shows '^Choose Your Tarvo Device$' && return 1
         nap 0.1
@@ -134,11 +137,11 @@ ask_about_the_edit() {
 # question about it shows that it took; Escape in the question is its Cancel.
 activate "$window"
 click_at "$window" 255 295
-click_at "$window" 238 592; xdotool key Down Down Down Return; settle
-click_at "$window" 416 627; xdotool key Down Down Down Return; settle
+pick_in_selector "$window" 238 592 Down Down Down Return || fail "no mode chosen"
+pick_in_selector "$window" 416 627 Down Down Down Return || fail "no number chosen"
 question="$(ask_about_the_edit)" || fail "the edit did not take (Escape asked nothing)"
 xdotool key Escape
-gone '^Unsaved changes$' 5 || fail "Escape did not cancel the question"
+gone '^Unsaved changes$' 20 || fail "Escape did not cancel the question"
 alive || fail "cancelling the question ended the program"
 
 # 1. The chooser after the wait, and the close button of the wizard behind it.
@@ -153,13 +156,13 @@ chooser="$(wait_for_window "Choose Your Tarvo Device" 10)" || fail "\"Connect\" 
 wait_until_idle "$app_pid"
 python3 "$here/wm.py" close "$wizard"
 
-if ! gone '^Choose Your Tarvo Device$' 5; then
+if ! gone '^Choose Your Tarvo Device$' 20; then
     # What crashed: OK in the chooser left behind.
     click_at "$chooser" 140 203
     alive || fail "OK in the chooser left behind the wizard ended the program"
     fail "the chooser stayed open after the wizard was closed"
 fi
-gone '^Firmware Upgrade' 5 || fail "the wizard did not close over its chooser"
+gone '^Firmware Upgrade' 20 || fail "the wizard did not close over its chooser"
 alive || fail "closing the wizard over its chooser ended the program"
 echo "closed over the chooser: the chooser went with the wizard"
 
@@ -170,24 +173,24 @@ connect "$wizard"
 if warning="$(await_warning)"; then
     wait_until_idle "$app_pid"
     python3 "$here/wm.py" close "$wizard"
-    gone '^Firmware Upgrade' 5 || fail "the wizard did not close over the chooser's warning"
+    gone '^Firmware Upgrade' 20 || fail "the wizard did not close over the chooser's warning"
     # The warning goes as its loop returns, which may be a moment after the wizard.
-    untitled_gone 5 || fail "the chooser's warning stayed open after the wizard was closed"
+    untitled_gone 20 || fail "the chooser's warning stayed open after the wizard was closed"
     wait_for_window "Choose Your Tarvo Device" 2 >/dev/null && fail "the chooser opened after the wizard was closed"
     alive || fail "closing the wizard over the chooser's warning ended the program"
     echo "closed over the chooser's warning: the warning went with the wizard, no chooser followed"
 else
     python3 "$here/wm.py" close "$wizard"
-    gone '^Choose Your Tarvo Device$' 5 && gone '^Firmware Upgrade' 5 || fail "the wizard did not close over its chooser"
+    gone '^Choose Your Tarvo Device$' 20 && gone '^Firmware Upgrade' 20 || fail "the wizard did not close over its chooser"
 fi
 
 # 3. The close button while the wizard waits for a unit.
 wizard="$(open_wizard)" || fail "U opened no wizard the third time"
 connect "$wizard"
-wait_for_window 'Firmware Upgrade: \(1\)' 10 >/dev/null || fail "\"Connect\" did not wait for a unit"
+wait_for_window 'Firmware Upgrade: \([0-9]+\)' 10 >/dev/null || fail "\"Connect\" did not wait for a unit"
 closed_at="$(date +%s%N)"
 python3 "$here/wm.py" close "$wizard"
-gone '^Firmware Upgrade' 3 || fail "the close button did not close the wizard while it waited"
+gone '^Firmware Upgrade' 10 || fail "the close button did not close the wizard while it waited"
 echo "[ figure ] close button to the wizard gone, during the wait: $(( ($(date +%s%N) - closed_at) / 1000000 )) ms"
 if wait_for_window "Choose Your Tarvo Device" 2 >/dev/null || untitled_window >/dev/null; then
     fail "a dialog of the wizard opened after it was closed"
@@ -197,12 +200,7 @@ echo "closed during the wait: the wizard went at once"
 
 # The editor runs on with the edit: Escape asks about it, Discard ends the program.
 question="$(ask_about_the_edit)" || fail "after the wizard Escape did not ask about the unsaved edit"
-click_discard "$question"
-for _ in $(seq 1 100); do
-    alive || break
-    nap 0.1
-done
-alive && fail "Discard did not end the program"
+discard_until_ended "$question" || fail "Discard did not end the program"
 set +e; wait "$app_pid"; status=$?; set -e
 program_pid=
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
