@@ -516,7 +516,10 @@ void ContentComponent::doFirmwareUpgrade()
 {
     // The Dorren Zave's wizard, after the warning about hubs, looking for firmware online.
     // Blocks until the wizard closes; its result is of no further use here.
-    tarvo::FirmwareUpgrade::runWizardDialogModal (tarvo::Product::dorrenZuza, this, true, true, false);
+    if (firmwareUpgrader == nullptr)
+        firmwareUpgrader = std::make_unique<tarvo::FirmwareUpgrader>();
+
+    firmwareUpgrader->runWizardDialogModal (tarvo::Product::dorrenZuza, this, true, true, false);
 }
 
 void ContentComponent::showAboutDlg() const

@@ -12,6 +12,7 @@ class DeviceMonitor;
 class Stavik;
 class MonitorWindow;
 struct MonitorEntry;
+namespace tarvo { class FirmwareUpgrader; }
 
 /** The content of the main window: the whole editor in one 701 x 676 panel.
 
@@ -260,6 +261,9 @@ private:
     MixerSection mixer { model, panelState.page };
     std::unique_ptr<DeviceMonitor> deviceMonitor;
     std::unique_ptr<MonitorWindow> monitorWindow;
+    /** Opens the upgrade wizards; its flags (auto and serial mode) carry over from one
+        wizard to the next for as long as the editor runs. */
+    std::unique_ptr<tarvo::FirmwareUpgrader> firmwareUpgrader;
 
     void startDeviceMonitor();
     /** Learn heard a control: select it and say so in the monitor. */

@@ -29,6 +29,7 @@
 #include "wizard/WizardDialogs.h"
 #include "wizard/WrappingLabel.h"
 #include "wizard/FirmwareUpgradeComponent.h"
+#include "wizard/FirmwareUpgrader.h"
 #include "transfer/MidiInputHandler.h"
 #include "devices/DeviceHelpers.h"
 #include "devices/DeviceSelectComponent.h"

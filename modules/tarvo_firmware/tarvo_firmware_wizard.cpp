@@ -6,4 +6,4 @@
 #include "wizard/AudioMidiSetup.cpp"
 #include "wizard/FirmwareUpgradeComponent.cpp"
 #include "wizard/UpgradeSteps.cpp"
-#include "wizard/FirmwareUpgrade.cpp"
+#include "wizard/FirmwareUpgrader.cpp"

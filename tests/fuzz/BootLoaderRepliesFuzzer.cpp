@@ -158,7 +158,8 @@ namespace
         tarvo::ScopedMidiBackend scopedMidi { device };
         vexa::test::TemporaryFolder folder;
         juce::File image { folder.file ("dorren_zuza_1.0.bin") };
-        tarvo::FirmwareUpgradeComponent owner { 179, false };
+        tarvo::UpgraderFlags upgraderFlags;
+        tarvo::FirmwareUpgradeComponent owner { upgraderFlags, 179, false };
         Handler handler { owner };
         tarvo::ScopedTransferTiming timing { fastTiming() };
 

@@ -16,22 +16,14 @@ namespace
 {
     const int productIds[] = { 179, 26, 81, 94, 110, 126, 130, 186, 2052, 2000, -1 };
 
-    struct ModeFlags
+    /** The upgrader's flags with test and auto mode as given, the rest as the program starts. */
+    tarvo::UpgraderFlags flagsInModes (bool test, bool automatic)
     {
-        ModeFlags (bool test, bool automatic) : oldTest (tarvo::upgraderFlags.bTest_fwug), oldAuto (tarvo::upgraderFlags.bAuto)
-        {
-            tarvo::upgraderFlags.bTest_fwug = test;
-            tarvo::upgraderFlags.bAuto = automatic;
-        }
-
-        ~ModeFlags()
-        {
-            tarvo::upgraderFlags.bTest_fwug = oldTest;
-            tarvo::upgraderFlags.bAuto = oldAuto;
-        }
-
-        bool oldTest, oldAuto;
-    };
+        tarvo::UpgraderFlags flags;
+        flags.bTest_fwug = test;
+        flags.bAuto = automatic;
+        return flags;
+    }
 }
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
@@ -55,13 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     const auto length = (size_t) (std::find (nameBytes, nameBytes + nameSize, 0) - nameBytes);
     const auto name = vexa::fuzz::textFromBytes (nameBytes, length);
 
-    for (const int catalogue : { 0, 1 })
+    for (const bool targetDeviceCatalogue : { false, true })
     {
-        const auto previous = tarvo::upgraderFlags.g_forTargetDeviceQ;
-        tarvo::upgraderFlags.g_forTargetDeviceQ = catalogue;
-        const auto product = tarvo::Product::pidFromDeviceName (name);
-        (void) tarvo::Product::getName (product);
-        tarvo::upgraderFlags.g_forTargetDeviceQ = previous;
+        const auto product = tarvo::Product::pidFromDeviceName (name, targetDeviceCatalogue);
+        (void) tarvo::Product::getName (product, targetDeviceCatalogue);
     }
 
     const bool isUpgradePort = tarvo::FirmwareUpgradeComponent::isFwugDevice (name);
@@ -75,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     for (const bool test : { false, true })
         for (const bool automatic : { false, true })
         {
-            const ModeFlags flags (test, automatic);
-            const bool passes = DeviceHelpers::validDeviceName (name, false, true);
-            expect (passes == tarvo::check_device_with_step3_logic (name), "the upgrade-port modes disagree");
+            const auto acceptMidiPorts = flagsInModes (test, automatic).acceptsMidiPortForUpgrade();
+            const bool passes = DeviceHelpers::validDeviceName (name, false, true, acceptMidiPorts);
+            expect (passes == tarvo::check_device_with_step3_logic (name, acceptMidiPorts), "the upgrade-port modes disagree");
             expect (! isUpgradePort || passes, "an upgrade-mode port fails the upgrade-port test");
 
             if (! test || automatic)

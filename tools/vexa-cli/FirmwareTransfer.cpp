@@ -81,7 +81,9 @@ namespace
 
     int transferFirmware (const UpgradeOptions& options, const juce::String& upgradePort)
     {
-        tarvo::FirmwareUpgradeComponent wizard (options.productId, false);
+        // The wizard's transfer without its window; its flags stay as a new wizard has them.
+        tarvo::UpgraderFlags flags;
+        tarvo::FirmwareUpgradeComponent wizard (flags, options.productId, false);
         tarvo::FirmwareUpgradeComponent::MidiInputHandler handler (wizard);
 
         handler.start (upgradePort);

@@ -54,7 +54,8 @@ namespace
             device = std::make_unique<vexa::sim::SimulatedDevice> (*midi);
         }
 
-        tarvo::FirmwareUpgrade::runWizardDialogModal (tarvo::Product::dorrenZuza, nullptr, true, ! options.offline, false);
+        tarvo::FirmwareUpgrader upgrader;
+        upgrader.runWizardDialogModal (tarvo::Product::dorrenZuza, nullptr, true, ! options.offline, false);
 
         if (device != nullptr)
             reportSimulatedDevice (*device);

@@ -5,8 +5,6 @@ namespace
 {
     constexpr int noProduct = Product::unknown;
 
-    bool targetCatalogueActive() noexcept { return upgraderFlags.g_forTargetDeviceQ == 1; }
-
     /** One step of the recognition order: a pattern and the id a match yields. */
     struct RecognitionStep
     {
@@ -47,20 +45,20 @@ const ProductRow* ProductTable::find (int productId)
     return row != table.end() ? &*row : nullptr;
 }
 
-juce::String Product::getName (PID id)
+juce::String Product::getName (PID id, bool targetDeviceCatalogue)
 {
     const auto* row = ProductTable::find (id);
     const auto* name = row == nullptr ? nullptr
-                     : targetCatalogueActive() ? row->targetDeviceName : row->name;
+                     : targetDeviceCatalogue ? row->targetDeviceName : row->name;
 
     return name != nullptr ? juce::String (name) : juce::String ("Unknown");
 }
 
-Product Product::pidFromDeviceName (const juce::String& portName)
+Product Product::pidFromDeviceName (const juce::String& portName, bool targetDeviceCatalogue)
 {
     const auto name = portName.toLowerCase().trim();
 
-    for (const auto& step : recognition (targetCatalogueActive()))
+    for (const auto& step : recognition (targetDeviceCatalogue))
         if (name.matchesWildcard (step.pattern, true))
             return Product (step.productId);
 

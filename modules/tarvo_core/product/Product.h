@@ -6,9 +6,9 @@ namespace tarvo
 /** One of the maker's models, known by its product id.
 
     The id 2000 means "no recognised product". Ids are recognised from MIDI port names
-    and named through one of two catalogues: the ordinary one, or the target-device one
-    while upgraderFlags.g_forTargetDeviceQ is 1. What the upgrader knows of each model is
-    one row of the ProductTable.
+    and named through one of two catalogues: the ordinary one, or the target-device one,
+    which a wizard opened for a target-device model uses (UpgraderFlags::targetDeviceCatalogue).
+    What the upgrader knows of each model is one row of the ProductTable.
 */
 class Product
 {
@@ -33,11 +33,13 @@ public:
     /** True for every id but the unknown one (negative ids pass too). */
     static bool validPID (int id) noexcept { return id != unknown; }
 
-    /** The display name in the active catalogue; "Unknown" for an id without a row. */
-    static juce::String getName (PID id);
+    /** The display name in the ordinary or the target-device catalogue; "Unknown" for an
+        id without a row there. */
+    static juce::String getName (PID id, bool targetDeviceCatalogue = false);
 
-    /** The model behind a MIDI port name: the first matching recognition row decides. */
-    static Product pidFromDeviceName (const juce::String& portName);
+    /** The model behind a MIDI port name in the ordinary or the target-device catalogue:
+        the first matching recognition row decides. */
+    static Product pidFromDeviceName (const juce::String& portName, bool targetDeviceCatalogue = false);
 
     /** Fetches the firmware catalogue for this product from the maker's server and keeps
         only its entries in `firmwares`. */

@@ -1,8 +1,6 @@
 namespace tarvo
 {
 
-UpgraderFlags upgraderFlags;
-
 void UpgraderFlags::reset()
 {
     *this = UpgraderFlags();

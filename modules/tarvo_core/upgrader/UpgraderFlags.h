@@ -3,10 +3,13 @@
 namespace tarvo
 {
 
-/** The upgrader's process-wide mode flags, in one place.
+/** The upgrader's mode flags, in one place.
 
-    They outlive each wizard window (auto and serial mode carry over to the next one) and
-    are touched on the message thread only. A default-made set is the program's start.
+    They outlive each wizard window (auto and serial mode carry over to the next one), so
+    the upgrader that opens the wizards owns them (tarvo::FirmwareUpgrader, kept by the
+    editor's window, vexa-cli's wizard command or a test) and hands them to each wizard
+    by reference. They are touched on the message thread only. A default-made set is the
+    program's start.
 */
 struct UpgraderFlags
 {
@@ -33,6 +36,13 @@ struct UpgraderFlags
     /** 1 while naming and recognition use the target-device catalogue; set by each wizard. */
     int g_forTargetDeviceQ = 0;
 
+    /** Whether naming and recognition use the target-device catalogue. */
+    bool targetDeviceCatalogue() const noexcept { return g_forTargetDeviceQ == 1; }
+
+    /** Whether the upgrade-port test also takes a unit's own "TARVO ... Midi" port: in
+        test mode, outside auto mode. */
+    bool acceptsMidiPortForUpgrade() const noexcept { return bTest_fwug && ! bAuto; }
+
     /** Back to the flags the program starts with. */
     void reset();
 
@@ -41,8 +51,5 @@ struct UpgraderFlags
         taken. The product decides the catalogue. */
     void startWizard (bool forTargetDevice);
 };
-
-/** The one set of upgrader flags. */
-extern UpgraderFlags upgraderFlags;
 
 } // namespace tarvo

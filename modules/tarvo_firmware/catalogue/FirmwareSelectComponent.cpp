@@ -1,7 +1,7 @@
 namespace tarvo
 {
 
-FirmwareSelectComponent::FirmwareSelectComponent (const juce::ValueTree& firmwaresToOffer)
+FirmwareSelectComponent::FirmwareSelectComponent (const juce::ValueTree& firmwaresToOffer, bool autoMode)
     : juce::Component ("DeviceSelectComponent"),
       firmwares (firmwaresToOffer.createCopy())
 {
@@ -32,7 +32,7 @@ FirmwareSelectComponent::FirmwareSelectComponent (const juce::ValueTree& firmwar
     setSize (300, 200);
 
     // The click arrives through the message loop, once the dialog around us is running.
-    if (upgraderFlags.bAuto)
+    if (autoMode)
         okButton.triggerClick();
 }
 

@@ -15,8 +15,9 @@ class FirmwareSelectComponent : public juce::Component,
                                 public juce::ComboBox::Listener
 {
 public:
-    /** Builds the chooser from a filtered catalogue tree (kept as a deep copy). */
-    explicit FirmwareSelectComponent (const juce::ValueTree& firmwares);
+    /** Builds the chooser from a filtered catalogue tree (kept as a deep copy); in auto
+        mode it confirms the first entry by itself. */
+    explicit FirmwareSelectComponent (const juce::ValueTree& firmwares, bool autoMode = false);
     ~FirmwareSelectComponent() override;
 
     /** The download address of the selected entry: the server's base address followed

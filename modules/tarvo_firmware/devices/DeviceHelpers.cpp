@@ -13,10 +13,10 @@ namespace
     }
 }
 
-bool DeviceHelpers::validDeviceName (const juce::String& name, bool normalPorts, bool permissive)
+bool DeviceHelpers::validDeviceName (const juce::String& name, bool normalPorts, bool permissive, bool acceptMidiPorts)
 {
     if (! normalPorts)
-        return check_device_with_step3_logic (name);
+        return check_device_with_step3_logic (name, acceptMidiPorts);
 
     // The system's software synthesizer on Windows.
     if (name.containsIgnoreCase ("Microsoft"))
@@ -74,12 +74,12 @@ juce::String DeviceHelpers::convFwugMan (const juce::String& displayName)
     return juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String();
 }
 
-bool check_device_with_step3_logic (const juce::String& name)
+bool check_device_with_step3_logic (const juce::String& name, bool acceptMidiPorts)
 {
     if (name.containsIgnoreCase (fwugPortFragment))
         return true;
 
-    return upgraderFlags.bTest_fwug && ! upgraderFlags.bAuto && name.toLowerCase().trim().matchesWildcard ("TARVO*Midi*", true);
+    return acceptMidiPorts && name.toLowerCase().trim().matchesWildcard ("TARVO*Midi*", true);
 }
 
 int getDevcMainVersion (const juce::String& name)

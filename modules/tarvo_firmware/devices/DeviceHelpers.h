@@ -15,11 +15,13 @@ extern const char* const fwugManagerDisplayName;    // "Tarvo firmware upgrade m
 struct DeviceHelpers
 {
     /** Whether a port may be offered:
-        - normalPorts false: it passes the upgrade-port test (check_device_with_step3_logic);
+        - normalPorts false: it passes the upgrade-port test (check_device_with_step3_logic,
+          which takes acceptMidiPorts; the lists below test with it false);
         - normalPorts true, permissive false: no "Microsoft", no upgrade-mode port, and not
           one of the system's generic ports ("MIDIOUT*", "MIDIIN*", "* port ?");
         - normalPorts true, permissive true: no "Microsoft". */
-    static bool validDeviceName (const juce::String& name, bool normalPorts, bool permissive);
+    static bool validDeviceName (const juce::String& name, bool normalPorts, bool permissive,
+                                 bool acceptMidiPorts = false);
 
     /** The output (or input) names without duplicates or empty names that pass validDeviceName. */
     static juce::StringArray getDeviceNames0 (bool outputs, bool normalPorts, bool permissive);
@@ -39,9 +41,10 @@ struct DeviceHelpers
     static juce::String convFwugMan (const juce::String& displayName);
 };
 
-/** The test a port has to pass to be taken for an upgrade-mode port. In test mode (and
-    outside auto mode) the factory's raw "TARVO ... Midi" boards pass too. */
-bool check_device_with_step3_logic (const juce::String& name);
+/** The test a port has to pass to be taken for an upgrade-mode port. With acceptMidiPorts
+    (the upgrader's test mode outside auto mode, UpgraderFlags::acceptsMidiPortForUpgrade)
+    the factory's raw "TARVO ... Midi" boards pass too. */
+bool check_device_with_step3_logic (const juce::String& name, bool acceptMidiPorts);
 
 /** The boot loader's main version: the digit right in front of the first "." of the port
     name ("Tarvo firmware upgrade 1.3" is 1); 0 when there is none. */

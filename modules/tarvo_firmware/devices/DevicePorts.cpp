@@ -27,16 +27,17 @@ int FirmwareUpgradeComponent::indexForFirstDevice (const juce::String& fragment,
     return -1;
 }
 
-juce::String FirmwareUpgradeComponent::firstTargetNameByPid (int productId, const juce::StringArray& names)
+juce::String FirmwareUpgradeComponent::firstTargetNameByPid (int productId, const juce::StringArray& names,
+                                                             bool targetDeviceCatalogue)
 {
     for (const auto& name : names)
-        if ((int) Product::pidFromDeviceName (name) == productId)
+        if ((int) Product::pidFromDeviceName (name, targetDeviceCatalogue) == productId)
             return name;
 
     return {};
 }
 
-int FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (int productId, int weight)
+int FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (int productId, int weight, bool targetDeviceCatalogue)
 {
     int upgradePorts = 0, productPorts = 0;
 
@@ -45,7 +46,7 @@ int FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (int productId, int weight
         if (name.contains (fwugPortFragment))
             ++upgradePorts;
 
-        if ((int) Product::pidFromDeviceName (name) == productId)
+        if ((int) Product::pidFromDeviceName (name, targetDeviceCatalogue) == productId)
             ++productPorts;
     }
 

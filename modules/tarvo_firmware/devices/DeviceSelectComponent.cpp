@@ -1,8 +1,8 @@
 namespace tarvo
 {
 
-DeviceSelectComponent::DeviceSelectComponent (int productIdToFind, juce::String portFilter)
-    : filter (std::move (portFilter)), productId (productIdToFind)
+DeviceSelectComponent::DeviceSelectComponent (const UpgraderFlags& upgraderFlags, int productIdToFind, juce::String portFilter)
+    : flags (upgraderFlags), filter (std::move (portFilter)), productId (productIdToFind)
 {
     setName ("DeviceSelectComponent");
 
@@ -53,7 +53,7 @@ DeviceSelectComponent::DeviceSelectComponent (int productIdToFind, juce::String 
     setSize (300, 200);
 
     // Auto mode confirms by itself once the dialog runs.
-    if (target >= 0 && upgraderFlags.bAuto)
+    if (target >= 0 && flags.bAuto)
         okButton.triggerClick();
 }
 
@@ -70,11 +70,11 @@ int DeviceSelectComponent::findTarget (const juce::StringArray& list) const
     {
         // The product's port, but only while no unit is in its boot loader: step 1 must
         // not pick a unit while another one waits for its firmware.
-        const auto counts = FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (productId, 16);
+        const auto counts = FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (productId, 16, flags.targetDeviceCatalogue());
         const auto upgradePorts = counts / 16, productPorts = counts % 16;
 
         if (upgradePorts == 0 && productPorts > 0)
-            return list.indexOf (FirmwareUpgradeComponent::firstTargetNameByPid (productId, list));
+            return list.indexOf (FirmwareUpgradeComponent::firstTargetNameByPid (productId, list, flags.targetDeviceCatalogue()));
 
         return -1;
     }
@@ -87,7 +87,7 @@ int DeviceSelectComponent::findTarget (const juce::StringArray& list) const
 
 Product DeviceSelectComponent::getSelectedProduct() const
 {
-    return Product::pidFromDeviceName (lastSelectedDevice);
+    return Product::pidFromDeviceName (lastSelectedDevice, flags.targetDeviceCatalogue());
 }
 
 void DeviceSelectComponent::buttonClicked (juce::Button* button)
@@ -102,8 +102,8 @@ void DeviceSelectComponent::buttonClicked (juce::Button* button)
         return;
 
     const auto portName = DeviceHelpers::convFwugMan (comboBox.getText());
-    const auto suitable = filter.isEmpty() ? DeviceHelpers::validDeviceName (portName, true, upgraderFlags.bTest_fwug)
-                                           : DeviceHelpers::validDeviceName (portName, false, true);
+    const auto suitable = filter.isEmpty() ? DeviceHelpers::validDeviceName (portName, true, flags.bTest_fwug)
+                                           : DeviceHelpers::validDeviceName (portName, false, true, flags.acceptsMidiPortForUpgrade());
 
     if (suitable)
         exitEnclosingDialog (*this, 1);

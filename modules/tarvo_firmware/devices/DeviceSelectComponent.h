@@ -9,14 +9,16 @@ namespace tarvo
     In step 1 (empty filter) it looks for the product's port in normal operation; in step 3
     (filter "Tarvo firmware upgrade") for the one upgrade-mode port. When it cannot find
     exactly one it warns and leaves the choice to the user. "OK" only ends the dialog for a
-    port that suits the step.
+    port that suits the step. The upgrader's flags of the wizard that opens it decide the
+    catalogue, whether it confirms by itself (auto mode) and how loose the port tests are
+    (test mode); it reads them as they are when it needs them.
 */
 class DeviceSelectComponent final : public juce::Component,
                                     public juce::Button::Listener,
                                     public juce::ComboBox::Listener
 {
 public:
-    DeviceSelectComponent (int productId, juce::String filter);
+    DeviceSelectComponent (const UpgraderFlags& flags, int productId, juce::String filter);
     ~DeviceSelectComponent() override;
 
     /** The text of the selected entry (a display name). */
@@ -36,6 +38,7 @@ public:
 private:
     int findTarget (const juce::StringArray& list) const;
 
+    const UpgraderFlags& flags;
     juce::String filter;
     int productId;
     juce::String lastSelectedDevice;

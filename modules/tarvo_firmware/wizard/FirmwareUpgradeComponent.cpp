@@ -22,17 +22,18 @@ namespace
     }
 }
 
-juce::String getWindowName()
+juce::String getWindowName (const UpgraderFlags& flags)
 {
-    if (upgraderFlags.bSerial)
-        return juce::String::formatted ("Firmware Upgrade[%d/%d]", upgraderFlags._num_UpgradeSuccess, UpgraderFlags::serialRunLength);
+    if (flags.bSerial)
+        return juce::String::formatted ("Firmware Upgrade[%d/%d]", flags._num_UpgradeSuccess, UpgraderFlags::serialRunLength);
 
-    return upgraderFlags.bTest_fwug ? "Firmware Upgrade." : "Firmware Upgrade";
+    return flags.bTest_fwug ? "Firmware Upgrade." : "Firmware Upgrade";
 }
 
 //==============================================================================
-FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMode)
-    : online (onlineMode),
+FirmwareUpgradeComponent::FirmwareUpgradeComponent (UpgraderFlags& upgraderFlags, int productId, bool onlineMode)
+    : flags (upgraderFlags),
+      online (onlineMode),
       onlineAtStart (onlineMode),
       product (productId),
       currentPid (productId),
@@ -40,7 +41,7 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (int productId, bool onlineMo
       previousPid (productId),
       windowTitle ("Firmware Upgrade")
 {
-    upgraderFlags.startWizard (specialPidQ (productId));
+    flags.startWizard (specialPidQ (productId));
 
     // Download files of a run that was killed in the middle of a download.
     DownloadFiles::removeLeftovers();
@@ -269,8 +270,8 @@ void FirmwareUpgradeComponent::updateProgress (int step)
 
     updateButtonEnablement();
 
-    if (upgraderFlags.bAuto && step == 4)
-        ++upgraderFlags._num_UpgradeSuccess;
+    if (flags.bAuto && step == 4)
+        ++flags._num_UpgradeSuccess;
 }
 
 void FirmwareUpgradeComponent::setPartialProgress2 (int stage, int done, int total)
@@ -293,7 +294,7 @@ int FirmwareUpgradeComponent::getCurrentStep() const
 
 void FirmwareUpgradeComponent::protectUI (bool lock)
 {
-    upgraderFlags.protectUiQ = lock;
+    flags.protectUiQ = lock;
 
     for (auto& button : stepButtons)
         button.setEnabled (! lock);
@@ -318,7 +319,7 @@ juce::String FirmwareUpgradeComponent::getHeading() const
 
 void FirmwareUpgradeComponent::SetTitle (juce::String text, bool keep)
 {
-    auto title = getWindowName();
+    auto title = getWindowName (flags);
 
     if (text.isNotEmpty())
         title << ": " << text;
@@ -381,35 +382,35 @@ bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key)
         if (! interruptLongOperation() && idle)
             requestClose();
 
-        upgraderFlags.bEsc = true;
-        upgraderFlags.bSerial = false;
+        flags.bEsc = true;
+        flags.bSerial = false;
     }
     else if (isLetterKey (key, 'A'))
     {
-        upgraderFlags.bAuto = ! upgraderFlags.bAuto;
+        flags.bAuto = ! flags.bAuto;
     }
     else if (isLetterKey (key, 'M'))
     {
         online = ! online;
-        showTitle (getWindowName() + (upgraderFlags.bTest_fwug ? "." : "") + (online ? "" : " [M]"));
+        showTitle (getWindowName (flags) + (flags.bTest_fwug ? "." : "") + (online ? "" : " [M]"));
     }
     else if (isLetterKey (key, 'O'))
     {
-        upgraderFlags.bForAnyTarvo = ! upgraderFlags.bForAnyTarvo;
+        flags.bForAnyTarvo = ! flags.bForAnyTarvo;
     }
     else if (isLetterKey (key, 'S'))
     {
-        upgraderFlags.bSerial = ! upgraderFlags.bSerial;
-        upgraderFlags.bEsc = false;
+        flags.bSerial = ! flags.bSerial;
+        flags.bEsc = false;
     }
     else if (isLetterKey (key, 'T'))
     {
-        upgraderFlags.bTest_fwug = ! upgraderFlags.bTest_fwug;
+        flags.bTest_fwug = ! flags.bTest_fwug;
 
-        if (upgraderFlags.bTest_fwug)
+        if (flags.bTest_fwug)
             product = currentPid;
 
-        showTitle (juce::String ("Firmware Upgrade") + (upgraderFlags.bTest_fwug ? "." : ""));
+        showTitle (juce::String ("Firmware Upgrade") + (flags.bTest_fwug ? "." : ""));
     }
     else if (key.isKeyCode (juce::KeyPress::F1Key))
     {

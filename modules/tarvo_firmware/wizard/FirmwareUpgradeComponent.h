@@ -28,6 +28,10 @@ namespace tarvo
     The port-name rules the steps use are static members, since they only read the
     system's port lists.
 
+    The upgrader's flags (auto, serial and test mode, ...) are not the wizard's own: they
+    outlive it, and belong to the FirmwareUpgrader that opens it. The wizard keeps a
+    reference and starts a new round of them when it is made (UpgraderFlags::startWizard).
+
     Destroying the wizard tells every device still in its boot loader to leave it.
 */
 class FirmwareUpgradeComponent : public juce::Component,
@@ -39,7 +43,8 @@ public:
 
     static constexpr int numSteps = 5;
 
-    FirmwareUpgradeComponent (int productId, bool online);
+    /** A wizard for a product working with the upgrader's flags, which must outlive it. */
+    FirmwareUpgradeComponent (UpgraderFlags& flags, int productId, bool online);
     ~FirmwareUpgradeComponent() override;
 
     //==============================================================================
@@ -134,12 +139,15 @@ public:
         containing the fragment (case sensitive); -1 when none does. */
     static int indexForFirstDevice (const juce::String& fragment, bool outputs);
 
-    /** The first name of the list recognised as the product; empty when none is. */
-    static juce::String firstTargetNameByPid (int productId, const juce::StringArray& names);
+    /** The first name of the list recognised as the product (in the ordinary or the
+        target-device catalogue); empty when none is. */
+    static juce::String firstTargetNameByPid (int productId, const juce::StringArray& names,
+                                              bool targetDeviceCatalogue = false);
 
     /** Over the raw output list: (upgrade-mode ports) * weight + (ports recognised as the
-        product). The two counts separate only while fewer than `weight` product ports exist. */
-    static int getNumsOf_Fwug_and_Prod (int productId, int weight);
+        product, in the ordinary or the target-device catalogue). The two counts separate
+        only while fewer than `weight` product ports exist. */
+    static int getNumsOf_Fwug_and_Prod (int productId, int weight, bool targetDeviceCatalogue = false);
 
     /** Whether a port is an upgrade-mode port: its name contains "Tarvo firmware upgrade". */
     static bool isFwugDevice (const juce::String& name);
@@ -248,6 +256,7 @@ private:
     const juce::String projVersion { "1.57" };
     const juce::String projYear { "2012-2024" };
 
+    UpgraderFlags& flags;
     bool online, onlineAtStart;
     juce::TooltipWindow tooltipWindow { nullptr, 0 };
 
@@ -288,17 +297,6 @@ private:
 //==============================================================================
 /** The title stem: "Firmware Upgrade", with the count of upgrades in serial mode
     ("Firmware Upgrade[3/20]") and a "." in test mode. */
-juce::String getWindowName();
-
-namespace FirmwareUpgrade
-{
-    /** Opens the wizard for a product in a modal dialog, after the hub warning if asked.
-        Returns the dialog's result: 0 when the warning was declined or the wizard closed.
-        The last argument has no effect. */
-    int runWizardDialogModal (int productId, juce::Component* parent, bool warnAboutHubs, bool online, bool);
-
-    /** The warning to connect only one device, directly; true when the user confirmed. */
-    bool displayWarningAboutHUBs();
-}
+juce::String getWindowName (const UpgraderFlags& flags);
 
 } // namespace tarvo

@@ -69,7 +69,7 @@ void FirmwareUpgradeComponent::doStep1()
 
     online = onlineAtStart;
     selectedDevice.clear();
-    upgraderFlags.bEsc = false;
+    flags.bEsc = false;
     updateProgress (-1);
     protectUI (true);
 
@@ -84,7 +84,7 @@ void FirmwareUpgradeComponent::doStep1()
 
     // The chooser warns by itself when it finds no unit, before its window opens; a
     // close during that warning ends it, and then the chooser does not open at all.
-    auto chooser = std::make_unique<DeviceSelectComponent> (currentPid, juce::String());
+    auto chooser = std::make_unique<DeviceSelectComponent> (flags, currentPid, juce::String());
 
     if (stepDialogs.runChooser (*chooser, deviceChooserTitle) == 0)
     {
@@ -104,7 +104,7 @@ bool FirmwareUpgradeComponent::waitForAnInput()
 {
     // A device that was just plugged in takes a moment to show up. The title counts the
     // seconds; after the last look the chooser opens anyway and warns by itself.
-    const auto looks = (upgraderFlags.bAuto ? 4 : 3) * 5;
+    const auto looks = (flags.bAuto ? 4 : 3) * 5;
 
     for (int look = 0; look < looks; ++look)
     {
@@ -112,8 +112,8 @@ bool FirmwareUpgradeComponent::waitForAnInput()
             return false;
 
         // A unit left in its boot loader is there already: nothing to wait for.
-        if (! DeviceHelpers::getIapDeviceNames (false, ! upgraderFlags.bTest_fwug).isEmpty() || anyUpgradeModeOutput()
-            || upgraderFlags.bEsc)
+        if (! DeviceHelpers::getIapDeviceNames (false, ! flags.bTest_fwug).isEmpty() || anyUpgradeModeOutput()
+            || flags.bEsc)
             return true;
 
         wizardPause (1000);
@@ -131,16 +131,16 @@ void FirmwareUpgradeComponent::showStepInfo (const juce::String& text)
 void FirmwareUpgradeComponent::judgeUnrecognisedChoice()
 {
     // The product behind a raw factory board is the one the wizard works for.
-    const auto factoryBoardProduct = upgraderFlags.bForAnyTarvo ? previousPid : openedPid;
+    const auto factoryBoardProduct = flags.bForAnyTarvo ? previousPid : openedPid;
 
     if (! isFwugDevice (selectedDevice))
     {
-        if (upgraderFlags.bTest_fwug && isFactoryBoardName (selectedDevice))
+        if (flags.bTest_fwug && isFactoryBoardName (selectedDevice))
             goonStep1 (factoryBoardProduct);
         else
             showStepInfo (selectedDevice.quoted() + "\nThis device may be not able to be upgraded by this software.");
     }
-    else if (upgraderFlags.bTest_fwug)
+    else if (flags.bTest_fwug)
     {
         if (numberForDevice (fwugPortFragment, true) <= 1)
             goonStep1 (factoryBoardProduct);
@@ -172,7 +172,7 @@ void FirmwareUpgradeComponent::judgeStep1Choice()
     // Two units of the same name cannot be told apart by their ports.
     const auto onlyOneOfThem = numberForDevice (selectedDevice, true) <= 1;
 
-    if (upgraderFlags.bForAnyTarvo)
+    if (flags.bForAnyTarvo)
     {
         if (onlyOneOfThem)
             goonStep1 (product);
@@ -194,7 +194,7 @@ void FirmwareUpgradeComponent::judgeStep1Choice()
 
 void FirmwareUpgradeComponent::askToLeaveUpgradeMode()
 {
-    const auto leave = upgraderFlags.bAuto
+    const auto leave = flags.bAuto
                     || stepDialogs.askYesNo (AlertStyle::information, wizardTitle,
                                              "It looks like some of your units are already in firmware upgrade mode. \n"
                                              " Do you want to let them leave firmware upgrade mode?");
@@ -212,7 +212,7 @@ bool FirmwareUpgradeComponent::resumeUnitInBootLoader()
     // is taken here: exactly one upgrade-mode port and no port of the product in normal
     // operation leave no doubt which unit it is. Step 2 then finds it in upgrade mode
     // already and sends nothing. Test mode takes boot loaders through the chooser.
-    if (upgraderFlags.bTest_fwug || getNumsOf_Fwug_and_Prod (currentPid, 16) != 16)
+    if (flags.bTest_fwug || getNumsOf_Fwug_and_Prod (currentPid, 16, flags.targetDeviceCatalogue()) != 16)
         return false;
 
     selectedDevice = fwugManagerDisplayName;
@@ -224,10 +224,10 @@ bool FirmwareUpgradeComponent::resumeUnitInBootLoader()
 bool FirmwareUpgradeComponent::goonStep1 (int productId)
 {
     setPidAndProd (productId);
-    SetTitle (Product::getName (Product (productId)), false);
+    SetTitle (Product::getName (Product (productId), flags.targetDeviceCatalogue()), false);
     updateProgress (0);
 
-    if (upgraderFlags.bAuto && ! upgraderFlags.bTest_fwug && ! isClosing())
+    if (flags.bAuto && ! flags.bTest_fwug && ! isClosing())
         doStep2();
 
     return true;
@@ -260,12 +260,12 @@ void FirmwareUpgradeComponent::doStep2()
     {
         updateProgress (1);
 
-        if (upgraderFlags.bAuto && ! isClosing())
+        if (flags.bAuto && ! isClosing())
             doStep3();
     }
     else
     {
-        updateProgress (upgraderFlags.bTest_fwug && isFactoryBoardName (selectedDevice) ? 1 : 0);
+        updateProgress (flags.bTest_fwug && isFactoryBoardName (selectedDevice) ? 1 : 0);
     }
 }
 
@@ -286,7 +286,7 @@ bool FirmwareUpgradeComponent::requestUpgradeMode (MidiOutputPort& output)
             if (anyUpgradeModeOutput())
                 return true;
 
-            if (upgraderFlags.bEsc || isClosing())
+            if (flags.bEsc || isClosing())
                 return false;
         }
     }
@@ -311,7 +311,7 @@ void FirmwareUpgradeComponent::doStep3()
 
     transferHandler();
 
-    auto chooser = std::make_unique<DeviceSelectComponent> (currentPid, fwugPortFragment);
+    auto chooser = std::make_unique<DeviceSelectComponent> (flags, currentPid, fwugPortFragment);
     const auto confirmed = stepDialogs.runChooser (*chooser, deviceChooserTitle) != 0;
 
     protectUI (false);
@@ -321,7 +321,7 @@ void FirmwareUpgradeComponent::doStep3()
     {
         fwugPortName = DeviceHelpers::convFwugMan (chooser->getLastSelectedDevice());
 
-        if (! check_device_with_step3_logic (fwugPortName))
+        if (! check_device_with_step3_logic (fwugPortName, flags.acceptsMidiPortForUpgrade()))
         {
             stepDialogs.showMessage (AlertStyle::warning, "Step 3", "Please select the unit \"Tarvo firmware upgrade\"");
             updateProgress (1);
@@ -340,7 +340,7 @@ void FirmwareUpgradeComponent::doStep3()
 
     chooser.reset();
 
-    if (confirmed && upgraderFlags.bAuto && ! isClosing())
+    if (confirmed && flags.bAuto && ! isClosing())
         doStep4();
 }
 
@@ -389,14 +389,14 @@ void FirmwareUpgradeComponent::doStep4()
 
     // The step's dialogs and downloads run the message loop; a second click must not
     // start the step again inside itself. Auto mode nests its steps on purpose.
-    if (upgraderFlags.recursionCheck && ! upgraderFlags.bAuto)
+    if (flags.recursionCheck && ! flags.bAuto)
         return;
 
     updateProgress (2);
     enableConnectAndEnter (false, false);
     transferHandler();
 
-    const UpgradeHelpers::ScopedFlag guard (upgraderFlags.recursionCheck);
+    const UpgradeHelpers::ScopedFlag guard (flags.recursionCheck);
 
     bool useLocalFile = ! online;
     bool failed = false;
@@ -407,7 +407,7 @@ void FirmwareUpgradeComponent::doStep4()
     if (useLocalFile)
         failed = ! loadLocalFirmware();
 
-    if (upgraderFlags.bAuto && ! failed && ! upgraderFlags.bEsc && ! isClosing())
+    if (flags.bAuto && ! failed && ! flags.bEsc && ! isClosing())
         doStep5();
 }
 
@@ -434,7 +434,7 @@ bool FirmwareUpgradeComponent::selectOnlineFirmware (bool& useLocalFile)
         return false;
     }
 
-    auto chooser = std::make_unique<FirmwareSelectComponent> (firmwares);
+    auto chooser = std::make_unique<FirmwareSelectComponent> (firmwares, flags.bAuto);
 
     if (stepDialogs.runChooser (*chooser, "Firmware Version") != 1)
         return false;
@@ -552,7 +552,7 @@ bool FirmwareUpgradeComponent::loadLocalFirmware()
     if (! isValidFmwName (firmwareFile.getFileNameWithoutExtension().toLowerCase().trim(), productId))
     {
         stepDialogs.showMessage (AlertStyle::warning, "Load File",
-                                 "Not the matching firmware!\nThe " + Product::getName (Product (productId))
+                                 "Not the matching firmware!\nThe " + Product::getName (Product (productId), flags.targetDeviceCatalogue())
                                      + " takes files named " + expectedFmwNames (productId) + ".");
         return false;
     }
@@ -606,7 +606,7 @@ void FirmwareUpgradeComponent::doStep5()
 
     if (result.wasOk())
     {
-        if (! upgraderFlags.bAuto)
+        if (! flags.bAuto)
             stepDialogs.showMessage (AlertStyle::information, "Firmware Upgrade Success", "Your firmware has been upgraded!");
 
         wizardPause (600);
@@ -632,12 +632,12 @@ void FirmwareUpgradeComponent::doStep5()
     }
 
     // Serial mode upgrades one unit after the other on the factory floor, a run at a time.
-    if (upgraderFlags.bAuto && upgraderFlags.bSerial && ! upgraderFlags.bEsc && ! isClosing())
+    if (flags.bAuto && flags.bSerial && ! flags.bEsc && ! isClosing())
     {
-        if (upgraderFlags._num_UpgradeSuccess < UpgraderFlags::serialRunLength)
+        if (flags._num_UpgradeSuccess < UpgraderFlags::serialRunLength)
             doStep1();
         else
-            upgraderFlags._num_UpgradeSuccess = 0;
+            flags._num_UpgradeSuccess = 0;
     }
 }
 
@@ -660,7 +660,7 @@ void FirmwareUpgradeComponent::sweepUpgradeModePorts()
     // of them has to hear the reset.
     for (int i = 0; i < names.size(); ++i)
     {
-        if (names[i].isEmpty() || ! check_device_with_step3_logic (names[i]))
+        if (names[i].isEmpty() || ! check_device_with_step3_logic (names[i], flags.acceptsMidiPortForUpgrade()))
             continue;
 
         if (auto output = midi.openOutput (i))

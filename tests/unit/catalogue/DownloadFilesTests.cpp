@@ -36,7 +36,7 @@ TEST (DownloadFiles, EachDownloadGetsAFileOfThisProcessThatGoesWithItsOwner)
 
 TEST (DownloadFiles, TheWizardRemovesTheLeftoversOfProcessesThatNoLongerRun)
 {
-    const vexa::test::ScopedUpgraderFlags flags;
+    tarvo::FirmwareUpgrader upgrader;
     tarvo::VirtualMidiBackend midi;
     const tarvo::ScopedMidiBackend scopedMidi { midi };
     // Another program that runs beside this one, as vexa-cli beside the editor.
@@ -52,7 +52,7 @@ TEST (DownloadFiles, TheWizardRemovesTheLeftoversOfProcessesThatNoLongerRun)
         ASSERT_TRUE (file.replaceWithText ("half a download"));
 
     {
-        tarvo::FirmwareUpgradeComponent wizard (179, false);
+        tarvo::FirmwareUpgradeComponent wizard (upgrader.flags, 179, false);
     }
 
     EXPECT_FALSE (gone.exists()) << "a killed run's file stays";

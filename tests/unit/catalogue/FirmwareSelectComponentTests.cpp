@@ -42,13 +42,6 @@ namespace
         options.content = &chooser;
         return tarvo::dialogs().runModal (options);
     }
-
-    struct ScopedAutoMode
-    {
-        explicit ScopedAutoMode (bool on) : previous (tarvo::upgraderFlags.bAuto) { tarvo::upgraderFlags.bAuto = on; }
-        ~ScopedAutoMode() { tarvo::upgraderFlags.bAuto = previous; }
-        bool previous;
-    };
 }
 
 TEST (FirmwareSelectComponent, ListsEachEntryAsNameAndVersionAndPreselectsTheFirst)
@@ -151,10 +144,8 @@ TEST (FirmwareSelectComponent, OkConfirmsCancelClosesAndMicrosoftIsNeverConfirme
 TEST (FirmwareSelectComponent, AutoModeConfirmsTheFirstEntryByItself)
 {
     vexa::test::ScriptedDialogs dialogs;
-    const ScopedAutoMode autoMode (true);
-
     tarvo::FirmwareServerAddress::ScopedOverride server ("http://127.0.0.1:9/");
-    tarvo::FirmwareSelectComponent chooser (twoEntries());
+    tarvo::FirmwareSelectComponent chooser (twoEntries(), true);
 
     EXPECT_EQ (runChooser (chooser, dialogs, [] (auto&) {}), 1);
     EXPECT_EQ (chooser.getDownloadUrl().toString (false), "http://127.0.0.1:9/dz/n1-102.bin");

@@ -426,11 +426,10 @@ TEST_F (ScreenReader, DialogsAndWindowsDescribeEveryPart)
 
 TEST_F (ScreenReader, TheWizardAndItsChoosersDescribeEveryPartAndEachStepButtonSaysItsStep)
 {
-    const tarvo::UpgraderFlags savedFlags = tarvo::upgraderFlags;
-    tarvo::upgraderFlags.reset();
+    tarvo::UpgraderFlags flags;
 
     {
-        tarvo::FirmwareUpgradeComponent wizard (tarvo::Product::dorrenZuza, true);
+        tarvo::FirmwareUpgradeComponent wizard (flags, tarvo::Product::dorrenZuza, true);
         HeadlessWindow wizardWindow { wizard };
         expectEveryWidgetDescribed (wizard);
 
@@ -443,7 +442,7 @@ TEST_F (ScreenReader, TheWizardAndItsChoosersDescribeEveryPartAndEachStepButtonS
     {
         // The choosers its steps open: the unit's port, and the firmware version.
         ports.addOutput ("Tarvo firmware upgrade 1.3");
-        tarvo::DeviceSelectComponent portChooser (tarvo::Product::dorrenZuza, "Tarvo firmware upgrade");
+        tarvo::DeviceSelectComponent portChooser (flags, tarvo::Product::dorrenZuza, "Tarvo firmware upgrade");
         HeadlessWindow portWindow { portChooser };
         expectEveryWidgetDescribed (portChooser);
         EXPECT_EQ (titleOf (portChooser), "Choose Your Tarvo Device");
@@ -458,8 +457,6 @@ TEST_F (ScreenReader, TheWizardAndItsChoosersDescribeEveryPartAndEachStepButtonS
         EXPECT_EQ (titleOf (versionChooser), "Firmware Version");
         EXPECT_EQ (valueOf (versionChooser.getComboBox()), "Dorren Zave V2.1");
     }
-
-    tarvo::upgraderFlags = savedFlags;
 }
 
 } // namespace vexa::test

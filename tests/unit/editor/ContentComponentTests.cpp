@@ -407,7 +407,6 @@ TEST_F (EditorPanel, LoadingAFileOfAnotherModeSwitchesTheModeSelector)
 
 TEST_F (EditorPanel, FirmwareUpgradeRunsTheWizardForTheDorrenZaveAfterTheHubWarning)
 {
-    vexa::test::ScopedUpgraderFlags flags;   // the wizard sets the upgrader's process-wide flags
 
     // Declining the warning opens no wizard.
     dialogs.answer (false, "Firmware Upgrader about to start");

@@ -11,20 +11,16 @@ using Wizard = tarvo::FirmwareUpgradeComponent;
 
 namespace
 {
-    /** Sets the upgrader's auto and test mode for one test, the other flags as the
-        program starts, and puts back what they all were. */
-    struct ScopedModes
+    /** The upgrader's flags as the program starts them, with auto and test mode set. */
+    struct FlagsWithModes
     {
-        ScopedModes (bool autoMode, bool testMode)
+        FlagsWithModes (bool autoMode, bool testMode)
         {
-            tarvo::upgraderFlags.reset();
-            tarvo::upgraderFlags.bAuto = autoMode;
-            tarvo::upgraderFlags.bTest_fwug = testMode;
+            flags.bAuto = autoMode;
+            flags.bTest_fwug = testMode;
         }
 
-        ~ScopedModes() { tarvo::upgraderFlags = saved; }
-
-        const tarvo::UpgraderFlags saved = tarvo::upgraderFlags;
+        tarvo::UpgraderFlags flags;
     };
 
     /** Virtual outputs (and inputs of the same names) for one test. */
@@ -73,8 +69,6 @@ namespace
 //==============================================================================
 TEST (PortNames, ThreeModesOfTheNameTest)
 {
-    ScopedModes modes (false, false);
-
     struct Case { const char* name; bool upgradeTest, strict, permissive; };
     const Case cases[] =
     {
@@ -112,10 +106,10 @@ TEST (PortNames, UpgradePortTestIsLooserOnlyInTestModeOutsideAutoMode)
 
     for (const auto& [autoMode, testMode, passes] : modes)
     {
-        ScopedModes scoped (autoMode, testMode);
-        EXPECT_EQ (tarvo::check_device_with_step3_logic ("  TARVO USB Midi "), passes) << autoMode << testMode;
-        EXPECT_TRUE (tarvo::check_device_with_step3_logic ("tarvo firmware upgrade"));
-        EXPECT_FALSE (tarvo::check_device_with_step3_logic ("DorrenZuza"));
+        FlagsWithModes scoped (autoMode, testMode);
+        EXPECT_EQ (tarvo::check_device_with_step3_logic ("  TARVO USB Midi ", scoped.flags.acceptsMidiPortForUpgrade()), passes) << autoMode << testMode;
+        EXPECT_TRUE (tarvo::check_device_with_step3_logic ("tarvo firmware upgrade", scoped.flags.acceptsMidiPortForUpgrade()));
+        EXPECT_FALSE (tarvo::check_device_with_step3_logic ("DorrenZuza", scoped.flags.acceptsMidiPortForUpgrade()));
     }
 }
 
@@ -137,7 +131,6 @@ TEST (PortNames, MainVersionDigit)
 
 TEST (PortNames, ListsCountsAndDisplayNamesFollowTheSystemsOrder)
 {
-    ScopedModes modes (false, false);
     Ports ports { "Microsoft GS Wavetable Synth", "DorrenZuza", "", "DorrenZuza", "MIDIOUT2 (DorrenZuza)",
                   "Tarvo firmware upgrade 1.3", "Tarvo firmware upgrade 2.0", "tarvo firmware upgrade x" };
     ports.midi.addInput ("DorrenZuza");
@@ -203,13 +196,13 @@ TEST (FirmwareNames, FileNamesMustSuitTheProduct)
 //==============================================================================
 TEST (DeviceChooser, StepOneWithAnUpgradeModePortPresentWarnsAndCannotConfirmIt)
 {
-    ScopedModes modes (false, false);
+    FlagsWithModes modes (false, false);
     Ports ports { "DorrenZuza", "Microsoft GS Wavetable Synth", "Tarvo firmware upgrade 1.3" };
     vexa::test::ScriptedDialogs dialogs;
     dialogs.modalTimeoutMs = 300;
 
     dialogs.acknowledge();
-    DeviceSelectComponent chooser (179, {});
+    DeviceSelectComponent chooser (modes.flags, 179, {});
 
     ASSERT_EQ (dialogs.shown().size(), 1u);
     EXPECT_EQ (dialogs.shown()[0].style, tarvo::AlertStyle::plain);
@@ -233,17 +226,17 @@ TEST (DeviceChooser, StepOneWithAnUpgradeModePortPresentWarnsAndCannotConfirmIt)
     EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getCancelButton().triggerClick(); }), 0);
 
     // In test mode the same choice is accepted.
-    tarvo::upgraderFlags.bTest_fwug = true;
+    modes.flags.bTest_fwug = true;
     EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getOkButton().triggerClick(); }), 1);
 }
 
 TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
 {
-    ScopedModes modes (false, false);
+    FlagsWithModes modes (false, false);
     Ports ports { "Microsoft GS Wavetable Synth", "Tarvo Pulsa", "DorrenZuza" };
     vexa::test::ScriptedDialogs dialogs;
 
-    DeviceSelectComponent chooser (179, {});
+    DeviceSelectComponent chooser (modes.flags, 179, {});
     EXPECT_TRUE (dialogs.shown().empty()) << "warned although the device is there";
     EXPECT_EQ (chooser.getLastSelectedDevice(), "DorrenZuza");
     EXPECT_EQ ((int) chooser.getSelectedProduct(), 179);
@@ -260,31 +253,31 @@ TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
     out.truncate();
     EXPECT_TRUE (png.writeImageToStream (snapshot, out));
 
-    tarvo::upgraderFlags.bAuto = true;
-    DeviceSelectComponent automatic (179, {});
+    modes.flags.bAuto = true;
+    DeviceSelectComponent automatic (modes.flags, 179, {});
     EXPECT_EQ (runChooser (dialogs, automatic, {}), 1);
 }
 
 TEST (DeviceChooser, StepOneRefusesGenericSystemPortsOutsideTestMode)
 {
-    ScopedModes modes (false, false);
+    FlagsWithModes modes (false, false);
     Ports ports { "MIDIIN2 (DorrenZuza)" };
     vexa::test::ScriptedDialogs dialogs;
     dialogs.modalTimeoutMs = 300;
 
-    DeviceSelectComponent chooser (179, {});   // the port is recognised as the product, so no warning
+    DeviceSelectComponent chooser (modes.flags, 179, {});   // the port is recognised as the product, so no warning
     EXPECT_EQ (chooser.getLastSelectedDevice(), "MIDIIN2 (DorrenZuza)");
     EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getOkButton().triggerClick(); }), -1);
 }
 
 TEST (DeviceChooser, StepThreeWithTwoUpgradeModePortsWarnsAndMapsEitherToTheFirst)
 {
-    ScopedModes modes (false, false);
+    FlagsWithModes modes (false, false);
     Ports ports { "Tarvo firmware upgrade 1.3", "DorrenZuza", "Tarvo firmware upgrade 2.0" };
     vexa::test::ScriptedDialogs dialogs;
 
     dialogs.acknowledge();
-    DeviceSelectComponent chooser (179, "Tarvo firmware upgrade");
+    DeviceSelectComponent chooser (modes.flags, 179, "Tarvo firmware upgrade");
     EXPECT_EQ (dialogs.shown().size(), 1u);
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
 
@@ -300,12 +293,12 @@ TEST (DeviceChooser, StepThreeWithTwoUpgradeModePortsWarnsAndMapsEitherToTheFirs
 
 TEST (DeviceChooser, StepThreeFindsTheOnlyUpgradeModePortAndRefusesNormalPorts)
 {
-    ScopedModes modes (false, false);
+    FlagsWithModes modes (false, false);
     Ports ports { "DorrenZuza", "Tarvo firmware upgrade 1.3" };
     vexa::test::ScriptedDialogs dialogs;
     dialogs.modalTimeoutMs = 300;
 
-    DeviceSelectComponent chooser (179, "Tarvo firmware upgrade");
+    DeviceSelectComponent chooser (modes.flags, 179, "Tarvo firmware upgrade");
     EXPECT_TRUE (dialogs.shown().empty());
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
 
@@ -318,12 +311,12 @@ TEST (DeviceChooser, StepThreeFindsTheOnlyUpgradeModePortAndRefusesNormalPorts)
 
 TEST (DeviceChooser, AnEmptyListWarnsAndSelectsNothing)
 {
-    ScopedModes modes (false, false);
+    FlagsWithModes modes (false, false);
     Ports ports {};
     vexa::test::ScriptedDialogs dialogs;
 
     dialogs.acknowledge();
-    DeviceSelectComponent chooser (179, {});
+    DeviceSelectComponent chooser (modes.flags, 179, {});
     EXPECT_EQ (chooser.getDeviceList().getNumItems(), 0);
     EXPECT_EQ (chooser.getLastSelectedDevice(), "");
     EXPECT_TRUE (chooser.getSelectedProduct().isUnknown());

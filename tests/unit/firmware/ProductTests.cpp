@@ -9,19 +9,13 @@ using tarvo::Product;
 
 namespace
 {
-    /** Sets the catalogue flag for one test and puts back the value it had. */
-    struct ScopedCatalogue
-    {
-        explicit ScopedCatalogue (int value) : previous (tarvo::upgraderFlags.g_forTargetDeviceQ) { tarvo::upgraderFlags.g_forTargetDeviceQ = value; }
-        ~ScopedCatalogue() { tarvo::upgraderFlags.g_forTargetDeviceQ = previous; }
-        int previous;
-    };
+    /** Naming and recognition in the target-device catalogue, which a wizard opened for
+        a target-device model uses. */
+    constexpr bool inTargetDeviceCatalogue = true;
 }
 
 TEST (Product, RecognisesTheDeviceFromItsPortName)
 {
-    ScopedCatalogue ordinary (0);
-
     const std::pair<const char*, int> cases[] =
     {
         { "DorrenZuza",             179 },
@@ -40,8 +34,6 @@ TEST (Product, RecognisesTheDeviceFromItsPortName)
 
 TEST (Product, ExclusionRowsShieldTheGeneralRowsOfOtherModels)
 {
-    ScopedCatalogue ordinary (0);
-
     // A few models of the range: the later generation or the target-device model must not
     // be taken for the model whose general row would catch its name.
     EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Pulsa"), 79);
@@ -61,20 +53,16 @@ TEST (Product, ExclusionRowsShieldTheGeneralRowsOfOtherModels)
 
 TEST (Product, TargetDeviceCatalogueIsTheOnlyOneConsultedWhileItsFlagIsSet)
 {
-    ScopedCatalogue target (1);
-
-    EXPECT_EQ ((int) Product::pidFromDeviceName ("DorrenZuza"), 2000);
-    EXPECT_EQ (Product::getName (Product (179)), "Unknown");
-    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Saaga Go"), 187);
-    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Pulsa"), 2000);
-    EXPECT_EQ (Product::getName (Product (186)), Product::getName (Product (2052)));
-    EXPECT_NE (Product::getName (Product (186)), "Unknown");
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("DorrenZuza", inTargetDeviceCatalogue), 2000);
+    EXPECT_EQ (Product::getName (Product (179), inTargetDeviceCatalogue), "Unknown");
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Saaga Go", inTargetDeviceCatalogue), 187);
+    EXPECT_EQ ((int) Product::pidFromDeviceName ("Tarvo Pulsa", inTargetDeviceCatalogue), 2000);
+    EXPECT_EQ (Product::getName (Product (186), inTargetDeviceCatalogue), Product::getName (Product (2052), inTargetDeviceCatalogue));
+    EXPECT_NE (Product::getName (Product (186), inTargetDeviceCatalogue), "Unknown");
 }
 
 TEST (Product, NamesAndValueSemantics)
 {
-    ScopedCatalogue ordinary (0);
-
     EXPECT_EQ (Product::getName (Product (179)), "DorrenZuza");
     EXPECT_EQ (Product::getName (Product (2000)), "Unknown");
     EXPECT_EQ (Product::getName (Product (74)), "Unknown");   // a target-device id

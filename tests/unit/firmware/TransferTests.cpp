@@ -98,7 +98,8 @@ namespace
         tarvo::ScopedMidiBackend scopedMidi { midi };
         vexa::test::TemporaryFolder folder;
         std::unique_ptr<SimulatedDevice> device;
-        tarvo::FirmwareUpgradeComponent owner { 179, false };
+        tarvo::UpgraderFlags upgraderFlags;
+        tarvo::FirmwareUpgradeComponent owner { upgraderFlags, 179, false };
         Handler handler { owner };
     };
 }
@@ -247,7 +248,8 @@ TEST (FirmwareReset, TheResetSequenceBringsADeviceOutOfItsBootLoader)
 //==============================================================================
 TEST (FirmwareReplies, TheReplyTableSetsOnlyItsFlag)
 {
-    tarvo::FirmwareUpgradeComponent owner (179, false);
+    tarvo::UpgraderFlags upgraderFlags;
+    tarvo::FirmwareUpgradeComponent owner (upgraderFlags, 179, false);
     Handler handler (owner);
 
     using Bits = Handler::StatusBits;

@@ -132,7 +132,8 @@ TEST_F (NonRegularFiles, VexaCliStreamRefusesThemAtOnce)
 
 TEST_F (NonRegularFiles, FirmwareImageReadsAsNoImage)
 {
-    tarvo::FirmwareUpgradeComponent owner { 179, false };
+    tarvo::UpgraderFlags upgraderFlags;
+    tarvo::FirmwareUpgradeComponent owner { upgraderFlags, 179, false };
     tarvo::FirmwareUpgradeComponent::MidiInputHandler handler { owner };
 
     for (const auto& special : specials)

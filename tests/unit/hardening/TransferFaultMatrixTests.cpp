@@ -121,7 +121,8 @@ namespace
         tarvo::ScopedMidiBackend scopedMidi { midi };
         vexa::test::TemporaryFolder folder;
         std::unique_ptr<SimulatedDevice> device;
-        tarvo::FirmwareUpgradeComponent owner { 179, false };
+        tarvo::UpgraderFlags upgraderFlags;
+        tarvo::FirmwareUpgradeComponent owner { upgraderFlags, 179, false };
         Handler handler { owner };
     };
 }

@@ -58,12 +58,12 @@ namespace
             EXPECT_EQ (enabledStepButtons (wizard), 1);
             EXPECT_EQ (wizard.getHeading(), "Firmware Upgrade");
             EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade");
-            EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
-            EXPECT_FALSE (tarvo::upgraderFlags.recursionCheck);
+            EXPECT_FALSE (upgrader.flags.protectUiQ);
+            EXPECT_FALSE (upgrader.flags.recursionCheck);
             EXPECT_EQ (midi.getNumOpenInputs() + midi.getNumOpenOutputs(), 0) << "a port stayed open";
         }
 
-        ScopedUpgraderFlags flags;
+        tarvo::FirmwareUpgrader upgrader;
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend scopedMidi { midi };
         ScriptedDialogs dialogs;
@@ -92,7 +92,7 @@ TEST_P (WizardFaults, ShowsTheOutcomeRecoversAndUpgradesInTheNextRound)
     auto& faulty = plugIn (true, behaviourFor (c));
 
     {
-        Wizard wizard (179, false);
+        Wizard wizard (upgrader.flags, 179, false);
         wizard.updateProgress (1);   // steps 1 and 2 are done: the unit is in its boot loader
 
         const auto start = juce::Time::getMillisecondCounterHiRes();
@@ -132,7 +132,7 @@ TEST_P (WizardFaults, ShowsTheOutcomeRecoversAndUpgradesInTheNextRound)
     }
 
     // The next round, from the start.
-    Wizard wizard (179, false);
+    Wizard wizard (upgrader.flags, 179, false);
     dialogs.driveModal (deviceChooser ("DorrenZuza"), chooseDevice);
     click (wizard.getStepButton (0));
     click (wizard.getStepButton (1));
@@ -150,7 +150,7 @@ TEST_P (WizardFaults, RetriesInTheSameWindow)
     const auto& c = GetParam();
     auto& faulty = plugIn (true, behaviourFor (c));
 
-    Wizard wizard (179, false);
+    Wizard wizard (upgrader.flags, 179, false);
     wizard.updateProgress (1);
     activateLoadAndUpgrade (wizard, 1, alertFor (c).upToFirstOccurrenceOf ("|", false, false));
     expectWizardAtRest (wizard);

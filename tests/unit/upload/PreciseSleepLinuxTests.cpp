@@ -97,7 +97,9 @@ TEST_F (PreciseSleep, TheTransferSleepsPreciselyWhileItRunsAndGivesItBackAfterAF
         options.bootLoader.acknowledgeConnect = answersConnect;
         vexa::test::SimulatedDevice device (midi, options);
 
-        tarvo::FirmwareUpgradeComponent owner { 179, false };
+        tarvo::UpgraderFlags upgraderFlags;
+
+        tarvo::FirmwareUpgradeComponent owner { upgraderFlags, 179, false };
         Handler handler { owner };
         handler.start ("Tarvo firmware upgrade 1.3");
         ASSERT_TRUE (handler.isOpen());

@@ -22,11 +22,11 @@ namespace
     protected:
         /** Runs the wizard as the editor does (without the hub warning), offline; the
             script acts in its window. Returns the wizard dialog's result. */
-        static int runWizard (ScriptedDialogs& script, std::function<void (Wizard&)> inTheWindow)
+        int runWizard (ScriptedDialogs& script, std::function<void (Wizard&)> inTheWindow)
         {
             script.driveModal ([inTheWindow] (juce::Component& content) { inTheWindow (dynamic_cast<Wizard&> (content)); },
                                "Firmware Upgrade");
-            return tarvo::FirmwareUpgrade::runWizardDialogModal (179, nullptr, false, false, false);
+            return upgrader.runWizardDialogModal (179, nullptr, false, false, false);
         }
 
         /** Every dialog shown, the wizard's own window included, has ended. */
@@ -55,7 +55,7 @@ namespace
             click (wizard.getStepButton (4));
         }
 
-        ScopedUpgraderFlags flags;
+        tarvo::FirmwareUpgrader upgrader;
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend scopedMidi { midi };
         ScriptedDialogs dialogs;
@@ -215,7 +215,7 @@ TEST_F (ClosingTheWizard, StopsATransferBetweenFramesAndTheUnitIsUpgradedAfterwa
                                                                                   : SimulatedDevice::Mode::normal); }));
         unit.setBootLoaderBehaviour ({});   // the whole image checks out
 
-        Wizard next (179, false);
+        Wizard next (upgrader.flags, 179, false);
         if (! stayed)
             script.driveModal (deviceChooser ("DorrenZuza"), chooseDevice);
         click (next.getStepButton (0));

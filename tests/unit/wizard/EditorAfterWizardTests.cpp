@@ -10,7 +10,6 @@ using namespace vexa::test;
 
 TEST_F (EditorPanel, ClosingTheWizardMidStepLeavesTheMapsAsTheyWere)
 {
-    ScopedUpgraderFlags flags;
     const tarvo::ScopedTransferTiming timing { fastTransfer() };
 
     // An unsaved edit: channel button 1 of User Define MCP to note 53.

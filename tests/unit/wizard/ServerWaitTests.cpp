@@ -28,7 +28,7 @@ namespace
 
         Wizard& wizardAtStep4 (bool online)
         {
-            wizard = std::make_unique<Wizard> (179, online);
+            wizard = std::make_unique<Wizard> (upgrader.flags, 179, online);
             wizard->updateProgress (2);
             return *wizard;
         }
@@ -45,13 +45,13 @@ namespace
             EXPECT_TRUE (w.getStepButton (3).isEnabled());
             EXPECT_FALSE (w.getStepButton (4).isEnabled());
             EXPECT_FALSE (w.isWaitingForServer());
-            EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
-            EXPECT_FALSE (tarvo::upgraderFlags.recursionCheck);
+            EXPECT_FALSE (upgrader.flags.protectUiQ);
+            EXPECT_FALSE (upgrader.flags.recursionCheck);
             EXPECT_EQ (w.getHeading(), "Upgrade Progress");
             EXPECT_TRUE (tarvo::DownloadFiles::ofThisProcess().isEmpty()) << "a download file stayed";
         }
 
-        ScopedUpgraderFlags flags;
+        tarvo::FirmwareUpgrader upgrader;
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend scopedMidi { midi };
         ScriptedDialogs dialogs;
@@ -240,7 +240,7 @@ TEST_F (ServerWaits, Step4RefusesAnImageOfAWrongSizeAndTakesTheNextOne)
         SimulatedDevice device (midi, options);
 
         ScriptedDialogs script;
-        Wizard w (179, false);
+        Wizard w (upgrader.flags, 179, false);
         w.updateProgress (1);
         const auto wrong = files.file ("dorren_zuza_tiny.bin");
         wrong.replaceWithData (makeImage (c.size, 1).getData(), c.size);

@@ -58,7 +58,7 @@ namespace
 
 TEST (WizardStepTexts, ReadWholeAtOneAndTwoTimesInBothLooks)
 {
-    ScopedUpgraderFlags flags;
+    tarvo::FirmwareUpgrader upgrader;
     VexaLookAndFeel editorLook;
 
     struct Look { const char* name; juce::LookAndFeel* lookAndFeel; };
@@ -68,7 +68,7 @@ TEST (WizardStepTexts, ReadWholeAtOneAndTwoTimesInBothLooks)
     {
         for (const auto& look : looks)
         {
-            Wizard wizard (179, online);
+            Wizard wizard (upgrader.flags, 179, online);
             wizard.setLookAndFeel (look.lookAndFeel);
 
             const auto trace = juce::String (online ? "online, " : "offline, ") + look.name;

@@ -51,17 +51,22 @@ namespace
     class EscWhileTheStepWaits final : private juce::ComponentListener
     {
     public:
-        explicit EscWhileTheStepWaits (Wizard& w) : wizard (w) { wizard.getStepButton (0).addComponentListener (this); }
+        EscWhileTheStepWaits (Wizard& w, const tarvo::UpgraderFlags& upgraderFlags) : wizard (w), flags (upgraderFlags)
+        {
+            wizard.getStepButton (0).addComponentListener (this);
+        }
+
         ~EscWhileTheStepWaits() override { wizard.getStepButton (0).removeComponentListener (this); }
 
     private:
         void componentEnablementChanged (juce::Component& button) override
         {
-            if (! button.isEnabled() && tarvo::upgraderFlags.protectUiQ)
+            if (! button.isEnabled() && flags.protectUiQ)
                 press (wizard, juce::KeyPress::escapeKey);
         }
 
         Wizard& wizard;
+        const tarvo::UpgraderFlags& flags;
     };
 
     class UpgradeSteps : public CatalogueTest
@@ -109,7 +114,7 @@ namespace
 
         Wizard& makeWizard (bool online)
         {
-            wizard = std::make_unique<Wizard> (179, online);
+            wizard = std::make_unique<Wizard> (upgrader.flags, 179, online);
             return *wizard;
         }
 
@@ -126,7 +131,7 @@ namespace
             ASSERT_EQ (w.getCurrentStep(), 2);
         }
 
-        ScopedUpgraderFlags flags;
+        tarvo::FirmwareUpgrader upgrader;
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend scopedMidi { midi };
         ScriptedDialogs dialogs;
@@ -160,7 +165,7 @@ TEST_F (UpgradeSteps, AutoModeOnlineUpgradesWithoutAQuestion)
                             EXPECT_EQ (w.getHeading(), "Firmware Upgrade");
                             EXPECT_EQ (w.getWindowTitle(), "Firmware Upgrade");
                             EXPECT_EQ (w.getSelectedDeviceName(), "");
-                            EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 1);
+                            EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 1);
 
                             w.userTriedToCloseWindow();   // refused in auto mode
                             press (w, juce::KeyPress ('a'));
@@ -170,7 +175,7 @@ TEST_F (UpgradeSteps, AutoModeOnlineUpgradesWithoutAQuestion)
            .driveModal (untouched(), chooseDevice)
            .driveModal (untouched(), "Firmware Version");
 
-    EXPECT_EQ (tarvo::FirmwareUpgrade::runWizardDialogModal (179, nullptr, true, true, false), 0);
+    EXPECT_EQ (upgrader.runWizardDialogModal (179, nullptr, true, true, false), 0);
 
     EXPECT_EQ (alertsShown (dialogs), juce::StringArray ("Firmware Upgrader about to start|" + dialogs.shown()[0].text));
     EXPECT_EQ (choosersShown (dialogs), juce::StringArray ("Firmware Upgrade", chooseDevice, chooseDevice, "Firmware Version"));
@@ -248,7 +253,7 @@ TEST_F (UpgradeSteps, ByHandOnlineAnsweringEveryChooser)
     EXPECT_EQ (w.getSelectedDeviceName(), "");
     EXPECT_EQ (w.getUpgradePortName(), "");
     EXPECT_FALSE (w.getTransferHandler()->isOpen());
-    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 0) << "only auto mode counts";
+    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 0) << "only auto mode counts";
 }
 
 TEST_F (UpgradeSteps, OfflineRefusesAFileForAnotherProduct)
@@ -277,7 +282,7 @@ TEST_F (UpgradeSteps, OfflineRefusesAFileForAnotherProduct)
         w.quit();
     }, "Firmware Upgrade");
 
-    EXPECT_EQ (tarvo::FirmwareUpgrade::runWizardDialogModal (179, nullptr, false, false, false), 0);
+    EXPECT_EQ (upgrader.runWizardDialogModal (179, nullptr, false, false, false), 0);
 
     EXPECT_EQ (alertsShown (dialogs), juce::StringArray ("Load File|Not the matching firmware!\nThe DorrenZuza takes files named *dorren_zuza_*.bin.",
                                                          "Firmware Upgrade Success|Your firmware has been upgraded!"));
@@ -296,7 +301,7 @@ TEST_F (UpgradeSteps, SerialModeStartsOverUntilTwentyUpgrades)
     auto& w = makeWizard (false);
     press (w, juce::KeyPress ('a'));
     press (w, juce::KeyPress ('s'));
-    tarvo::upgraderFlags._num_UpgradeSuccess = 18;
+    upgrader.flags._num_UpgradeSuccess = 18;
 
     // Two rounds: the 19th and the 20th upgrade of the run.
     for (int round = 0; round < 2; ++round)
@@ -307,7 +312,7 @@ TEST_F (UpgradeSteps, SerialModeStartsOverUntilTwentyUpgrades)
     EXPECT_EQ (device.getNumUpgradeRequests(), 2);
     EXPECT_EQ (device.getNumResets(), 2);
     EXPECT_TRUE (keptImage (device, image));
-    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 0) << "the run ends at 20 and the count starts again";
+    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 0) << "the run ends at 20 and the count starts again";
     EXPECT_EQ (w.getWindowTitle(), "Firmware Upgrade[20/20]");
     EXPECT_TRUE (alertsShown (dialogs).isEmpty());
 }
@@ -388,9 +393,9 @@ TEST_F (UpgradeSteps, Step1JudgesTheDevicePicked)
         }
 
         ScriptedDialogs script;
-        Wizard w (179, true);
-        tarvo::upgraderFlags.bTest_fwug = c.testMode;
-        tarvo::upgraderFlags.bForAnyTarvo = c.anyProduct;
+        Wizard w (upgrader.flags, 179, true);
+        upgrader.flags.bTest_fwug = c.testMode;
+        upgrader.flags.bForAnyTarvo = c.anyProduct;
 
         if (! c.targetFound)
             script.acknowledge();
@@ -444,8 +449,8 @@ TEST_F (UpgradeSteps, Step1OffersToBringUnitsOutOfTheirBootLoader)
             ports.addOutput ("Tarvo firmware upgrade 2.0");
 
         ScriptedDialogs script;
-        Wizard w (179, true);
-        tarvo::upgraderFlags.bAuto = c.autoMode;
+        Wizard w (upgrader.flags, 179, true);
+        upgrader.flags.bAuto = c.autoMode;
 
         // With a unit in its boot loader the chooser picks nothing by itself.
         script.acknowledge().driveModal (deviceChooser ({}, "DorrenZuza"), chooseDevice);
@@ -455,7 +460,7 @@ TEST_F (UpgradeSteps, Step1OffersToBringUnitsOutOfTheirBootLoader)
             script.acknowledge ("Firmware Upgrade");
 
         click (w.getStepButton (0));
-        tarvo::upgraderFlags.bAuto = false;
+        upgrader.flags.bAuto = false;
 
         auto alerts = alertsShown (script);
         alerts.removeString (noTarget);
@@ -510,8 +515,8 @@ TEST_F (UpgradeSteps, Step2EscEndsTheWaitForADeviceThatDoesNotReact)
         });
 
         ScriptedDialogs script;
-        Wizard w (179, true);
-        tarvo::upgraderFlags.bTest_fwug = c.testMode;
+        Wizard w (upgrader.flags, 179, true);
+        upgrader.flags.bTest_fwug = c.testMode;
         if (c.testMode)
             script.acknowledge();
         script.driveModal (deviceChooser ({}), chooseDevice);
@@ -519,12 +524,12 @@ TEST_F (UpgradeSteps, Step2EscEndsTheWaitForADeviceThatDoesNotReact)
         ASSERT_EQ (w.getCurrentStep(), 0);
 
         // The user presses Esc while the step waits (its buttons are locked then).
-        const EscWhileTheStepWaits esc (w);
+        const EscWhileTheStepWaits esc (w, upgrader.flags);
         click (w.getStepButton (1));
 
         EXPECT_EQ (w.getCurrentStep(), c.stepAfter);
         EXPECT_EQ (enabledStepButtons (w), c.stepAfter + 2);
-        EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
+        EXPECT_FALSE (upgrader.flags.protectUiQ);
 
         // The device heard one burst, the wake message and the request for the Dorren Zave,
         // where a wait that Esc did not cut short sends three.
@@ -577,7 +582,7 @@ TEST_F (UpgradeSteps, Step3OpensTheUpgradeModePortOrSaysWhyNot)
             ports.addInput (wizardUpgradePort);
 
         ScriptedDialogs script;
-        Wizard w (179, true);
+        Wizard w (upgrader.flags, 179, true);
         w.updateProgress (1);
         script.driveModal (deviceChooser (manager, {}, c.confirm), chooseDevice);
         if (*c.alert != 0)
@@ -607,7 +612,7 @@ TEST_F (UpgradeSteps, Step3TellsTheTwoGenerationsApartByTheirBootLoader)
         ports.addInput (c.port);
 
         ScriptedDialogs script;
-        Wizard w (186, true);
+        Wizard w (upgrader.flags, 186, true);
         w.updateProgress (1);
         script.driveModal (deviceChooser (manager), chooseDevice);
         click (w.getStepButton (2));
@@ -639,7 +644,7 @@ TEST_F (UpgradeSteps, Step4FallsBackToAFileWithoutACatalogueEntry)
         c.server();
 
         ScriptedDialogs script;
-        Wizard w (179, true);
+        Wizard w (upgrader.flags, 179, true);
         w.updateProgress (2);
         const auto file = localFirmware ("dorren_zuza_3.0.bin", makeImage (512, 1));
         script.chooseFile (file, "Choose The Firmware File");
@@ -674,8 +679,8 @@ TEST_F (UpgradeSteps, Step4DownloadFailureAndTheReEntryGuard)
     EXPECT_EQ (alertsShown (dialogs), juce::StringArray ("Firmware Download|Could not download firmware file"));
     EXPECT_EQ (dialogs.shown().back().style, tarvo::AlertStyle::warning);
     EXPECT_EQ (w.getCurrentStep(), 2) << "the step can be repeated";
-    EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
-    EXPECT_FALSE (tarvo::upgraderFlags.recursionCheck);
+    EXPECT_FALSE (upgrader.flags.protectUiQ);
+    EXPECT_FALSE (upgrader.flags.recursionCheck);
     EXPECT_TRUE (w.getStepButton (3).isEnabled());
 }
 
@@ -721,7 +726,7 @@ TEST_F (UpgradeSteps, Step5ReportsAFailedTransfer)
     EXPECT_EQ (dialogs.shown().back().style, tarvo::AlertStyle::warning);
     EXPECT_EQ (w.getCurrentStep(), -1);
     EXPECT_EQ (w.getHeading(), "Firmware Upgrade");
-    EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
+    EXPECT_FALSE (upgrader.flags.protectUiQ);
 }
 
 TEST_F (UpgradeSteps, ClosingAfterStep2BringsTheDeviceBack)
@@ -741,7 +746,7 @@ TEST_F (UpgradeSteps, ClosingAfterStep2BringsTheDeviceBack)
         w.findParentComponentOfClass<juce::DocumentWindow>()->closeButtonPressed();
     }, "Firmware Upgrade");
 
-    EXPECT_EQ (tarvo::FirmwareUpgrade::runWizardDialogModal (179, nullptr, false, true, false), 0);
+    EXPECT_EQ (upgrader.runWizardDialogModal (179, nullptr, false, true, false), 0);
 
     // The wizard is gone, and the unit heard the reset sequence: the wake message, then
     // the 17-byte reset frame.

@@ -20,16 +20,6 @@ inline const juce::String manager = "Tarvo firmware upgrade manager";
 /** The dialog that ends a successful upgrade, as "title|message". */
 inline const juce::String success = "Firmware Upgrade Success|Your firmware has been upgraded!";
 
-/** Starts a test from the upgrader's flags as the program starts with them, and puts
-    back whatever they were afterwards. */
-struct ScopedUpgraderFlags
-{
-    ScopedUpgraderFlags()  { tarvo::upgraderFlags.reset(); }
-    ~ScopedUpgraderFlags() { tarvo::upgraderFlags = saved; }
-
-    const tarvo::UpgraderFlags saved = tarvo::upgraderFlags;
-};
-
 /** Clicks a button as the user does (the click arrives through the message loop) and
     returns once everything the click started is over. */
 inline void click (juce::Button& button)

@@ -12,7 +12,7 @@ namespace
     class WizardWindow : public ::testing::Test
     {
     protected:
-        ScopedUpgraderFlags flags;
+        tarvo::FirmwareUpgrader upgrader;
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend scopedMidi { midi };
         ScriptedDialogs dialogs;
@@ -26,8 +26,9 @@ namespace
         return nullptr;
     }
 
-    /** Runs the wizard as the editor does, without the hub warning, with a script for the window. */
-    int runWizard (ScriptedDialogs& dialogs, std::function<void (Wizard&)> script, bool online = true, int modalTimeoutMs = 3000)
+    /** Runs the upgrader's wizard as the editor does, without the hub warning, with a script for the window. */
+    int runWizard (tarvo::FirmwareUpgrader& upgrader, ScriptedDialogs& dialogs, std::function<void (Wizard&)> script,
+                   bool online = true, int modalTimeoutMs = 3000)
     {
         dialogs.modalTimeoutMs = modalTimeoutMs;
         dialogs.driveModal ([script] (juce::Component& content)
@@ -36,7 +37,7 @@ namespace
                                 ASSERT_NE (wizard, nullptr);
                                 script (*wizard);
                             });
-        return tarvo::FirmwareUpgrade::runWizardDialogModal (179, nullptr, false, online, false);
+        return upgrader.runWizardDialogModal (179, nullptr, false, online, false);
     }
 }
 
@@ -71,12 +72,12 @@ TEST (WizardTexts, StepButtonsAndDescriptions)
 
 TEST_F (WizardWindow, AFreshWizardOffersOnlyConnect)
 {
-    tarvo::upgraderFlags.bAuto = true;
-    tarvo::upgraderFlags.bSerial = true;
-    tarvo::upgraderFlags.bTest_fwug = tarvo::upgraderFlags.bEsc = true;
-    tarvo::upgraderFlags._num_UpgradeSuccess = 7;
+    upgrader.flags.bAuto = true;
+    upgrader.flags.bSerial = true;
+    upgrader.flags.bTest_fwug = upgrader.flags.bEsc = true;
+    upgrader.flags._num_UpgradeSuccess = 7;
 
-    Wizard wizard (179, true);
+    Wizard wizard (upgrader.flags, 179, true);
 
     EXPECT_EQ (enabledStepButtons (wizard), 1);
     EXPECT_TRUE (wizard.getUpdateDeviceNameButton().isEnabled());
@@ -105,22 +106,68 @@ TEST_F (WizardWindow, AFreshWizardOffersOnlyConnect)
 
     // A new wizard clears test mode, the abort request and the count, and takes any
     // recognised product; auto and serial mode carry over from the last one.
-    EXPECT_FALSE (tarvo::upgraderFlags.bTest_fwug);
-    EXPECT_FALSE (tarvo::upgraderFlags.bEsc);
-    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 0);
-    EXPECT_TRUE (tarvo::upgraderFlags.bForAnyTarvo);
-    EXPECT_TRUE (tarvo::upgraderFlags.bAuto);
-    EXPECT_TRUE (tarvo::upgraderFlags.bSerial);
-    EXPECT_EQ (tarvo::upgraderFlags.g_forTargetDeviceQ, 0);
+    EXPECT_FALSE (upgrader.flags.bTest_fwug);
+    EXPECT_FALSE (upgrader.flags.bEsc);
+    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 0);
+    EXPECT_TRUE (upgrader.flags.bForAnyTarvo);
+    EXPECT_TRUE (upgrader.flags.bAuto);
+    EXPECT_TRUE (upgrader.flags.bSerial);
+    EXPECT_EQ (upgrader.flags.g_forTargetDeviceQ, 0);
 
     // A model of the target-device catalogue switches naming and recognition over.
-    Wizard forTargetDevice (2052, true);
-    EXPECT_EQ (tarvo::upgraderFlags.g_forTargetDeviceQ, 1);
+    Wizard forTargetDevice (upgrader.flags, 2052, true);
+    EXPECT_EQ (upgrader.flags.g_forTargetDeviceQ, 1);
+}
+
+TEST_F (WizardWindow, TwoUpgradersSideBySideKeepTheirFlagsApart)
+{
+    // The editor's upgrader and another one (say vexa-cli's, or a second test's): the
+    // modes set in one's wizard carry over to its next wizard, never to the other's.
+    tarvo::FirmwareUpgrader other;
+
+    {
+        Wizard wizard (upgrader.flags, 179, true);
+        Wizard beside (other.flags, 2052, true);
+
+        press (wizard, juce::KeyPress ('a'));
+        press (wizard, juce::KeyPress ('s'));
+        press (beside, juce::KeyPress ('t'));
+
+        EXPECT_TRUE (upgrader.flags.bAuto);
+        EXPECT_TRUE (upgrader.flags.bSerial);
+        EXPECT_FALSE (upgrader.flags.bTest_fwug);
+        EXPECT_FALSE (other.flags.bAuto);
+        EXPECT_FALSE (other.flags.bSerial);
+        EXPECT_TRUE (other.flags.bTest_fwug);
+
+        // The target-device model of the second wizard switches only its own catalogue.
+        EXPECT_FALSE (upgrader.flags.targetDeviceCatalogue());
+        EXPECT_TRUE (other.flags.targetDeviceCatalogue());
+
+        wizard.SetTitle ({}, false);
+        beside.SetTitle ({}, false);
+        EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade[0/20]");
+        EXPECT_EQ (beside.getWindowTitle(), "Firmware Upgrade.");
+    }
+
+    Wizard next (upgrader.flags, 179, true);
+    Wizard otherNext (other.flags, 179, true);
+
+    EXPECT_TRUE (upgrader.flags.bAuto) << "auto mode carries over to the same upgrader's next wizard";
+    EXPECT_TRUE (upgrader.flags.bSerial);
+    EXPECT_FALSE (other.flags.bAuto) << "auto mode reached the other upgrader";
+    EXPECT_FALSE (other.flags.bSerial);
+    EXPECT_FALSE (other.flags.targetDeviceCatalogue());
+
+    next.SetTitle ({}, false);
+    otherNext.SetTitle ({}, false);
+    EXPECT_EQ (next.getWindowTitle(), "Firmware Upgrade[0/20]");
+    EXPECT_EQ (otherNext.getWindowTitle(), "Firmware Upgrade");
 }
 
 TEST_F (WizardWindow, OfflineTheFourthStepLoadsAFile)
 {
-    Wizard wizard (179, false);
+    Wizard wizard (upgrader.flags, 179, false);
 
     EXPECT_FALSE (wizard.isOnline());
     EXPECT_EQ (wizard.getStepButton (3).getButtonText(), "Load File");
@@ -134,7 +181,7 @@ TEST_F (WizardWindow, OfflineTheFourthStepLoadsAFile)
 
 TEST_F (WizardWindow, ButtonsAndProgressFollowTheStepDone)
 {
-    Wizard wizard (179, true);
+    Wizard wizard (upgrader.flags, 179, true);
 
     struct Case { int step; double progress; int enabled; };
     const Case cases[] = { { 0, 0.2, 2 }, { 2, 0.6, 4 }, { 3, 0.8, 5 }, { 4, 1.0, 5 }, { -1, 0.0, 1 }, { 1, 0.4, 3 }, { -5, 0.0, 1 } };
@@ -160,25 +207,25 @@ TEST_F (WizardWindow, ButtonsAndProgressFollowTheStepDone)
     // enables all five until the caller refreshes them.
     wizard.updateProgress (0);
     wizard.protectUI (true);
-    EXPECT_TRUE (tarvo::upgraderFlags.protectUiQ);
+    EXPECT_TRUE (upgrader.flags.protectUiQ);
     EXPECT_EQ (enabledStepButtons (wizard), 0);
     EXPECT_TRUE (wizard.getUpdateDeviceNameButton().isEnabled());
     wizard.protectUI (false);
-    EXPECT_FALSE (tarvo::upgraderFlags.protectUiQ);
+    EXPECT_FALSE (upgrader.flags.protectUiQ);
     EXPECT_EQ (enabledStepButtons (wizard), 5);
 
     // Only auto mode counts finished upgrades.
     wizard.updateProgress (4);
-    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 0);
-    tarvo::upgraderFlags.bAuto = true;
+    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 0);
+    upgrader.flags.bAuto = true;
     wizard.updateProgress (4);
     wizard.updateProgress (3);
-    EXPECT_EQ (tarvo::upgraderFlags._num_UpgradeSuccess, 1);
+    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 1);
 }
 
 TEST_F (WizardWindow, LayoutOfTheWindow)
 {
-    Wizard wizard (179, true);
+    Wizard wizard (upgrader.flags, 179, true);
     using R = juce::Rectangle<int>;
 
     const auto boundsOf = [&] (const juce::String& labelText)
@@ -221,7 +268,7 @@ TEST_F (WizardWindow, LayoutOfTheWindow)
 
 TEST_F (WizardWindow, RendersToAPicture)
 {
-    Wizard wizard (179, true);
+    Wizard wizard (upgrader.flags, 179, true);
     wizard.updateProgress (1);
     wizard.setHeading ("Installing...");
 
@@ -246,28 +293,28 @@ TEST_F (WizardWindow, RendersToAPicture)
 //==============================================================================
 TEST_F (WizardWindow, HiddenKeys)
 {
-    Wizard wizard (179, true);
+    Wizard wizard (upgrader.flags, 179, true);
 
     // None of the keys is consumed: the dialog still sees them. (Esc, which closes a
     // wizard with nothing running, comes last.)
     EXPECT_FALSE (press (wizard, juce::KeyPress ('s')));
-    EXPECT_TRUE (tarvo::upgraderFlags.bSerial);
-    EXPECT_FALSE (tarvo::upgraderFlags.bEsc) << "serial mode starts without an abort pending";
+    EXPECT_TRUE (upgrader.flags.bSerial);
+    EXPECT_FALSE (upgrader.flags.bEsc) << "serial mode starts without an abort pending";
     wizard.SetTitle ({}, false);
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade[0/20]");
     press (wizard, juce::KeyPress ('S'));
-    EXPECT_FALSE (tarvo::upgraderFlags.bSerial);
+    EXPECT_FALSE (upgrader.flags.bSerial);
 
     press (wizard, juce::KeyPress ('a'));
-    EXPECT_TRUE (tarvo::upgraderFlags.bAuto);
+    EXPECT_TRUE (upgrader.flags.bAuto);
     press (wizard, juce::KeyPress ('A'));
-    EXPECT_FALSE (tarvo::upgraderFlags.bAuto);
+    EXPECT_FALSE (upgrader.flags.bAuto);
 
     press (wizard, juce::KeyPress ('o'));
-    EXPECT_FALSE (tarvo::upgraderFlags.bForAnyTarvo);
+    EXPECT_FALSE (upgrader.flags.bForAnyTarvo);
 
     press (wizard, juce::KeyPress ('t'));
-    EXPECT_TRUE (tarvo::upgraderFlags.bTest_fwug);
+    EXPECT_TRUE (upgrader.flags.bTest_fwug);
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade.");
 
     press (wizard, juce::KeyPress ('m'));
@@ -275,7 +322,7 @@ TEST_F (WizardWindow, HiddenKeys)
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade.. [M]");
 
     press (wizard, juce::KeyPress ('t'));
-    EXPECT_FALSE (tarvo::upgraderFlags.bTest_fwug);
+    EXPECT_FALSE (upgrader.flags.bTest_fwug);
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade");
 
     press (wizard, juce::KeyPress ('m'));
@@ -293,13 +340,13 @@ TEST_F (WizardWindow, HiddenKeys)
 
     press (wizard, juce::KeyPress ('s'));
     EXPECT_FALSE (press (wizard, juce::KeyPress::escapeKey));
-    EXPECT_TRUE (tarvo::upgraderFlags.bEsc);
-    EXPECT_FALSE (tarvo::upgraderFlags.bSerial) << "Esc ends serial mode";
+    EXPECT_TRUE (upgrader.flags.bEsc);
+    EXPECT_FALSE (upgrader.flags.bSerial) << "Esc ends serial mode";
 }
 
 TEST_F (WizardWindow, TitleRules)
 {
-    Wizard wizard (179, true);
+    Wizard wizard (upgrader.flags, 179, true);
 
     struct Case { bool serial, test; int successes; const char* text; const char* title; };
     const Case cases[] =
@@ -314,9 +361,9 @@ TEST_F (WizardWindow, TitleRules)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.title);
-        tarvo::upgraderFlags.bSerial = c.serial;
-        tarvo::upgraderFlags.bTest_fwug = c.test;
-        tarvo::upgraderFlags._num_UpgradeSuccess = c.successes;
+        upgrader.flags.bSerial = c.serial;
+        upgrader.flags.bTest_fwug = c.test;
+        upgrader.flags._num_UpgradeSuccess = c.successes;
         wizard.SetTitle (c.text, false);
         EXPECT_EQ (wizard.getWindowTitle(), c.title);
     }
@@ -326,7 +373,7 @@ TEST_F (WizardWindow, TheDialogShowsTheTitle)
 {
     juce::String titleShown;
 
-    const auto result = runWizard (dialogs, [&] (Wizard& wizard)
+    const auto result = runWizard (upgrader, dialogs, [&] (Wizard& wizard)
     {
         auto* window = wizard.findParentComponentOfClass<juce::DialogWindow>();
         ASSERT_NE (window, nullptr);
@@ -358,9 +405,9 @@ TEST_F (WizardWindow, ClosesAtOnceWhenNothingRuns)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        tarvo::upgraderFlags.bAuto = c.autoMode;
+        upgrader.flags.bAuto = c.autoMode;
 
-        runWizard (dialogs, [&] (Wizard& wizard)
+        runWizard (upgrader, dialogs, [&] (Wizard& wizard)
         {
             c.close (wizard);
             EXPECT_TRUE (wizard.isClosing());
@@ -375,7 +422,7 @@ TEST_F (WizardWindow, ClosesAtOnceWhenNothingRuns)
 TEST_F (WizardWindow, HubWarningComesFirstAndCanBeDeclined)
 {
     dialogs.answer (false);
-    EXPECT_EQ (tarvo::FirmwareUpgrade::runWizardDialogModal (179, nullptr, true, true, false), 0);
+    EXPECT_EQ (upgrader.runWizardDialogModal (179, nullptr, true, true, false), 0);
 
     ASSERT_EQ (dialogs.shown().size(), 1u) << "no wizard after a declined warning";
     const auto& warning = dialogs.shown()[0];
@@ -388,14 +435,14 @@ TEST_F (WizardWindow, HubWarningComesFirstAndCanBeDeclined)
 
     // Confirmed, the wizard opens; closed, the result is 0.
     dialogs.answer (true).driveModal ([] (juce::Component& content) { dynamic_cast<Wizard&> (content).quit(); }, "Firmware Upgrade");
-    EXPECT_EQ (tarvo::FirmwareUpgrade::runWizardDialogModal (179, nullptr, true, true, false), 0);
+    EXPECT_EQ (upgrader.runWizardDialogModal (179, nullptr, true, true, false), 0);
     ASSERT_EQ (dialogs.shown().size(), 3u);
     EXPECT_FALSE (dialogs.shown()[2].leftOpen);
 }
 
 TEST_F (WizardWindow, UpdateDeviceNameShowsTheHelp)
 {
-    Wizard wizard (179, true);
+    Wizard wizard (upgrader.flags, 179, true);
     dialogs.acknowledge();
     click (wizard.getUpdateDeviceNameButton());
 

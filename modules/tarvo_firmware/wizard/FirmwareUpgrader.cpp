@@ -1,7 +1,7 @@
 namespace tarvo
 {
 
-bool FirmwareUpgrade::displayWarningAboutHUBs()
+bool FirmwareUpgrader::displayWarningAboutHUBs()
 {
     // It warns of damage to the device: the warning icon, not the information one.
     return dialogs().askOkCancel (AlertStyle::warning,
@@ -14,14 +14,14 @@ bool FirmwareUpgrade::displayWarningAboutHUBs()
                                   "- Do not touch device during firmware update");
 }
 
-int FirmwareUpgrade::runWizardDialogModal (int productId, juce::Component* parent, bool warnAboutHubs, bool online, bool)
+int FirmwareUpgrader::runWizardDialogModal (int productId, juce::Component* parent, bool warnAboutHubs, bool online, bool)
 {
     if (warnAboutHubs && ! displayWarningAboutHUBs())
         return 0;
 
     ModalDialogOptions options;
     options.title = "Firmware Upgrade";
-    options.content = new FirmwareUpgradeComponent (productId, online);
+    options.content = new FirmwareUpgradeComponent (flags, productId, online);
     options.dialogOwnsContent = true;
     options.centreAround = parent;
     // Esc is the wizard's own key (it ends what the wizard waits for, and closes the
