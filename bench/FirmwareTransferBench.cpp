@@ -40,7 +40,8 @@ namespace
             options.bootLoader.replyDelayMs = 0.0;
             vexa::sim::SimulatedDevice device (midi, options);
 
-            tarvo::FirmwareUpgradeComponent wizard (179, false);
+            tarvo::UpgraderFlags flags;
+            tarvo::FirmwareUpgradeComponent wizard (flags, 179, false);
             tarvo::FirmwareUpgradeComponent::MidiInputHandler handler (wizard);
             handler.start ("Tarvo firmware upgrade 1.3");
             handler.openProgram (file);
