@@ -20,8 +20,8 @@ namespace
     tarvo::UpgraderFlags flagsInModes (bool test, bool automatic)
     {
         tarvo::UpgraderFlags flags;
-        flags.bTest_fwug = test;
-        flags.bAuto = automatic;
+        flags.factoryTestMode = test;
+        flags.autoMode = automatic;
         return flags;
     }
 }

@@ -11,11 +11,11 @@ void UpgraderFlags::startWizard (bool forTargetDevice)
     const auto carried = *this;
     reset();
 
-    bAuto = carried.bAuto;
-    bSerial = carried.bSerial;
-    protectUiQ = carried.protectUiQ;
-    recursionCheck = carried.recursionCheck;
-    bForAnyTarvo = true;
+    autoMode = carried.autoMode;
+    serialMode = carried.serialMode;
+    stepButtonsLocked = carried.stepButtonsLocked;
+    firmwareStepRunning = carried.firmwareStepRunning;
+    anyProduct = true;
     g_forTargetDeviceQ = forTargetDevice ? 1 : 0;
 }
 

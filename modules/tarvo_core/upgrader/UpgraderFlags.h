@@ -17,22 +17,22 @@ struct UpgraderFlags
     static constexpr int serialRunLength = 20;
 
     /** Auto mode: the steps follow one another and the choosers confirm themselves. */
-    bool bAuto = false;
+    bool autoMode = false;
     /** Serial mode: after a success in auto mode the wizard starts again at step 1. */
-    bool bSerial = false;
+    bool serialMode = false;
     /** Test mode: looser port tests and a few extra branches for the factory floor. */
-    bool bTest_fwug = false;
+    bool factoryTestMode = false;
     /** Any-product mode: any recognised product may be upgraded, not only the one asked for. */
-    bool bForAnyTarvo = false;
+    bool anyProduct = false;
     /** The user asked to abort (Esc). */
-    bool bEsc = false;
+    bool abortRequested = false;
     /** The step buttons are locked while a long operation runs. */
-    bool protectUiQ = false;
+    bool stepButtonsLocked = false;
     /** Set while step 4 of a wizard runs: a second click on its button, which the nested
         message loops of the step could deliver, must not start it again. */
-    bool recursionCheck = false;
+    bool firmwareStepRunning = false;
     /** Successful upgrades counted in auto mode. */
-    int _num_UpgradeSuccess = 0;
+    int autoModeSuccesses = 0;
     /** 1 while naming and recognition use the target-device catalogue; set by each wizard. */
     int g_forTargetDeviceQ = 0;
 
@@ -41,7 +41,7 @@ struct UpgraderFlags
 
     /** Whether the upgrade-port test also takes a unit's own "TARVO ... Midi" port: in
         test mode, outside auto mode. */
-    bool acceptsMidiPortForUpgrade() const noexcept { return bTest_fwug && ! bAuto; }
+    bool acceptsMidiPortForUpgrade() const noexcept { return factoryTestMode && ! autoMode; }
 
     /** Back to the flags the program starts with. */
     void reset();

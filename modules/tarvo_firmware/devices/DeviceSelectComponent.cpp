@@ -53,7 +53,7 @@ DeviceSelectComponent::DeviceSelectComponent (const UpgraderFlags& upgraderFlags
     setSize (300, 200);
 
     // Auto mode confirms by itself once the dialog runs.
-    if (target >= 0 && flags.bAuto)
+    if (target >= 0 && flags.autoMode)
         okButton.triggerClick();
 }
 
@@ -102,7 +102,7 @@ void DeviceSelectComponent::buttonClicked (juce::Button* button)
         return;
 
     const auto portName = DeviceHelpers::convFwugMan (comboBox.getText());
-    const auto suitable = filter.isEmpty() ? DeviceHelpers::validDeviceName (portName, true, flags.bTest_fwug)
+    const auto suitable = filter.isEmpty() ? DeviceHelpers::validDeviceName (portName, true, flags.factoryTestMode)
                                            : DeviceHelpers::validDeviceName (portName, false, true, flags.acceptsMidiPortForUpgrade());
 
     if (suitable)

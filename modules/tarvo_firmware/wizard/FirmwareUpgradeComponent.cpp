@@ -24,10 +24,10 @@ namespace
 
 juce::String getWindowName (const UpgraderFlags& flags)
 {
-    if (flags.bSerial)
-        return juce::String::formatted ("Firmware Upgrade[%d/%d]", flags._num_UpgradeSuccess, UpgraderFlags::serialRunLength);
+    if (flags.serialMode)
+        return juce::String::formatted ("Firmware Upgrade[%d/%d]", flags.autoModeSuccesses, UpgraderFlags::serialRunLength);
 
-    return flags.bTest_fwug ? "Firmware Upgrade." : "Firmware Upgrade";
+    return flags.factoryTestMode ? "Firmware Upgrade." : "Firmware Upgrade";
 }
 
 //==============================================================================
@@ -270,8 +270,8 @@ void FirmwareUpgradeComponent::updateProgress (int step)
 
     updateButtonEnablement();
 
-    if (flags.bAuto && step == 4)
-        ++flags._num_UpgradeSuccess;
+    if (flags.autoMode && step == 4)
+        ++flags.autoModeSuccesses;
 }
 
 void FirmwareUpgradeComponent::setPartialProgress2 (int stage, int done, int total)
@@ -294,7 +294,7 @@ int FirmwareUpgradeComponent::getCurrentStep() const
 
 void FirmwareUpgradeComponent::protectUI (bool lock)
 {
-    flags.protectUiQ = lock;
+    flags.stepButtonsLocked = lock;
 
     for (auto& button : stepButtons)
         button.setEnabled (! lock);
@@ -382,35 +382,35 @@ bool FirmwareUpgradeComponent::keyPressed (const juce::KeyPress& key)
         if (! interruptLongOperation() && idle)
             requestClose();
 
-        flags.bEsc = true;
-        flags.bSerial = false;
+        flags.abortRequested = true;
+        flags.serialMode = false;
     }
     else if (isLetterKey (key, 'A'))
     {
-        flags.bAuto = ! flags.bAuto;
+        flags.autoMode = ! flags.autoMode;
     }
     else if (isLetterKey (key, 'M'))
     {
         online = ! online;
-        showTitle (getWindowName (flags) + (flags.bTest_fwug ? "." : "") + (online ? "" : " [M]"));
+        showTitle (getWindowName (flags) + (flags.factoryTestMode ? "." : "") + (online ? "" : " [M]"));
     }
     else if (isLetterKey (key, 'O'))
     {
-        flags.bForAnyTarvo = ! flags.bForAnyTarvo;
+        flags.anyProduct = ! flags.anyProduct;
     }
     else if (isLetterKey (key, 'S'))
     {
-        flags.bSerial = ! flags.bSerial;
-        flags.bEsc = false;
+        flags.serialMode = ! flags.serialMode;
+        flags.abortRequested = false;
     }
     else if (isLetterKey (key, 'T'))
     {
-        flags.bTest_fwug = ! flags.bTest_fwug;
+        flags.factoryTestMode = ! flags.factoryTestMode;
 
-        if (flags.bTest_fwug)
+        if (flags.factoryTestMode)
             product = currentPid;
 
-        showTitle (juce::String ("Firmware Upgrade") + (flags.bTest_fwug ? "." : ""));
+        showTitle (juce::String ("Firmware Upgrade") + (flags.factoryTestMode ? "." : ""));
     }
     else if (key.isKeyCode (juce::KeyPress::F1Key))
     {

@@ -69,7 +69,7 @@ void FirmwareUpgradeComponent::doStep1()
 
     online = onlineAtStart;
     selectedDevice.clear();
-    flags.bEsc = false;
+    flags.abortRequested = false;
     updateProgress (-1);
     protectUI (true);
 
@@ -104,7 +104,7 @@ bool FirmwareUpgradeComponent::waitForAnInput()
 {
     // A device that was just plugged in takes a moment to show up. The title counts the
     // seconds; after the last look the chooser opens anyway and warns by itself.
-    const auto looks = (flags.bAuto ? 4 : 3) * 5;
+    const auto looks = (flags.autoMode ? 4 : 3) * 5;
 
     for (int look = 0; look < looks; ++look)
     {
@@ -112,8 +112,8 @@ bool FirmwareUpgradeComponent::waitForAnInput()
             return false;
 
         // A unit left in its boot loader is there already: nothing to wait for.
-        if (! DeviceHelpers::getIapDeviceNames (false, ! flags.bTest_fwug).isEmpty() || anyUpgradeModeOutput()
-            || flags.bEsc)
+        if (! DeviceHelpers::getIapDeviceNames (false, ! flags.factoryTestMode).isEmpty() || anyUpgradeModeOutput()
+            || flags.abortRequested)
             return true;
 
         wizardPause (1000);
@@ -131,16 +131,16 @@ void FirmwareUpgradeComponent::showStepInfo (const juce::String& text)
 void FirmwareUpgradeComponent::judgeUnrecognisedChoice()
 {
     // The product behind a raw factory board is the one the wizard works for.
-    const auto factoryBoardProduct = flags.bForAnyTarvo ? previousPid : openedPid;
+    const auto factoryBoardProduct = flags.anyProduct ? previousPid : openedPid;
 
     if (! isFwugDevice (selectedDevice))
     {
-        if (flags.bTest_fwug && isFactoryBoardName (selectedDevice))
+        if (flags.factoryTestMode && isFactoryBoardName (selectedDevice))
             goonStep1 (factoryBoardProduct);
         else
             showStepInfo (selectedDevice.quoted() + "\nThis device may be not able to be upgraded by this software.");
     }
-    else if (flags.bTest_fwug)
+    else if (flags.factoryTestMode)
     {
         if (numberForDevice (fwugPortFragment, true) <= 1)
             goonStep1 (factoryBoardProduct);
@@ -172,7 +172,7 @@ void FirmwareUpgradeComponent::judgeStep1Choice()
     // Two units of the same name cannot be told apart by their ports.
     const auto onlyOneOfThem = numberForDevice (selectedDevice, true) <= 1;
 
-    if (flags.bForAnyTarvo)
+    if (flags.anyProduct)
     {
         if (onlyOneOfThem)
             goonStep1 (product);
@@ -194,7 +194,7 @@ void FirmwareUpgradeComponent::judgeStep1Choice()
 
 void FirmwareUpgradeComponent::askToLeaveUpgradeMode()
 {
-    const auto leave = flags.bAuto
+    const auto leave = flags.autoMode
                     || stepDialogs.askYesNo (AlertStyle::information, wizardTitle,
                                              "It looks like some of your units are already in firmware upgrade mode. \n"
                                              " Do you want to let them leave firmware upgrade mode?");
@@ -212,7 +212,7 @@ bool FirmwareUpgradeComponent::resumeUnitInBootLoader()
     // is taken here: exactly one upgrade-mode port and no port of the product in normal
     // operation leave no doubt which unit it is. Step 2 then finds it in upgrade mode
     // already and sends nothing. Test mode takes boot loaders through the chooser.
-    if (flags.bTest_fwug || getNumsOf_Fwug_and_Prod (currentPid, 16, flags.targetDeviceCatalogue()) != 16)
+    if (flags.factoryTestMode || getNumsOf_Fwug_and_Prod (currentPid, 16, flags.targetDeviceCatalogue()) != 16)
         return false;
 
     selectedDevice = fwugManagerDisplayName;
@@ -227,7 +227,7 @@ bool FirmwareUpgradeComponent::goonStep1 (int productId)
     SetTitle (Product::getName (Product (productId), flags.targetDeviceCatalogue()), false);
     updateProgress (0);
 
-    if (flags.bAuto && ! flags.bTest_fwug && ! isClosing())
+    if (flags.autoMode && ! flags.factoryTestMode && ! isClosing())
         doStep2();
 
     return true;
@@ -260,12 +260,12 @@ void FirmwareUpgradeComponent::doStep2()
     {
         updateProgress (1);
 
-        if (flags.bAuto && ! isClosing())
+        if (flags.autoMode && ! isClosing())
             doStep3();
     }
     else
     {
-        updateProgress (flags.bTest_fwug && isFactoryBoardName (selectedDevice) ? 1 : 0);
+        updateProgress (flags.factoryTestMode && isFactoryBoardName (selectedDevice) ? 1 : 0);
     }
 }
 
@@ -286,7 +286,7 @@ bool FirmwareUpgradeComponent::requestUpgradeMode (MidiOutputPort& output)
             if (anyUpgradeModeOutput())
                 return true;
 
-            if (flags.bEsc || isClosing())
+            if (flags.abortRequested || isClosing())
                 return false;
         }
     }
@@ -340,7 +340,7 @@ void FirmwareUpgradeComponent::doStep3()
 
     chooser.reset();
 
-    if (confirmed && flags.bAuto && ! isClosing())
+    if (confirmed && flags.autoMode && ! isClosing())
         doStep4();
 }
 
@@ -389,14 +389,14 @@ void FirmwareUpgradeComponent::doStep4()
 
     // The step's dialogs and downloads run the message loop; a second click must not
     // start the step again inside itself. Auto mode nests its steps on purpose.
-    if (flags.recursionCheck && ! flags.bAuto)
+    if (flags.firmwareStepRunning && ! flags.autoMode)
         return;
 
     updateProgress (2);
     enableConnectAndEnter (false, false);
     transferHandler();
 
-    const UpgradeHelpers::ScopedFlag guard (flags.recursionCheck);
+    const UpgradeHelpers::ScopedFlag guard (flags.firmwareStepRunning);
 
     bool useLocalFile = ! online;
     bool failed = false;
@@ -407,7 +407,7 @@ void FirmwareUpgradeComponent::doStep4()
     if (useLocalFile)
         failed = ! loadLocalFirmware();
 
-    if (flags.bAuto && ! failed && ! flags.bEsc && ! isClosing())
+    if (flags.autoMode && ! failed && ! flags.abortRequested && ! isClosing())
         doStep5();
 }
 
@@ -434,7 +434,7 @@ bool FirmwareUpgradeComponent::selectOnlineFirmware (bool& useLocalFile)
         return false;
     }
 
-    auto chooser = std::make_unique<FirmwareSelectComponent> (firmwares, flags.bAuto);
+    auto chooser = std::make_unique<FirmwareSelectComponent> (firmwares, flags.autoMode);
 
     if (stepDialogs.runChooser (*chooser, "Firmware Version") != 1)
         return false;
@@ -606,7 +606,7 @@ void FirmwareUpgradeComponent::doStep5()
 
     if (result.wasOk())
     {
-        if (! flags.bAuto)
+        if (! flags.autoMode)
             stepDialogs.showMessage (AlertStyle::information, "Firmware Upgrade Success", "Your firmware has been upgraded!");
 
         wizardPause (600);
@@ -632,12 +632,12 @@ void FirmwareUpgradeComponent::doStep5()
     }
 
     // Serial mode upgrades one unit after the other on the factory floor, a run at a time.
-    if (flags.bAuto && flags.bSerial && ! flags.bEsc && ! isClosing())
+    if (flags.autoMode && flags.serialMode && ! flags.abortRequested && ! isClosing())
     {
-        if (flags._num_UpgradeSuccess < UpgraderFlags::serialRunLength)
+        if (flags.autoModeSuccesses < UpgraderFlags::serialRunLength)
             doStep1();
         else
-            flags._num_UpgradeSuccess = 0;
+            flags.autoModeSuccesses = 0;
     }
 }
 

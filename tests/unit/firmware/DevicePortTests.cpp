@@ -16,8 +16,8 @@ namespace
     {
         FlagsWithModes (bool autoMode, bool testMode)
         {
-            flags.bAuto = autoMode;
-            flags.bTest_fwug = testMode;
+            flags.autoMode = autoMode;
+            flags.factoryTestMode = testMode;
         }
 
         tarvo::UpgraderFlags flags;
@@ -226,7 +226,7 @@ TEST (DeviceChooser, StepOneWithAnUpgradeModePortPresentWarnsAndCannotConfirmIt)
     EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getCancelButton().triggerClick(); }), 0);
 
     // In test mode the same choice is accepted.
-    modes.flags.bTest_fwug = true;
+    modes.flags.factoryTestMode = true;
     EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getOkButton().triggerClick(); }), 1);
 }
 
@@ -253,7 +253,7 @@ TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
     out.truncate();
     EXPECT_TRUE (png.writeImageToStream (snapshot, out));
 
-    modes.flags.bAuto = true;
+    modes.flags.autoMode = true;
     DeviceSelectComponent automatic (modes.flags, 179, {});
     EXPECT_EQ (runChooser (dialogs, automatic, {}), 1);
 }

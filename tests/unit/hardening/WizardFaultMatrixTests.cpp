@@ -58,8 +58,8 @@ namespace
             EXPECT_EQ (enabledStepButtons (wizard), 1);
             EXPECT_EQ (wizard.getHeading(), "Firmware Upgrade");
             EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade");
-            EXPECT_FALSE (upgrader.flags.protectUiQ);
-            EXPECT_FALSE (upgrader.flags.recursionCheck);
+            EXPECT_FALSE (upgrader.flags.stepButtonsLocked);
+            EXPECT_FALSE (upgrader.flags.firmwareStepRunning);
             EXPECT_EQ (midi.getNumOpenInputs() + midi.getNumOpenOutputs(), 0) << "a port stayed open";
         }
 

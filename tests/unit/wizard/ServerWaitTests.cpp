@@ -45,8 +45,8 @@ namespace
             EXPECT_TRUE (w.getStepButton (3).isEnabled());
             EXPECT_FALSE (w.getStepButton (4).isEnabled());
             EXPECT_FALSE (w.isWaitingForServer());
-            EXPECT_FALSE (upgrader.flags.protectUiQ);
-            EXPECT_FALSE (upgrader.flags.recursionCheck);
+            EXPECT_FALSE (upgrader.flags.stepButtonsLocked);
+            EXPECT_FALSE (upgrader.flags.firmwareStepRunning);
             EXPECT_EQ (w.getHeading(), "Upgrade Progress");
             EXPECT_TRUE (tarvo::DownloadFiles::ofThisProcess().isEmpty()) << "a download file stayed";
         }

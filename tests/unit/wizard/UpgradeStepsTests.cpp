@@ -61,7 +61,7 @@ namespace
     private:
         void componentEnablementChanged (juce::Component& button) override
         {
-            if (! button.isEnabled() && flags.protectUiQ)
+            if (! button.isEnabled() && flags.stepButtonsLocked)
                 press (wizard, juce::KeyPress::escapeKey);
         }
 
@@ -165,7 +165,7 @@ TEST_F (UpgradeSteps, AutoModeOnlineUpgradesWithoutAQuestion)
                             EXPECT_EQ (w.getHeading(), "Firmware Upgrade");
                             EXPECT_EQ (w.getWindowTitle(), "Firmware Upgrade");
                             EXPECT_EQ (w.getSelectedDeviceName(), "");
-                            EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 1);
+                            EXPECT_EQ (upgrader.flags.autoModeSuccesses, 1);
 
                             w.userTriedToCloseWindow();   // refused in auto mode
                             press (w, juce::KeyPress ('a'));
@@ -253,7 +253,7 @@ TEST_F (UpgradeSteps, ByHandOnlineAnsweringEveryChooser)
     EXPECT_EQ (w.getSelectedDeviceName(), "");
     EXPECT_EQ (w.getUpgradePortName(), "");
     EXPECT_FALSE (w.getTransferHandler()->isOpen());
-    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 0) << "only auto mode counts";
+    EXPECT_EQ (upgrader.flags.autoModeSuccesses, 0) << "only auto mode counts";
 }
 
 TEST_F (UpgradeSteps, OfflineRefusesAFileForAnotherProduct)
@@ -301,7 +301,7 @@ TEST_F (UpgradeSteps, SerialModeStartsOverUntilTwentyUpgrades)
     auto& w = makeWizard (false);
     press (w, juce::KeyPress ('a'));
     press (w, juce::KeyPress ('s'));
-    upgrader.flags._num_UpgradeSuccess = 18;
+    upgrader.flags.autoModeSuccesses = 18;
 
     // Two rounds: the 19th and the 20th upgrade of the run.
     for (int round = 0; round < 2; ++round)
@@ -312,7 +312,7 @@ TEST_F (UpgradeSteps, SerialModeStartsOverUntilTwentyUpgrades)
     EXPECT_EQ (device.getNumUpgradeRequests(), 2);
     EXPECT_EQ (device.getNumResets(), 2);
     EXPECT_TRUE (keptImage (device, image));
-    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 0) << "the run ends at 20 and the count starts again";
+    EXPECT_EQ (upgrader.flags.autoModeSuccesses, 0) << "the run ends at 20 and the count starts again";
     EXPECT_EQ (w.getWindowTitle(), "Firmware Upgrade[20/20]");
     EXPECT_TRUE (alertsShown (dialogs).isEmpty());
 }
@@ -394,8 +394,8 @@ TEST_F (UpgradeSteps, Step1JudgesTheDevicePicked)
 
         ScriptedDialogs script;
         Wizard w (upgrader.flags, 179, true);
-        upgrader.flags.bTest_fwug = c.testMode;
-        upgrader.flags.bForAnyTarvo = c.anyProduct;
+        upgrader.flags.factoryTestMode = c.testMode;
+        upgrader.flags.anyProduct = c.anyProduct;
 
         if (! c.targetFound)
             script.acknowledge();
@@ -450,7 +450,7 @@ TEST_F (UpgradeSteps, Step1OffersToBringUnitsOutOfTheirBootLoader)
 
         ScriptedDialogs script;
         Wizard w (upgrader.flags, 179, true);
-        upgrader.flags.bAuto = c.autoMode;
+        upgrader.flags.autoMode = c.autoMode;
 
         // With a unit in its boot loader the chooser picks nothing by itself.
         script.acknowledge().driveModal (deviceChooser ({}, "DorrenZuza"), chooseDevice);
@@ -460,7 +460,7 @@ TEST_F (UpgradeSteps, Step1OffersToBringUnitsOutOfTheirBootLoader)
             script.acknowledge ("Firmware Upgrade");
 
         click (w.getStepButton (0));
-        upgrader.flags.bAuto = false;
+        upgrader.flags.autoMode = false;
 
         auto alerts = alertsShown (script);
         alerts.removeString (noTarget);
@@ -516,7 +516,7 @@ TEST_F (UpgradeSteps, Step2EscEndsTheWaitForADeviceThatDoesNotReact)
 
         ScriptedDialogs script;
         Wizard w (upgrader.flags, 179, true);
-        upgrader.flags.bTest_fwug = c.testMode;
+        upgrader.flags.factoryTestMode = c.testMode;
         if (c.testMode)
             script.acknowledge();
         script.driveModal (deviceChooser ({}), chooseDevice);
@@ -529,7 +529,7 @@ TEST_F (UpgradeSteps, Step2EscEndsTheWaitForADeviceThatDoesNotReact)
 
         EXPECT_EQ (w.getCurrentStep(), c.stepAfter);
         EXPECT_EQ (enabledStepButtons (w), c.stepAfter + 2);
-        EXPECT_FALSE (upgrader.flags.protectUiQ);
+        EXPECT_FALSE (upgrader.flags.stepButtonsLocked);
 
         // The device heard one burst, the wake message and the request for the Dorren Zave,
         // where a wait that Esc did not cut short sends three.
@@ -679,8 +679,8 @@ TEST_F (UpgradeSteps, Step4DownloadFailureAndTheReEntryGuard)
     EXPECT_EQ (alertsShown (dialogs), juce::StringArray ("Firmware Download|Could not download firmware file"));
     EXPECT_EQ (dialogs.shown().back().style, tarvo::AlertStyle::warning);
     EXPECT_EQ (w.getCurrentStep(), 2) << "the step can be repeated";
-    EXPECT_FALSE (upgrader.flags.protectUiQ);
-    EXPECT_FALSE (upgrader.flags.recursionCheck);
+    EXPECT_FALSE (upgrader.flags.stepButtonsLocked);
+    EXPECT_FALSE (upgrader.flags.firmwareStepRunning);
     EXPECT_TRUE (w.getStepButton (3).isEnabled());
 }
 
@@ -726,7 +726,7 @@ TEST_F (UpgradeSteps, Step5ReportsAFailedTransfer)
     EXPECT_EQ (dialogs.shown().back().style, tarvo::AlertStyle::warning);
     EXPECT_EQ (w.getCurrentStep(), -1);
     EXPECT_EQ (w.getHeading(), "Firmware Upgrade");
-    EXPECT_FALSE (upgrader.flags.protectUiQ);
+    EXPECT_FALSE (upgrader.flags.stepButtonsLocked);
 }
 
 TEST_F (UpgradeSteps, ClosingAfterStep2BringsTheDeviceBack)

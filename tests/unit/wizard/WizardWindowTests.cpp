@@ -72,10 +72,10 @@ TEST (WizardTexts, StepButtonsAndDescriptions)
 
 TEST_F (WizardWindow, AFreshWizardOffersOnlyConnect)
 {
-    upgrader.flags.bAuto = true;
-    upgrader.flags.bSerial = true;
-    upgrader.flags.bTest_fwug = upgrader.flags.bEsc = true;
-    upgrader.flags._num_UpgradeSuccess = 7;
+    upgrader.flags.autoMode = true;
+    upgrader.flags.serialMode = true;
+    upgrader.flags.factoryTestMode = upgrader.flags.abortRequested = true;
+    upgrader.flags.autoModeSuccesses = 7;
 
     Wizard wizard (upgrader.flags, 179, true);
 
@@ -106,12 +106,12 @@ TEST_F (WizardWindow, AFreshWizardOffersOnlyConnect)
 
     // A new wizard clears test mode, the abort request and the count, and takes any
     // recognised product; auto and serial mode carry over from the last one.
-    EXPECT_FALSE (upgrader.flags.bTest_fwug);
-    EXPECT_FALSE (upgrader.flags.bEsc);
-    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 0);
-    EXPECT_TRUE (upgrader.flags.bForAnyTarvo);
-    EXPECT_TRUE (upgrader.flags.bAuto);
-    EXPECT_TRUE (upgrader.flags.bSerial);
+    EXPECT_FALSE (upgrader.flags.factoryTestMode);
+    EXPECT_FALSE (upgrader.flags.abortRequested);
+    EXPECT_EQ (upgrader.flags.autoModeSuccesses, 0);
+    EXPECT_TRUE (upgrader.flags.anyProduct);
+    EXPECT_TRUE (upgrader.flags.autoMode);
+    EXPECT_TRUE (upgrader.flags.serialMode);
     EXPECT_EQ (upgrader.flags.g_forTargetDeviceQ, 0);
 
     // A model of the target-device catalogue switches naming and recognition over.
@@ -133,12 +133,12 @@ TEST_F (WizardWindow, TwoUpgradersSideBySideKeepTheirFlagsApart)
         press (wizard, juce::KeyPress ('s'));
         press (beside, juce::KeyPress ('t'));
 
-        EXPECT_TRUE (upgrader.flags.bAuto);
-        EXPECT_TRUE (upgrader.flags.bSerial);
-        EXPECT_FALSE (upgrader.flags.bTest_fwug);
-        EXPECT_FALSE (other.flags.bAuto);
-        EXPECT_FALSE (other.flags.bSerial);
-        EXPECT_TRUE (other.flags.bTest_fwug);
+        EXPECT_TRUE (upgrader.flags.autoMode);
+        EXPECT_TRUE (upgrader.flags.serialMode);
+        EXPECT_FALSE (upgrader.flags.factoryTestMode);
+        EXPECT_FALSE (other.flags.autoMode);
+        EXPECT_FALSE (other.flags.serialMode);
+        EXPECT_TRUE (other.flags.factoryTestMode);
 
         // The target-device model of the second wizard switches only its own catalogue.
         EXPECT_FALSE (upgrader.flags.targetDeviceCatalogue());
@@ -153,10 +153,10 @@ TEST_F (WizardWindow, TwoUpgradersSideBySideKeepTheirFlagsApart)
     Wizard next (upgrader.flags, 179, true);
     Wizard otherNext (other.flags, 179, true);
 
-    EXPECT_TRUE (upgrader.flags.bAuto) << "auto mode carries over to the same upgrader's next wizard";
-    EXPECT_TRUE (upgrader.flags.bSerial);
-    EXPECT_FALSE (other.flags.bAuto) << "auto mode reached the other upgrader";
-    EXPECT_FALSE (other.flags.bSerial);
+    EXPECT_TRUE (upgrader.flags.autoMode) << "auto mode carries over to the same upgrader's next wizard";
+    EXPECT_TRUE (upgrader.flags.serialMode);
+    EXPECT_FALSE (other.flags.autoMode) << "auto mode reached the other upgrader";
+    EXPECT_FALSE (other.flags.serialMode);
     EXPECT_FALSE (other.flags.targetDeviceCatalogue());
 
     next.SetTitle ({}, false);
@@ -207,20 +207,20 @@ TEST_F (WizardWindow, ButtonsAndProgressFollowTheStepDone)
     // enables all five until the caller refreshes them.
     wizard.updateProgress (0);
     wizard.protectUI (true);
-    EXPECT_TRUE (upgrader.flags.protectUiQ);
+    EXPECT_TRUE (upgrader.flags.stepButtonsLocked);
     EXPECT_EQ (enabledStepButtons (wizard), 0);
     EXPECT_TRUE (wizard.getUpdateDeviceNameButton().isEnabled());
     wizard.protectUI (false);
-    EXPECT_FALSE (upgrader.flags.protectUiQ);
+    EXPECT_FALSE (upgrader.flags.stepButtonsLocked);
     EXPECT_EQ (enabledStepButtons (wizard), 5);
 
     // Only auto mode counts finished upgrades.
     wizard.updateProgress (4);
-    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 0);
-    upgrader.flags.bAuto = true;
+    EXPECT_EQ (upgrader.flags.autoModeSuccesses, 0);
+    upgrader.flags.autoMode = true;
     wizard.updateProgress (4);
     wizard.updateProgress (3);
-    EXPECT_EQ (upgrader.flags._num_UpgradeSuccess, 1);
+    EXPECT_EQ (upgrader.flags.autoModeSuccesses, 1);
 }
 
 TEST_F (WizardWindow, LayoutOfTheWindow)
@@ -298,23 +298,23 @@ TEST_F (WizardWindow, HiddenKeys)
     // None of the keys is consumed: the dialog still sees them. (Esc, which closes a
     // wizard with nothing running, comes last.)
     EXPECT_FALSE (press (wizard, juce::KeyPress ('s')));
-    EXPECT_TRUE (upgrader.flags.bSerial);
-    EXPECT_FALSE (upgrader.flags.bEsc) << "serial mode starts without an abort pending";
+    EXPECT_TRUE (upgrader.flags.serialMode);
+    EXPECT_FALSE (upgrader.flags.abortRequested) << "serial mode starts without an abort pending";
     wizard.SetTitle ({}, false);
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade[0/20]");
     press (wizard, juce::KeyPress ('S'));
-    EXPECT_FALSE (upgrader.flags.bSerial);
+    EXPECT_FALSE (upgrader.flags.serialMode);
 
     press (wizard, juce::KeyPress ('a'));
-    EXPECT_TRUE (upgrader.flags.bAuto);
+    EXPECT_TRUE (upgrader.flags.autoMode);
     press (wizard, juce::KeyPress ('A'));
-    EXPECT_FALSE (upgrader.flags.bAuto);
+    EXPECT_FALSE (upgrader.flags.autoMode);
 
     press (wizard, juce::KeyPress ('o'));
-    EXPECT_FALSE (upgrader.flags.bForAnyTarvo);
+    EXPECT_FALSE (upgrader.flags.anyProduct);
 
     press (wizard, juce::KeyPress ('t'));
-    EXPECT_TRUE (upgrader.flags.bTest_fwug);
+    EXPECT_TRUE (upgrader.flags.factoryTestMode);
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade.");
 
     press (wizard, juce::KeyPress ('m'));
@@ -322,7 +322,7 @@ TEST_F (WizardWindow, HiddenKeys)
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade.. [M]");
 
     press (wizard, juce::KeyPress ('t'));
-    EXPECT_FALSE (upgrader.flags.bTest_fwug);
+    EXPECT_FALSE (upgrader.flags.factoryTestMode);
     EXPECT_EQ (wizard.getWindowTitle(), "Firmware Upgrade");
 
     press (wizard, juce::KeyPress ('m'));
@@ -340,8 +340,8 @@ TEST_F (WizardWindow, HiddenKeys)
 
     press (wizard, juce::KeyPress ('s'));
     EXPECT_FALSE (press (wizard, juce::KeyPress::escapeKey));
-    EXPECT_TRUE (upgrader.flags.bEsc);
-    EXPECT_FALSE (upgrader.flags.bSerial) << "Esc ends serial mode";
+    EXPECT_TRUE (upgrader.flags.abortRequested);
+    EXPECT_FALSE (upgrader.flags.serialMode) << "Esc ends serial mode";
 }
 
 TEST_F (WizardWindow, TitleRules)
@@ -361,9 +361,9 @@ TEST_F (WizardWindow, TitleRules)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.title);
-        upgrader.flags.bSerial = c.serial;
-        upgrader.flags.bTest_fwug = c.test;
-        upgrader.flags._num_UpgradeSuccess = c.successes;
+        upgrader.flags.serialMode = c.serial;
+        upgrader.flags.factoryTestMode = c.test;
+        upgrader.flags.autoModeSuccesses = c.successes;
         wizard.SetTitle (c.text, false);
         EXPECT_EQ (wizard.getWindowTitle(), c.title);
     }
@@ -405,7 +405,7 @@ TEST_F (WizardWindow, ClosesAtOnceWhenNothingRuns)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        upgrader.flags.bAuto = c.autoMode;
+        upgrader.flags.autoMode = c.autoMode;
 
         runWizard (upgrader, dialogs, [&] (Wizard& wizard)
         {
