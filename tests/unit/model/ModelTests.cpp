@@ -118,6 +118,36 @@ TEST (Model, TwoModelsSideBySideShareNothing)
     EXPECT_EQ ((int) first->getCurrentMap().getControlById (5)[Tags::value], before);
     EXPECT_FALSE (second.undo()) << "the undo history is the first model's alone";
     EXPECT_EQ (documentText (second), secondBefore);
+
+    // The working tables too: the first model's edits of both user maps (an MCP message
+    // number, a HUI function) stay out of the second's tables, maps and unsaved state.
+    const auto factory = WorkingTables::factory();
+    EXPECT_TRUE (first->performChange ("Number", [&] { first->editMessageNumber (1, 99); }));
+    first->setCtMode (CtMode (CtMode::usrdefHui));
+    EXPECT_TRUE (first->performChange ("Function", [&] { first->editMessageNumber (1, 76); }));
+    EXPECT_EQ (first->getWorkingTables().userMcpRows[0][2], 99);
+    EXPECT_EQ (first->getWorkingTables().userHuiFunctions[0], 76);
+    EXPECT_TRUE (first->hasUnsavedChanges (CtMode (CtMode::usrdefMcp)));
+    EXPECT_TRUE (second.getWorkingTables() == factory);
+    EXPECT_FALSE (second.hasUnsavedChanges());
+
+    second.setCtMode (CtMode (CtMode::usrdefMcp));
+    second.regenerateCurrentMap (SurfacePage());
+    EXPECT_EQ ((int) second.getCurrentMap().getControlById (1)[Tags::value], Defa::cbBnAttrs0[0][2]);
+
+    // Nor does either undo history reach the other model's tables.
+    EXPECT_TRUE (second.performChange ("Number", [&] { second.editMessageNumber (1, 7); }));
+    EXPECT_TRUE (second.undo());
+    EXPECT_TRUE (second.getWorkingTables() == factory);
+    EXPECT_EQ (first->getWorkingTables().userMcpRows[0][2], 99) << "the second model's undo touched the first's tables";
+    EXPECT_EQ (first->getWorkingTables().userHuiFunctions[0], 76);
+
+    EXPECT_TRUE (first->undo());
+    EXPECT_TRUE (first->undo());
+    EXPECT_TRUE (first->getWorkingTables() == factory);
+    EXPECT_TRUE (second.redo());
+    EXPECT_EQ (second.getWorkingTables().userMcpRows[0][2], 7) << "the first model's undo touched the second's history";
+    EXPECT_EQ (first->getWorkingTables().userMcpRows[0][2], Defa::cbBnAttrs0[0][2]);
 }
 
 //==============================================================================
