@@ -2,7 +2,7 @@
 // label texts of all 87 controls, and saving a map to a file and loading it back.
 #include <benchmark/benchmark.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 #include "ModelSupport.h"
 
 namespace
@@ -10,24 +10,24 @@ namespace
     const char* modeName (int mode)   { return ControlModes::rows[mode].slug; }
 
     /** One control's label from the rule building blocks, as the on-screen control puts it together. */
-    juce::String labelText (int mode, CtRefs refs, const juce::ValueTree& control)
+    juce::String labelText (const WorkingTables& tables, int mode, CtRefs refs, const juce::ValueTree& control)
     {
         const int id = control[Tags::cid];
         const int kind = Defa::kindForCid (id);
         const int value = control[Tags::value];
 
         if (CtMode (mode).isUdHui())
-            return Defa::getName3 (mode, kind, Defa::indexForvalue (mode, kind, Defa::V1V2ToFnIndx (kind, control[Tags::v1], control[Tags::v2], SurfacePage()), SurfacePage()), 11, SurfacePage());
+            return Defa::getName3 (mode, kind, Defa::indexForvalue (tables, mode, kind, Defa::V1V2ToFnIndx (kind, control[Tags::v1], control[Tags::v2], SurfacePage()), SurfacePage()), 11, SurfacePage());
 
         if (CtMode (mode).isHui())
-            return Defa::getName3 (mode, kind, Defa::selForval2 (mode, kind, value, SurfacePage()), 11, SurfacePage());
+            return Defa::getName3 (mode, kind, Defa::selForval2 (tables, mode, kind, value, SurfacePage()), 11, SurfacePage());
 
-        switch (Defa::getMsgType (mode, id))
+        switch (Defa::getMsgType (tables, mode, id))
         {
-            case 9:  return juce::String::fromUTF8 (! CtMode (mode).choosesMessageNumbers() ? Defa::getName (mode, kind, Defa::getMsVal (mode, id))
+            case 9:  return juce::String::fromUTF8 (! CtMode (mode).choosesMessageNumbers() ? Defa::getName (mode, kind, Defa::getMsVal (tables, mode, id))
                                                                            : Defa::getButtonName (refs, value));
             case 11: return juce::String::formatted ("CC%d", value);
-            case 14: return juce::String::formatted ("PB.%d", Defa::getChan (mode, id));
+            case 14: return juce::String::formatted ("PB.%d", Defa::getChan (tables, mode, id));
             default: return {};
         }
     }
@@ -37,27 +37,29 @@ namespace
         const int mode = (int) state.range (0);
         state.SetLabel (modeName (mode));
         vexa::test::FreshModel model;
+        auto& tables = model->getWorkingTables();
         model->setCtMode (CtMode (mode));
         const auto map = model->getCurrentMap();
-        Defa::regenerateMap (map, SurfacePage());
+        Defa::regenerateMap (tables, map, SurfacePage());
 
         for (auto _ : state)
-            Defa::regenerateMap (map, SurfacePage());   // values unchanged: the common case after a mode switch
+            Defa::regenerateMap (tables, map, SurfacePage());   // values unchanged: the common case after a mode switch
     }
 
     void BM_RegenerateEditedMap (benchmark::State& state)
     {
         // Every control's message number changes between two regenerations.
         vexa::test::FreshModel model;
+        auto& tables = model->getWorkingTables();
         model->setCtMode (CtMode (3));
         const auto map = model->getCurrentMap();
 
         for (auto _ : state)
         {
-            for (auto& row : Defa::nd)
+            for (auto& row : tables.userMcpRows)
                 row[2] ^= 1;
 
-            Defa::regenerateMap (map, SurfacePage());
+            Defa::regenerateMap (tables, map, SurfacePage());
         }
     }
 
@@ -66,15 +68,16 @@ namespace
         const int mode = (int) state.range (0);
         state.SetLabel (modeName (mode));
         vexa::test::FreshModel model;
+        auto& tables = model->getWorkingTables();
         model->setCtMode (CtMode (mode));
         model->setCtRefs (CtRefs (CtRefs::steinberg));
         const auto map = model->getCurrentMap();
-        Defa::regenerateMap (map, SurfacePage());
+        Defa::regenerateMap (tables, map, SurfacePage());
         const auto refs = model->getCurrentCtRefs();
 
         for (auto _ : state)
             for (int id = 1; id <= CtMap::numControls; ++id)
-                benchmark::DoNotOptimize (labelText (mode, refs, map.getControlById (id)));
+                benchmark::DoNotOptimize (labelText (tables, mode, refs, map.getControlById (id)));
     }
 
     /** The framework writes through a temporary file and syncs it to the disk, so the wall
@@ -84,10 +87,11 @@ namespace
         const int mode = (int) state.range (0);
         state.SetLabel (modeName (mode));
         vexa::test::FreshModel model;
+        auto& tables = model->getWorkingTables();
         vexa::test::TemporaryFolder folder;
         const auto file = folder.file ("bench.vexa");
         model->setCtMode (CtMode (mode));
-        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
 
         for (auto _ : state)
         {

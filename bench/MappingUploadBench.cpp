@@ -18,7 +18,8 @@ namespace
     void BM_MappingUpload (benchmark::State& state)
     {
         vexa::test::FreshModel model;
-        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+        auto& tables = model->getWorkingTables();
+        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
 
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend useVirtualPorts (midi);
@@ -81,7 +82,8 @@ namespace
     void BM_UploadStreamUnpaced (benchmark::State& state)
     {
         vexa::test::FreshModel model;
-        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+        auto& tables = model->getWorkingTables();
+        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
 
         tarvo::VirtualMidiBackend midi;
         vexa::sim::SimulatedMappingDecoder decoder;
@@ -90,7 +92,7 @@ namespace
         auto output = midi.openOutput (juce::String ("DorrenZuza"));
 
         for (auto _ : state)
-            MappingStream::write (*output, model->getCurrentMap(), {});
+            MappingStream::write (*output, model->getWorkingTables(), model->getCurrentMap(), {});
 
         output = nullptr;
         vexa::sim::SimulatedMappingDecoder::detachFrom (device);

@@ -15,10 +15,11 @@ namespace
     {
         const int mode = (int) state.range (0);
         vexa::test::FreshModel model;
+        auto& tables = model->getWorkingTables();
         model->setCtMode (CtMode (mode));
         model->setCtRefs (CtRefs (CtRefs::steinberg));
-        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
-        MessageReader reader (model->getCurrentMap());
+        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
+        MessageReader reader (model->getWorkingTables(), model->getCurrentMap());
 
         // A button's press as the device sends it in each protocol: Mackie a note, HUI
         // the port after its zone.

@@ -101,10 +101,10 @@ namespace
         }
     }
 
-    void addFunctions (MapComboBox& box, CtMode m, int id, SurfacePage page)
+    void addFunctions (MapComboBox& box, const WorkingTables& tables, CtMode m, int id, SurfacePage page)
     {
         const int k = Defa::kindForCid (id);
-        const int t = Defa::getMsgType (m, id);
+        const int t = Defa::getMsgType (tables, m, id);
         const int count = Defa::nSelsInFunc2 (m, k, page);
 
         for (int i = 0; i < count; ++i)
@@ -112,7 +112,7 @@ namespace
             const auto name = Defa::getName3 (m, k, i, t, page);
             addNext (box, m.isHui() ? juce::String::formatted ("%d) ", i) + name
                                     : juce::String::formatted ("%-2d", i) + ") " + name);
-            box.getValues().add (Defa::getValue2 (m, k, i));
+            box.getValues().add (Defa::getValue2 (tables, m, k, i));
         }
     }
 
@@ -222,7 +222,7 @@ void ContentComponent::fillChoices (MapComboBox& box, int id)
     }
     else if (&box == &funcBox)
     {
-        addFunctions (box, m, id, panelState.page);
+        addFunctions (box, model.getWorkingTables(), m, id, panelState.page);
     }
     else if (&box == &triggerModeBox)
     {
@@ -259,7 +259,7 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
     if (&box == &typeBox)
     {
         if (m.isMack())
-            return Defa::selForMsgType (Defa::getMsgType (m, id));
+            return Defa::selForMsgType (Defa::getMsgType (model.getWorkingTables(), m, id));
 
         return userHui ? positionOfFirstByte (k, control.getV1(), page) : -1;
     }
@@ -267,7 +267,7 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
     if (&box == &chanBox)
     {
         if (m.isMack())
-            return Defa::getChan (m, id) - 1;
+            return Defa::getChan (model.getWorkingTables(), m, id) - 1;
 
         return userHui ? positionOfSecondByte (k, control.getV2(), page) : -1;
     }
@@ -277,9 +277,9 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
         if (userHui)
             return Defa::V1V2ToFnIndx (k, control.getV1(), control.getV2(), page);
         else if (m.isHui())   // the fixed HUI map: its value is the function
-            return Defa::selForval2 (m, k, control.getIntValue(), page);
+            return Defa::selForval2 (model.getWorkingTables(), m, k, control.getIntValue(), page);
         else
-            return Defa::getMsVal (m, id);
+            return Defa::getMsVal (model.getWorkingTables(), m, id);
     }
 
     if (&box == &triggerModeBox)

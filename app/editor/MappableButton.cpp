@@ -101,7 +101,7 @@ void MappableButton::updateText()
 
 juce::String MappableButton::getLabelText()
 {
-    return ControlLabels::labelOf (model.getCurrentCtMode(), model.getCurrentCtRefs(), kind, controlId,
+    return ControlLabels::labelOf (model.getWorkingTables(), model.getCurrentCtMode(), model.getCurrentCtRefs(), kind, controlId,
                                    getIntValue(), getV1(), getV2(), page);
 }
 

@@ -22,7 +22,7 @@ namespace
 
     /** A control's label and message, read as the selectors read them with the control
         selected on the page where the surface shows it. */
-    MappingSheet::Cell cellOfControl (CtMode mode, CtRefs refs, const CtMap& map, int id)
+    MappingSheet::Cell cellOfControl (const WorkingTables& tables, CtMode mode, CtRefs refs, const CtMap& map, int id)
     {
         const auto page = SurfacePage().showing (id);
         const auto node = map.getControlById (id);
@@ -30,25 +30,25 @@ namespace
 
         MappingSheet::Cell cell;
         cell.controlId = id;
-        cell.label = ControlLabels::labelOf (mode, refs, kind, node, page);
+        cell.label = ControlLabels::labelOf (tables, mode, refs, kind, node, page);
 
         if (mode.isHui())
         {
             const int first = node.getProperty (Tags::v1), second = node.getProperty (Tags::v2);
             const int choice = mode.isUdHui() ? Defa::V1V2ToFnIndx (kind, first, second, page)
-                                              : Defa::selForval2 (mode, kind, (int) node.getProperty (Tags::value), page);
-            const auto function = choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (mode, id), page).trim() : juce::String();
+                                              : Defa::selForval2 (tables, mode, kind, (int) node.getProperty (Tags::value), page);
+            const auto function = choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (tables, mode, id), page).trim() : juce::String();
 
             cell.message = sheetHexByte (first) + dot + sheetHexByte (second);
             cell.function = function != cell.label.trim() ? function : juce::String();
             return cell;
         }
 
-        const int type = Defa::getMsgType (mode, id);
+        const int type = Defa::getMsgType (tables, mode, id);
         const int selection = Defa::selForMsgType (type);
-        const int number = Defa::getMsVal (mode, id);
+        const int number = Defa::getMsVal (tables, mode, id);
 
-        cell.message = juce::String (Defa::msgTypes[(size_t) selection].data()) + dot + "ch " + juce::String (Defa::getChan (mode, id));
+        cell.message = juce::String (Defa::msgTypes[(size_t) selection].data()) + dot + "ch " + juce::String (Defa::getChan (tables, mode, id));
 
         // Notes and controllers have numbers (a pitch bend has none); a name of dashes names nothing.
         if (selection <= 1)
@@ -87,7 +87,7 @@ MappingSheet MappingSheet::ofCurrentMap (Stavik& model, const juce::String& mapN
     sheet.mode = model.getCurrentCtMode();
     sheet.refs = model.getCurrentCtRefs();
 
-    const auto cellOf = [&] (int id) { return cellOfControl (sheet.mode, sheet.refs, map, id); };
+    const auto cellOf = [&] (int id) { return cellOfControl (model.getWorkingTables(), sheet.mode, sheet.refs, map, id); };
 
     for (int layer = 0; layer < SurfaceSlots::numLayers; ++layer)
         for (int p = 0; p < SurfaceSlots::channelsPerLayer; ++p)

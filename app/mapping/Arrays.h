@@ -15,8 +15,11 @@
 // outside a table a number reads as 0 and a name as the empty text, so a stray index
 // never reads or writes past a table.
 //
-// The working tables are process-wide and touched only on the message thread.
+// The working tables (WorkingTables.h) are a value the model owns; the rules here that
+// read them are handed them and change nothing.
 //==============================================================================
+
+struct WorkingTables;
 
 namespace Defa
 {
@@ -49,23 +52,10 @@ namespace Defa
 
     /** The factory rows. */
     extern const AttrTable cbBnAttrs0;
-    /** Working rows of Mackie, Logic Pro and User Define MCP. */
-    extern AttrTable cb, lg, nd;
-    /** The working table of a mode's attribute rows, by mode id (see ControlModes::Row::attributeRows). */
-    extern const std::array<AttrTable*, ControlModes::count> arrForMoid;
 
-    /** The working table behind a column of ControlModes; null for none. */
-    AttrTable* workingTable (ControlModes::WorkingRows rows) noexcept;
-    /** The working table that arrForMoid gives for a mode; null for a mode id outside the table. */
-    AttrTable* tableForMode (int mode) noexcept;
-    /** The working table whose message numbers a mode reads and the user's edits change;
-        null for a mode whose mapping nobody changes, or an unknown mode. */
-    AttrTable* editedTableForMode (int mode) noexcept;
     /** The row of a control id in a table; null for an id outside the table's rows. */
     AttrRow* rowOf (AttrTable& table, int id) noexcept;
-    /** The row of a control id in the mode's arrForMoid table; an all-zero row for an
-        unknown mode or an id outside the table. */
-    const AttrRow& workingRow (int mode, int id) noexcept;
+    const AttrRow* rowOf (const AttrTable& table, int id) noexcept;
 
     //==============================================================================
     // HUI functions: a name (at most 18 characters) and a pair of bytes, stored as a
@@ -90,12 +80,7 @@ namespace Defa
     /** Pro Tools factory "value" of each control. */
     extern const std::array<unsigned char, 96> protoolsButtonDefaults;
 
-    /** User Define HUI: the HUI function of each control and the button pairs they give. */
-    extern std::array<int, CtMap::numControls> HuiBtnMappIndex;
-    extern std::array<FnPair, 88> HuiBnPairs;
-    extern std::array<FnPair, 8>  HuiKnPairs;
-    extern std::array<FnPair, 17> HuiFdknPairs;
-    extern std::array<FnPair, 12> HuiJogPairs;
+    /** The factory function of each knob, fader and jog pair of User Define HUI. */
     extern const std::array<int, 8>  HuiKnoMappIndex;
     extern const std::array<int, 12> HuiFadMappIndex;
     extern const std::array<int, 5>  HuiJogMappIndex;
@@ -139,11 +124,6 @@ namespace Defa
         the list a pair of bytes is looked up in. */
     const HuiFunctionList& huiPairListOf (int kind, bool zoomDirectionActive) noexcept;
 
-    /** Restores cb, lg and nd from the factory rows; Logic Pro then names controls 4, 6 and 7 differently. */
-    void restoreMcpTables() noexcept;
-    /** Restores the User Define HUI working tables from the factory functions. */
-    void restoreHuiTables() noexcept;
-
     //==============================================================================
     // Selection values of the Mackie-protocol knobs and fader.
 
@@ -151,28 +131,30 @@ namespace Defa
     extern const std::array<int, 16> abletonLiveFaderValues;
 
     //==============================================================================
-    // Factory values of a control in a mode (mode ids 0..4, kind ids 0..3, control ids 1..87).
+    // Factory values of a control in a mode (mode ids 0..4, kind ids 0..3, control ids 1..87),
+    // read from the working tables given.
 
-    /** Data 1 of a row of the mode's edited table (editedTableForMode), nd for a mode without one. */
-    int getButtonValue2 (int mode, int row) noexcept;
+    /** Data 1 of a row of the mode's edited table (WorkingTables::editedTableForMode),
+        userMcpRows for a mode without one. */
+    int getButtonValue2 (const WorkingTables& tables, int mode, int row) noexcept;
     int getButtonValue (int mode, int i) noexcept;
     int getKnobValue (int mode, int i) noexcept;
     int getFaderValue (int mode, int i) noexcept;
     /** Value of selection i of a kind in a Mackie-protocol mode. */
-    int getValue (int mode, int kind, int i) noexcept;
+    int getValue (const WorkingTables& tables, int mode, int kind, int i) noexcept;
     /** 11 in the HUI modes, else the type byte of the control's working row. */
-    int getMsgType (int mode, int id) noexcept;
+    int getMsgType (const WorkingTables& tables, int mode, int id) noexcept;
     /** Channel (1 to 16) of the control's working row, in every mode. */
-    int getChan (int mode, int id) noexcept;
+    int getChan (const WorkingTables& tables, int mode, int id) noexcept;
     /** Slug of a type byte: 9 "note", 11 "cc", 14 "pitch", 0 "null", else empty. */
     juce::String getMstyStr (int type);
     /** Type byte of a CtType id (0 to 3); 0 for any other number. */
     int getMstyForSel (int sel) noexcept;
     /** "value1" (which 1) or "value2" (which 2) of a control in a mode. */
-    int factoryV1V2 (int mode, int id, int which) noexcept;
+    int factoryV1V2 (const WorkingTables& tables, int mode, int id, int which) noexcept;
     /** "value" of a control in a mode, as the surface shows it on the page: in User
         Define HUI a jog half's function counts only while a zoom/direction button is active. */
-    int factoryValue (int mode, int id, SurfacePage page) noexcept;
+    int factoryValue (const WorkingTables& tables, int mode, int id, SurfacePage page) noexcept;
 
     /** Index of the function with the pair in the list of the kind (0 and 2 buttons, 1
         knobs comparing the second byte only, else faders); -1 when none matches. */
@@ -210,11 +192,11 @@ namespace Defa
 {
     //==============================================================================
     /** Rewrites "value1", "value2", "value", "type" and "chan" of every control of the
-        map, by position, from the factory functions and working tables of the map's
-        mode. The working tables hold the user's edits of the Mackie-protocol modes, so
-        this brings the map in line with them. Controls the map lacks are skipped. The
-        page is the one the map's controls are shown on (factoryValue). */
-    void regenerateMap (const CtMap& map, SurfacePage page);
+        map, by position, from the factory functions and the given working tables of the
+        map's mode. The working tables hold the user's edits, so this brings the map in
+        line with them. Controls the map lacks are skipped. The page is the one the map's
+        controls are shown on (factoryValue). */
+    void regenerateMap (const WorkingTables& tables, const CtMap& map, SurfacePage page);
 }
 
 namespace Defa
@@ -241,12 +223,12 @@ namespace Defa
     int nSelsInFunc2 (int mode, int kind, SurfacePage page) noexcept;
     /** Stored value of choice i: i, except for the Mackie-protocol knobs, jog entries and
         fader, whose choice i stands for data 1 of working row i. */
-    int getValue2 (int mode, int kind, int i) noexcept;
+    int getValue2 (const WorkingTables& tables, int mode, int kind, int i) noexcept;
     /** The first choice whose value is the value; -1 when none is. */
-    int selForval2 (int mode, int kind, int value, SurfacePage page) noexcept;
-    int indexForvalue (int mode, int kind, int value, SurfacePage page) noexcept;
+    int selForval2 (const WorkingTables& tables, int mode, int kind, int value, SurfacePage page) noexcept;
+    int indexForvalue (const WorkingTables& tables, int mode, int kind, int value, SurfacePage page) noexcept;
     /** Message number of the control's working row in the mode; 0 for an unknown mode. */
-    int getMsVal (int mode, int id) noexcept;
+    int getMsVal (const WorkingTables& tables, int mode, int id) noexcept;
 
     /** Text of choice i of a kind in a mode; type is the control's message type byte,
         which picks the name table in the Mackie-protocol modes. */

@@ -1,5 +1,5 @@
 #include "mapping/ControlLabels.h"
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 
 namespace
 {
@@ -9,8 +9,8 @@ namespace
     }
 }
 
-juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, int controlId, int value, int value1, int value2,
-                                     SurfacePage page)
+juce::String ControlLabels::labelOf (const WorkingTables& tables, CtMode mode, CtRefs refs, CtKind kind, int controlId,
+                                     int value, int value1, int value2, SurfacePage page)
 {
     const int m = mode;
     const int k = kind;
@@ -19,37 +19,38 @@ juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, int 
     {
         // The function whose pair the control holds.
         const int function = Defa::V1V2ToFnIndx (k, value1, value2, page);
-        return Defa::getName3 (m, k, Defa::indexForvalue (m, k, function, page), 11, page);
+        return Defa::getName3 (m, k, Defa::indexForvalue (tables, m, k, function, page), 11, page);
     }
 
     if (mode.isHui())   // the fixed HUI map: its value is the function
-        return Defa::getName3 (m, k, Defa::selForval2 (m, k, value, page), 11, page);
+        return Defa::getName3 (m, k, Defa::selForval2 (tables, m, k, value, page), 11, page);
 
-    switch (Defa::getMsgType (m, controlId))
+    switch (Defa::getMsgType (tables, m, controlId))
     {
         case 9:
             if (! mode.choosesMessageNumbers())   // the mode names its notes itself
-                return fromTable (Defa::getName (m, k, Defa::getMsVal (m, controlId)));
+                return fromTable (Defa::getName (m, k, Defa::getMsVal (tables, m, controlId)));
 
             return fromTable (Defa::getButtonName (refs, value));
 
         case 11:  return juce::String::formatted ("CC%d", value);
-        case 14:  return juce::String::formatted ("PB.%d", Defa::getChan (m, controlId));
+        case 14:  return juce::String::formatted ("PB.%d", Defa::getChan (tables, m, controlId));
         default:  return {};
     }
 }
 
-juce::String ControlLabels::labelOf (CtMode mode, CtRefs refs, CtKind kind, const juce::ValueTree& node, SurfacePage page)
+juce::String ControlLabels::labelOf (const WorkingTables& tables, CtMode mode, CtRefs refs, CtKind kind,
+                                     const juce::ValueTree& node, SurfacePage page)
 {
     // As the on-screen control reads its bound values: a missing property is 0.
     const auto read = [&node] (const juce::Identifier& property) { return (int) node.getProperty (property); };
 
-    return labelOf (mode, refs, kind, read (Tags::cid), read (Tags::value), read (Tags::v1), read (Tags::v2), page);
+    return labelOf (tables, mode, refs, kind, read (Tags::cid), read (Tags::value), read (Tags::v1), read (Tags::v2), page);
 }
 
 //==============================================================================
-juce::String ControlLabels::labelOnItsPage (CtMode mode, CtRefs refs, const juce::ValueTree& node)
+juce::String ControlLabels::labelOnItsPage (const WorkingTables& tables, CtMode mode, CtRefs refs, const juce::ValueTree& node)
 {
     const int id = node.getProperty (Tags::cid);
-    return labelOf (mode, refs, CtKind (Defa::kindForCid (id)), node, SurfacePage().showing (id));
+    return labelOf (tables, mode, refs, CtKind (Defa::kindForCid (id)), node, SurfacePage().showing (id));
 }

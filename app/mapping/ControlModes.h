@@ -18,7 +18,7 @@ namespace ControlModes
         of its flags byte. */
     enum Protocol { mcp = 0, hui = 1 };
 
-    /** The working attribute tables of the Mackie-protocol family (Defa::cb, lg and nd). */
+    /** The working attribute tables of the Mackie-protocol family (WorkingTables::mackieRows, logicProRows and userMcpRows). */
     enum class WorkingRows { none, mackie, logic, userMcp };
 
     /** The table that names the notes of a mode whose names are fixed. */

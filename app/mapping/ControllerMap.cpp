@@ -1,5 +1,5 @@
 #include "mapping/ControllerMap.h"
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 
 namespace
 {
@@ -21,7 +21,6 @@ namespace
 CtMap::CtMap() : state (Tags::map)
 {
     addMissingProperties();
-    setDefaValues();
 }
 
 CtMap::CtMap (CtMode mode) : state (Tags::map)
@@ -30,7 +29,6 @@ CtMap::CtMap (CtMode mode) : state (Tags::map)
     state.setProperty (Tags::name, mode.getName(), nullptr);
     state.setProperty (Tags::ptcl, mode.getProtocol(), nullptr);
     addMissingProperties();
-    setDefaValues();
 }
 
 CtMap::CtMap (const juce::ValueTree& node) : state (node) {}
@@ -78,9 +76,9 @@ void CtMap::getControls (juce::Array<juce::ValueTree>& buttons,
     faders.sort (sorter);
 }
 
-void CtMap::reset()
+void CtMap::reset (WorkingTables& tables) const
 {
-    setDefaValues();
+    setDefaValues (tables);
 }
 
 void CtMap::addMissingProperties()
@@ -97,16 +95,9 @@ void CtMap::addMissingProperties()
         controls.addChild (newControl (i + 1), i, nullptr);
 }
 
-void CtMap::setDefaValues()
+void CtMap::setDefaValues (WorkingTables& tables) const
 {
-    // The working tables belong to a protocol family, not to one map: building or
-    // resetting any MCP map restores all three MCP tables at once.
-    const auto mode = getCtMode();
-
-    if (mode.isMack())
-        Defa::restoreMcpTables();
-    else if (mode.isUsdf())
-        Defa::restoreHuiTables();
+    tables.restoreFamilyOf (getCtMode());
 }
 
 //==============================================================================

@@ -214,6 +214,8 @@ namespace Tags
 }
 
 //==============================================================================
+struct WorkingTables;
+
 /** A handle on one map node of the mapping document. Copies share the node: a change
     made through one copy is seen by all of them and by the document.
 
@@ -225,7 +227,8 @@ class CtMap
 public:
     /** A new map without a mode, which reads as a Mackie map. */
     CtMap();
-    /** A new map of the mode with its 87 controls; restores the working tables of its protocol family. */
+    /** A new map of the mode with its 87 controls, their values not yet regenerated from
+        any working tables (Defa::regenerateMap). */
     explicit CtMap (CtMode mode);
     /** Wraps the node as it is; adds and checks nothing. */
     explicit CtMap (const juce::ValueTree& node);
@@ -253,13 +256,14 @@ public:
                       juce::Array<juce::ValueTree>& others,
                       juce::Array<juce::ValueTree>& faders) const;
 
-    /** Restores the factory working tables of the map's protocol family; the tree is not touched. */
-    void reset();
+    /** Restores the factory working tables of the map's protocol family in the tables
+        given; the tree is not touched. */
+    void reset (WorkingTables& tables) const;
     /** Sets the map's own properties from its mode and rebuilds its 87 controls from scratch. */
     void addMissingProperties();
-    /** Restores the working tables: all three Mackie-protocol tables for an MCP map, the
-        User Define HUI tables for that map, nothing for Pro Tools. */
-    void setDefaValues();
+    /** Restores the given working tables: all three Mackie-protocol tables for an MCP map,
+        the User Define HUI tables for that map, nothing for Pro Tools. */
+    void setDefaValues (WorkingTables& tables) const;
 
 private:
     juce::ValueTree state;

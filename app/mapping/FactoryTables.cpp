@@ -4,7 +4,7 @@
 // that follow a rule (the eight channel strips, the numbered pan and volume functions)
 // are generated rather than typed out, so a slip cannot hide in a repeated row.
 
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 
 namespace Defa
 {
@@ -192,37 +192,10 @@ namespace
 
         return values;
     }
-
-    constexpr AttrRow zeroRow {};
-
-    constexpr AttrTable* tableOf (ControlModes::WorkingRows rows) noexcept
-    {
-        switch (rows)
-        {
-            case ControlModes::WorkingRows::mackie:  return &cb;
-            case ControlModes::WorkingRows::logic:   return &lg;
-            case ControlModes::WorkingRows::userMcp: return &nd;
-            case ControlModes::WorkingRows::none:    break;
-        }
-
-        return nullptr;
-    }
-
-    constexpr std::array<AttrTable*, ControlModes::count> makeAttributeTables() noexcept
-    {
-        std::array<AttrTable*, ControlModes::count> tables {};
-
-        for (const auto& mode : ControlModes::rows)
-            tables[(std::size_t) mode.id] = tableOf (mode.attributeRows);
-
-        return tables;
-    }
 }
 
 //==============================================================================
 constexpr AttrTable cbBnAttrs0 = makeFactoryRows();
-AttrTable cb {}, lg {}, nd {};
-constexpr std::array<AttrTable*, ControlModes::count> arrForMoid = makeAttributeTables();
 constexpr std::array<HuiFnName, 115> HuiBtnFuncs0  = huiButtons.names;
 constexpr std::array<FnPair, 115>    HuiBnVaPairs0 = huiButtons.pairs;
 constexpr std::array<HuiFnName, 8>   HuiKnFuncs0   = huiKnobs.names;
@@ -247,11 +220,6 @@ constexpr std::array<int, 88> HuiBtnMappIndex0 = {
 
 constexpr std::array<unsigned char, 96> protoolsButtonDefaults = makeProtoolsDefaults (HuiBtnMappIndex0);
 
-std::array<int, CtMap::numControls> HuiBtnMappIndex {};
-std::array<FnPair, 88> HuiBnPairs {};
-std::array<FnPair, 8>  HuiKnPairs {};
-std::array<FnPair, 17> HuiFdknPairs {};
-std::array<FnPair, 12> HuiJogPairs {};
 constexpr std::array<int, 8>  HuiKnoMappIndex = { 0, 1, 2, 3, 4, 5, 6, 7 };
 constexpr std::array<int, 12> HuiFadMappIndex = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0 };
 constexpr std::array<int, 5>  HuiJogMappIndex = { 0, 0, 0, 0, 0 };
@@ -260,77 +228,22 @@ constexpr std::array<int, 8>  abletonLiveKnobValues  = { 16, 17, 18, 19, 20, 21,
 constexpr std::array<int, 16> abletonLiveFaderValues = { 0, 0, 0, 0, 0, 0, 0, 0, 16, 17, 18, 19, 20, 21, 22, 23 };
 
 //==============================================================================
-AttrTable* workingTable (ControlModes::WorkingRows rows) noexcept
-{
-    return tableOf (rows);
-}
-
-AttrTable* tableForMode (int mode) noexcept
-{
-    return juce::isPositiveAndBelow (mode, (int) arrForMoid.size()) ? arrForMoid[(std::size_t) mode] : nullptr;
-}
-
-AttrTable* editedTableForMode (int mode) noexcept
-{
-    const auto* row = ControlModes::find (mode);
-    return row != nullptr ? tableOf (row->numberRows) : nullptr;
-}
-
 AttrRow* rowOf (AttrTable& table, int id) noexcept
 {
     const int row = ControlIds::rowOf (id);
     return juce::isPositiveAndBelow (row, (int) table.size()) ? &table[(std::size_t) row] : nullptr;
 }
 
-const AttrRow& workingRow (int mode, int id) noexcept
+const AttrRow* rowOf (const AttrTable& table, int id) noexcept
 {
-    if (auto* table = tableForMode (mode))
-        if (auto* row = rowOf (*table, id))
-            return *row;
-
-    return zeroRow;
-}
-
-void restoreMcpTables() noexcept
-{
-    nd = cbBnAttrs0;
-    lg = cbBnAttrs0;
-    cb = cbBnAttrs0;
-
-    // Logic Pro names its automation keys Touch, Latch and Trim on controls 4, 6 and 7.
-    lg[3][2] = 77;
-    lg[5][2] = 78;
-    lg[6][2] = 76;
-}
-
-void restoreHuiTables() noexcept
-{
-    for (std::size_t k = 0; k < HuiBtnMappIndex.size(); ++k)
-    {
-        HuiBtnMappIndex[k] = HuiBtnMappIndex0[k];
-        HuiBnPairs[k] = pairAt (HuiBnVaPairs0, HuiBtnMappIndex[k]);
-    }
-
-    // The spare last pair belongs to no control; it goes back to its start value too, so
-    // that a restore leaves nothing of earlier edits behind.
-    for (std::size_t k = HuiBtnMappIndex.size(); k < HuiBnPairs.size(); ++k)
-        HuiBnPairs[k] = {};
-
-    for (std::size_t l = 0; l < 9; ++l)
-        HuiFdknPairs[l] = pairAt (HuiFdknVaPairs0, HuiFadMappIndex[l]);
-
-    for (std::size_t m = 0; m < 8; ++m)
-        HuiKnPairs[m] = pairAt (HuiKnVaPairs0, HuiKnoMappIndex[m]);
-
-    for (std::size_t n = 0; n < 2; ++n)
-        HuiJogPairs[n] = pairAt (HuiJogVaPairs0, HuiJogMappIndex[n]);
+    return rowOf (const_cast<AttrTable&> (table), id);
 }
 
 //==============================================================================
-int getButtonValue2 (int mode, int row) noexcept
+int getButtonValue2 (const WorkingTables& tables, int mode, int row) noexcept
 {
-    auto* edited = editedTableForMode (mode);
-    const auto& table = edited != nullptr ? *edited : nd;
+    const auto* edited = tables.editedTableForMode (mode);
+    const auto& table = edited != nullptr ? *edited : tables.userMcpRows;
     return juce::isPositiveAndBelow (row, (int) table.size()) ? table[(std::size_t) row][2] : 0;
 }
 
@@ -338,26 +251,26 @@ int getButtonValue (int, int i) noexcept   { return i; }
 int getKnobValue (int, int i) noexcept     { return entryOr0 (abletonLiveKnobValues, i); }
 int getFaderValue (int, int i) noexcept    { return entryOr0 (abletonLiveFaderValues, i); }
 
-int getValue (int mode, int kind, int i) noexcept
+int getValue (const WorkingTables& tables, int mode, int kind, int i) noexcept
 {
     switch (kind)
     {
         case CtKind::button:   return getButtonValue (mode, i);
         case CtKind::knob:     return getKnobValue (mode, i);
-        case CtKind::jogWheel: return getButtonValue2 (mode, i);
+        case CtKind::jogWheel: return getButtonValue2 (tables, mode, i);
         case CtKind::fader:    return getFaderValue (mode, i);
         default:               return 0;
     }
 }
 
-int getMsgType (int mode, int id) noexcept
+int getMsgType (const WorkingTables& tables, int mode, int id) noexcept
 {
-    return CtMode (mode).isHui() ? ccType : workingRow (mode, id)[0];
+    return CtMode (mode).isHui() ? ccType : tables.workingRow (mode, id)[0];
 }
 
-int getChan (int mode, int id) noexcept
+int getChan (const WorkingTables& tables, int mode, int id) noexcept
 {
-    return (workingRow (mode, id)[1] & 0x0f) + 1;
+    return (tables.workingRow (mode, id)[1] & 0x0f) + 1;
 }
 
 juce::String getMstyStr (int type)
@@ -378,7 +291,7 @@ int getMstyForSel (int sel) noexcept
     return juce::isPositiveAndBelow (sel, 4) ? typeBytes[sel] : 0;
 }
 
-int factoryV1V2 (int mode, int id, int which) noexcept
+int factoryV1V2 (const WorkingTables& tables, int mode, int id, int which) noexcept
 {
     if (which != 1 && which != 2)
         return 0;
@@ -386,10 +299,10 @@ int factoryV1V2 (int mode, int id, int which) noexcept
     const int row = ControlIds::rowOf (id);
 
     if (! CtMode (mode).isHui())
-        return getButtonValue2 (mode, row);   // buttons and jog entries; the knobs and fader store the same
+        return getButtonValue2 (tables, mode, row);   // buttons and jog entries; the knobs and fader store the same
 
     // A user-defined map reads the user's functions, a factory map the factory's.
-    const int function = CtMode (mode).isUsdf() ? entryOr0 (HuiBtnMappIndex, row)
+    const int function = CtMode (mode).isUsdf() ? entryOr0 (tables.userHuiFunctions, row)
                                                 : entryOr0 (HuiBtnMappIndex0, row);
     FnPair pair;
 
@@ -405,24 +318,24 @@ int factoryV1V2 (int mode, int id, int which) noexcept
     return pair[(std::size_t) (which - 1)];
 }
 
-int factoryValue (int mode, int id, SurfacePage page) noexcept
+int factoryValue (const WorkingTables& tables, int mode, int id, SurfacePage page) noexcept
 {
     const int row = ControlIds::rowOf (id);
 
     if (! CtMode (mode).isHui())
-        return getButtonValue2 (mode, row);
+        return getButtonValue2 (tables, mode, row);
 
     if (! CtMode (mode).isUsdf())
         return entryOr0 (protoolsButtonDefaults, row);
 
-    const int first  = factoryV1V2 (mode, id, 1);
-    const int second = factoryV1V2 (mode, id, 2);
+    const int first  = factoryV1V2 (tables, mode, id, 1);
+    const int second = factoryV1V2 (tables, mode, id, 2);
 
     switch (kindForCid (id))
     {
         case CtKind::button:   return indexofHuiFnVals (CtKind::button, first, second);
         case CtKind::jogWheel: return page.zoomDirectionActive() ? indexofHuiFnVals (CtKind::jogWheel, first, second) : 0;
-        default:               return entryOr0 (HuiBtnMappIndex, row);   // knobs and fader: their function index
+        default:               return entryOr0 (tables.userHuiFunctions, row);   // knobs and fader: their function index
     }
 }
 

@@ -1,6 +1,6 @@
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 
-void Defa::regenerateMap (const CtMap& map, SurfacePage page)
+void Defa::regenerateMap (const WorkingTables& tables, const CtMap& map, SurfacePage page)
 {
     const int mode = map.getCtMode();
 
@@ -12,10 +12,10 @@ void Defa::regenerateMap (const CtMap& map, SurfacePage page)
             continue;
 
         const int id = control.getProperty (Tags::cid, 0);
-        control.setProperty (Tags::v1,    factoryV1V2 (mode, id, 1), nullptr);
-        control.setProperty (Tags::v2,    factoryV1V2 (mode, id, 2), nullptr);
-        control.setProperty (Tags::value, factoryValue (mode, id, page), nullptr);
-        control.setProperty (Tags::type,  getMstyStr (getMsgType (mode, id)), nullptr);
-        control.setProperty (Tags::chan,  getChan (mode, id), nullptr);
+        control.setProperty (Tags::v1,    factoryV1V2 (tables, mode, id, 1), nullptr);
+        control.setProperty (Tags::v2,    factoryV1V2 (tables, mode, id, 2), nullptr);
+        control.setProperty (Tags::value, factoryValue (tables, mode, id, page), nullptr);
+        control.setProperty (Tags::type,  getMstyStr (getMsgType (tables, mode, id)), nullptr);
+        control.setProperty (Tags::chan,  getChan (tables, mode, id), nullptr);
     }
 }

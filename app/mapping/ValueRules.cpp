@@ -1,7 +1,7 @@
 // The rules that turn stored values into the choices, selections and names that the
 // editor shows, for every mode, kind and message type.
 
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 
 namespace Defa
 {
@@ -55,7 +55,7 @@ int nSelsInFunc2 (int mode, int kind, SurfacePage page) noexcept
     return inRange (kind, CtKind::button, CtKind::fader) ? huiFunctionsOf (kind, page.zoomDirectionActive()).size : 0;
 }
 
-int getValue2 (int mode, int kind, int i) noexcept
+int getValue2 (const WorkingTables& tables, int mode, int kind, int i) noexcept
 {
     if (CtMode (mode).isHui())
         return i;
@@ -65,30 +65,30 @@ int getValue2 (int mode, int kind, int i) noexcept
         case CtKind::button:   return i;
         case CtKind::knob:
         case CtKind::jogWheel:
-        case CtKind::fader:    return getButtonValue2 (mode, i);   // rows past 87 read as 0
+        case CtKind::fader:    return getButtonValue2 (tables, mode, i);   // rows past 87 read as 0
         default:               return 0;
     }
 }
 
-int selForval2 (int mode, int kind, int value, SurfacePage page) noexcept
+int selForval2 (const WorkingTables& tables, int mode, int kind, int value, SurfacePage page) noexcept
 {
     const int count = nSelsInFunc2 (mode, kind, page);
 
     for (int i = 0; i < count; ++i)
-        if (getValue2 (mode, kind, i) == value)
+        if (getValue2 (tables, mode, kind, i) == value)
             return i;
 
     return -1;
 }
 
-int indexForvalue (int mode, int kind, int value, SurfacePage page) noexcept
+int indexForvalue (const WorkingTables& tables, int mode, int kind, int value, SurfacePage page) noexcept
 {
-    return selForval2 (mode, kind, value, page);
+    return selForval2 (tables, mode, kind, value, page);
 }
 
-int getMsVal (int mode, int id) noexcept
+int getMsVal (const WorkingTables& tables, int mode, int id) noexcept
 {
-    return workingRow (mode, id)[2];
+    return tables.workingRow (mode, id)[2];
 }
 
 //==============================================================================

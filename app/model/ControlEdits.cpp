@@ -10,9 +10,9 @@ namespace
 {
     /** The working row that an edit of a control's message changes (the mode's edited
         table); none in a mode whose mapping is fixed. */
-    Defa::AttrRow* rowEditedIn (int mode, int id) noexcept
+    Defa::AttrRow* rowEditedIn (WorkingTables& tables, int mode, int id) noexcept
     {
-        auto* table = Defa::editedTableForMode (mode);
+        auto* table = tables.editedTableForMode (mode);
         return table != nullptr ? Defa::rowOf (*table, id) : nullptr;
     }
 }
@@ -25,10 +25,12 @@ void Stavik::editMessageNumber (int controlId, int number)
     {
         const int row = ControlIds::rowOf (controlId);
 
-        if (juce::isPositiveAndBelow (row, (int) Defa::HuiBtnMappIndex.size()))
-            Defa::HuiBtnMappIndex[(std::size_t) row] = number;
+        auto& functions = impl->tables.userHuiFunctions;
+
+        if (juce::isPositiveAndBelow (row, (int) functions.size()))
+            functions[(std::size_t) row] = number;
     }
-    else if (auto* row = rowEditedIn (mode, controlId))
+    else if (auto* row = rowEditedIn (impl->tables, mode, controlId))
     {
         (*row)[2] = (unsigned char) (number & 0xff);
     }
@@ -36,7 +38,7 @@ void Stavik::editMessageNumber (int controlId, int number)
 
 void Stavik::editMessageType (int controlId, int typeByte)
 {
-    if (auto* row = rowEditedIn (getCurrentMap().getCtMode(), controlId))
+    if (auto* row = rowEditedIn (impl->tables, getCurrentMap().getCtMode(), controlId))
     {
         (*row)[0] = (unsigned char) (typeByte & 0xff);
         (*row)[1] = (unsigned char) (((typeByte << 4) | ((*row)[1] & 0x0f)) & 0xff);
@@ -47,7 +49,7 @@ void Stavik::editChannel (int controlId, int channel)
 {
     // The channel lives in the low nibble; a number outside 1..16 must not spill into
     // the message type in the high nibble.
-    if (auto* row = rowEditedIn (getCurrentMap().getCtMode(), controlId))
+    if (auto* row = rowEditedIn (impl->tables, getCurrentMap().getCtMode(), controlId))
         (*row)[1] = (unsigned char) (((channel - 1) & 0x0f) | ((*row)[1] & 0xf0));
 }
 
@@ -55,6 +57,8 @@ void Stavik::editHuiPairByte (int controlId, int which, int byte)
 {
     const int row = ControlIds::rowOf (controlId);
 
-    if (juce::isPositiveAndBelow (row, (int) Defa::HuiBnPairs.size()))
-        Defa::HuiBnPairs[(std::size_t) row][which == 1 ? 0 : 1] = (unsigned char) (byte & 0xff);
+    auto& pairs = impl->tables.userHuiButtonPairs;
+
+    if (juce::isPositiveAndBelow (row, (int) pairs.size()))
+        pairs[(std::size_t) row][which == 1 ? 0 : 1] = (unsigned char) (byte & 0xff);
 }

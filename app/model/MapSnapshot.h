@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WorkingTables.h"
+#include "mapping/WorkingTables.h"
 
 /** One whole state of the user's maps: a deep copy of the mapping document (with its
     current mode), the working tables, the protocol memory of the "User Define" entry

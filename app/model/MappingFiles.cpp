@@ -17,14 +17,14 @@ namespace
         return false;
     }
 
-    /** User Define MCP: the file's message of every control becomes its row of nd; a
-        control the file lacks keeps its factory row. */
-    void loadUserDefinedMcpRows (const CtMap& map)
+    /** User Define MCP: the file's message of every control becomes its row of
+        userMcpRows; a control the file lacks keeps its factory row. */
+    void loadUserDefinedMcpRows (WorkingTables& tables, const CtMap& map)
     {
         for (int id = 1; id <= CtMap::numControls; ++id)
         {
             const auto control = map.getControlById (id);
-            auto* row = Defa::rowOf (Defa::nd, id);
+            auto* row = Defa::rowOf (tables.userMcpRows, id);
 
             if (row == nullptr || ! control.isValid())
                 continue;
@@ -41,8 +41,8 @@ namespace
     }
 
     /** User Define HUI: the file's function of every control becomes its entry of
-        HuiBtnMappIndex, and the button pairs follow, as when the user picks them. */
-    void loadUserDefinedHuiFunctions (const CtMap& map)
+        userHuiFunctions, and the button pairs follow, as when the user picks them. */
+    void loadUserDefinedHuiFunctions (WorkingTables& tables, const CtMap& map)
     {
         for (int id = 1; id <= CtMap::numControls; ++id)
         {
@@ -68,8 +68,8 @@ namespace
             }
 
             const auto row = (std::size_t) ControlIds::rowOf (id);
-            Defa::HuiBtnMappIndex[row] = function;
-            Defa::HuiBnPairs[row] = Defa::pairAt (Defa::HuiBnVaPairs0, function);
+            tables.userHuiFunctions[row] = function;
+            tables.userHuiButtonPairs[row] = Defa::pairAt (Defa::HuiBnVaPairs0, function);
         }
     }
 
@@ -193,13 +193,13 @@ juce::Result Stavik::openFile (const juce::File& file, juce::String& reason)
     // factory tables, so that a control the file lacks keeps its factory mapping.
     if (mode.isUsdf() && mode.isMack())
     {
-        Defa::nd = Defa::cbBnAttrs0;
-        loadUserDefinedMcpRows (map);
+        impl->tables.userMcpRows = Defa::cbBnAttrs0;
+        loadUserDefinedMcpRows (impl->tables, map);
     }
     else if (mode.isUdHui())
     {
-        Defa::restoreHuiTables();
-        loadUserDefinedHuiFunctions (map);
+        impl->tables.restoreUserHuiTables();
+        loadUserDefinedHuiFunctions (impl->tables, map);
     }
 
     impl->files[(size_t) mode.getType()] = file;

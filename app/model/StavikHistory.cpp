@@ -33,9 +33,11 @@ void Stavik::resetCurrentMap (SurfacePage page)
     if (! current.isValid())
         return;
 
-    // A fresh map of the mode restores its protocol family's working tables; its
-    // controls replace whatever the current map held. Name, protocol and reference stay.
+    // A fresh map of the mode, and its protocol family's working tables back in their
+    // factory state; its controls replace whatever the current map held. Name, protocol
+    // and reference stay.
     const CtMap factory (getCurrentCtMode());
+    factory.setDefaValues (impl->tables);
     auto controls = current.getOrCreateChildWithName (Tags::controls, nullptr);
     controls.copyPropertiesAndChildrenFrom (factory.getState().getChildWithName (Tags::controls), nullptr);
     regenerateCurrentMap (page);
@@ -57,7 +59,7 @@ bool Stavik::hasUnsavedChanges (CtMode mode) const
     if (row == nullptr || ! row->userDefined)
         return false;
 
-    const auto now = WorkingTables::capture();
+    const auto& now = impl->tables;
     const auto& saved = impl->savedStates;
 
     return std::none_of (saved.begin(), saved.end(), [&] (const std::pair<int, WorkingTables>& s)

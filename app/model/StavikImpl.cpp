@@ -40,7 +40,6 @@ void Stavik::Impl::createDefaultMaps()
     if (modes.getNumChildren() > 0)
         return;
 
-    // Building the maps in mode order also leaves every working table in its factory state.
     for (const auto& row : ControlModes::rows)
         modes.appendChild (createDefaultMapFor (CtMode (row.id)), nullptr);
 
@@ -110,7 +109,7 @@ MapSnapshot Stavik::Impl::capture() const
 {
     MapSnapshot snapshot;
     snapshot.modes = modes.createCopy();
-    snapshot.tables = WorkingTables::capture();
+    snapshot.tables = tables;
     snapshot.lastPtcl4Usdf = lastUserDefinedProtocol;
     snapshot.files = files;
     return snapshot;
@@ -120,7 +119,7 @@ void Stavik::Impl::apply (const MapSnapshot& snapshot)
 {
     // Copied again: the snapshot must stay as it is for the next undo or redo.
     modes.copyPropertiesAndChildrenFrom (snapshot.modes.createCopy(), nullptr);
-    snapshot.tables.restore();
+    tables = snapshot.tables;
     files = snapshot.files;
     setCurrentMode (CtMode (modes[Tags::curr].toString()));
     lastUserDefinedProtocol = snapshot.lastPtcl4Usdf;

@@ -51,13 +51,15 @@ public:
     int triggerMode = 0;
     CtMode mode;
     CtRefs refs;
+    /** The user's edits and the User Define maps, from which the maps are regenerated. */
+    WorkingTables tables = WorkingTables::factory();
 
     juce::UndoManager undoManager;
     /** Every state of a user-defined map that is on disk or needs no file: the factory
         map, and the map at every save and load of this run, each with its mode. A map
         that matches one of its mode loses nothing when the program ends. */
     std::vector<std::pair<int, WorkingTables>> savedStates;
-    void rememberAsSaved (CtMode mode)   { savedStates.emplace_back (mode.getType(), WorkingTables::capture()); }
+    void rememberAsSaved (CtMode mode)   { savedStates.emplace_back (mode.getType(), tables); }
     /** The file each mode's map last came from or went to. */
     std::array<juce::File, ControlModes::count> files;
     juce::File lastFolder;

@@ -26,6 +26,8 @@ CtRefs Stavik::getCurrentCtRefs() const      { return CtRefs (impl->currentMap[T
 CtMap Stavik::getCurrentMap() const          { return CtMap (impl->currentMap); }
 juce::String Stavik::getCurrentOutputDevice() const { return impl->currentOutputDevice; }
 juce::ValueTree Stavik::getModes() const     { return impl->modes; }
+const WorkingTables& Stavik::getWorkingTables() const { return impl->tables; }
+WorkingTables& Stavik::getWorkingTables()    { return impl->tables; }
 int Stavik::getLastUserDefinedProtocol() const { return impl->lastUserDefinedProtocol; }
 int Stavik::getTriggerMode() const           { return impl->triggerMode; }
 
@@ -66,11 +68,11 @@ void Stavik::regenerateCurrentMap (SurfacePage page)
     CtrlSorter byId;
     controls.sort (byId, nullptr, true);
 
-    Defa::regenerateMap (map, page);
+    Defa::regenerateMap (impl->tables, map, page);
 }
 
 //==============================================================================
 juce::Result Stavik::sendCurrMappings()
 {
-    return MappingUpload::sendTo (impl->currentOutputDevice, CtMap (impl->currentMap), impl->triggerMode);
+    return MappingUpload::sendTo (impl->currentOutputDevice, impl->tables, CtMap (impl->currentMap), impl->triggerMode);
 }

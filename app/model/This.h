@@ -2,6 +2,7 @@
 
 #include "mapping/ControllerMap.h"
 #include "mapping/SurfacePage.h"
+#include "mapping/WorkingTables.h"
 
 /** The application model: owns the mapping document with one map per control mode,
     knows the current mode, protocol and DAW reference, remembers the MIDI output
@@ -37,6 +38,15 @@ public:
 
     /** The whole mapping document (root "modes"), shared. */
     juce::ValueTree getModes() const;
+
+    /** The working tables of this model: the Mackie-protocol rows with the user's message
+        numbers and the User Define maps the document is regenerated from. Every rule that
+        reads the tables (labels, choices, regeneration, the upload) is handed these. */
+    const WorkingTables& getWorkingTables() const;
+    /** The same, to change in place: a change made here is no undoable step and is not
+        regenerated into the document until regenerateCurrentMap (tests set states this way;
+        the editor edits through editMessageNumber and its kin). */
+    WorkingTables& getWorkingTables();
 
     //==============================================================================
     void setPtcl (int protocol);
@@ -100,7 +110,7 @@ public:
     /** Forgets every recorded step. */
     void clearUndoHistory();
 
-    /** Back to the factory map of the current mode: its working tables and all 87
+    /** Back to the factory map of the current mode: its protocol family's working tables and all 87
         controls (a loaded map may have lacked some or held others), regenerated on the page. */
     void resetCurrentMap (SurfacePage page);
 

@@ -54,7 +54,7 @@ MessageReader& DeviceMonitor::getReader()
     {
         const auto map = model.getCurrentMap();
         if (reader == nullptr)
-            reader = std::make_unique<MessageReader> (map);
+            reader = std::make_unique<MessageReader> (model.getWorkingTables(), map);
         else
             reader->useMap (map);
         mapChanged = false;

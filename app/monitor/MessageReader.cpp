@@ -2,8 +2,8 @@
 #include "mapping/ControlLabels.h"
 #include "mapping/ControlNames.h"
 
-MessageReader::MessageReader (const CtMap& mapToRead)
-    : map (mapToRead)
+MessageReader::MessageReader (const WorkingTables& tablesToRead, const CtMap& mapToRead)
+    : tables (tablesToRead), map (mapToRead)
 {
     useMap (mapToRead);
 }
@@ -13,12 +13,12 @@ void MessageReader::useMap (const CtMap& mapToRead)
     map = mapToRead;
     mode = map.getCtMode();
     refs = CtRefs (map.getState().getProperty (Tags::mck).toString());
-    senders = std::make_unique<MessageSenders> (map);
+    senders = std::make_unique<MessageSenders> (tables, map);
 }
 
 juce::String MessageReader::nameOfControl (int id) const
 {
-    const auto label = ControlLabels::labelOnItsPage (mode, refs, map.getControlById (id)).trim();
+    const auto label = ControlLabels::labelOnItsPage (tables, mode, refs, map.getControlById (id)).trim();
     return "#" + juce::String (id) + " " + ControlNames::nameOf (id) + (label.isNotEmpty() ? " [" + label + "]" : juce::String());
 }
 

@@ -6,11 +6,12 @@
 /** Reads the messages of one MIDI stream into monitor entries: decodes each one and,
     for an incoming one, names the controls of the map that send it ("#11 Channel button
     3, layer 2 [Mute.3]"). It follows the HUI zone chosen before a port message, so it
-    reads the messages of one stream in order. Message thread only (it reads the map). */
+    reads the messages of one stream in order. Message thread only (it reads the map and
+    the working tables, which must outlive it: the model's). */
 class MessageReader
 {
 public:
-    explicit MessageReader (const CtMap& map);
+    MessageReader (const WorkingTables& tables, const CtMap& map);
 
     /** Reads the map again after it changed (its mode, reference or controls). */
     void useMap (const CtMap& map);
@@ -22,6 +23,7 @@ public:
     juce::String nameOfControl (int id) const;
 
 private:
+    const WorkingTables& tables;
     CtMap map;
     CtMode mode;
     CtRefs refs;

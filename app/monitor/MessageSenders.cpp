@@ -1,5 +1,5 @@
 #include "monitor/MessageSenders.h"
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 #include "upload/UploadMessages.h"
 
 namespace
@@ -27,12 +27,12 @@ const std::vector<int>& MessageSenders::panelOrder()
     return order;
 }
 
-MessageSenders::MessageSenders (const CtMap& map)
+MessageSenders::MessageSenders (const WorkingTables& tables, const CtMap& map)
     : hui (map.getCtMode().isHui())
 {
     for (int id : panelOrder())
     {
-        const auto descriptor = Messages::descriptorFor (map, id);
+        const auto descriptor = Messages::descriptorFor (tables, map, id);
 
         if (hui)
             addHui (id, descriptor);

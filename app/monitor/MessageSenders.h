@@ -6,6 +6,8 @@
 #include "mapping/ControllerMap.h"
 #include "monitor/MessageDecoding.h"
 
+struct WorkingTables;
+
 /** Which controls of a map send a message: the answer to "what did I just touch?".
 
     Built from the descriptors the map's upload gives the device (UploadMessages.h), so
@@ -24,7 +26,7 @@
 class MessageSenders
 {
 public:
-    explicit MessageSenders (const CtMap& map);
+    MessageSenders (const WorkingTables& tables, const CtMap& map);
 
     /** The controls that send the message, in panel order; empty for none. A HUI port
         message needs the zone chosen before it (-1 for none). */

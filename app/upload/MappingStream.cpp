@@ -24,7 +24,8 @@ namespace
     };
 }
 
-void MappingStream::write (tarvo::MidiOutputPort& output, const CtMap& map, const Pause& pause, int triggerMode)
+void MappingStream::write (tarvo::MidiOutputPort& output, const WorkingTables& tables, const CtMap& map,
+                           const Pause& pause, int triggerMode)
 {
     const auto wait = [&pause] (int milliseconds)
     {
@@ -40,7 +41,7 @@ void MappingStream::write (tarvo::MidiOutputPort& output, const CtMap& map, cons
     // needs a millisecond after each packet to store it.
     for (int id = 1; id <= CtMap::numControls; ++id)
     {
-        const auto descriptor = Messages::descriptorFor (map, id);
+        const auto descriptor = Messages::descriptorFor (tables, map, id);
 
         for (size_t packet = 0; packet < descriptor.size(); packet += 2)
         {
@@ -57,9 +58,9 @@ void MappingStream::write (tarvo::MidiOutputPort& output, const CtMap& map, cons
     wait (1);
 }
 
-juce::MemoryBlock MappingStream::bytesOf (const CtMap& map, int triggerMode)
+juce::MemoryBlock MappingStream::bytesOf (const WorkingTables& tables, const CtMap& map, int triggerMode)
 {
     ByteRecorder recorder;
-    write (recorder, map, {}, triggerMode);
+    write (recorder, tables, map, {}, triggerMode);
     return std::move (recorder.bytes);
 }

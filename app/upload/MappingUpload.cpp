@@ -31,7 +31,8 @@ namespace
     };
 }
 
-juce::Result MappingUpload::sendTo (const juce::String& name, const CtMap& map, int triggerMode)
+juce::Result MappingUpload::sendTo (const juce::String& name, const WorkingTables& tables, const CtMap& map,
+                                    int triggerMode)
 {
     if (name.isEmpty())
         return juce::Result::fail ("No device selected");
@@ -52,7 +53,7 @@ juce::Result MappingUpload::sendTo (const juce::String& name, const CtMap& map, 
     const tarvo::ScopedPreciseSleep onTime;
     ReportingOutput reported (*output);
     OutgoingTraffic::uploadStarted();
-    MappingStream::write (reported, map, [] (int milliseconds) { juce::Thread::sleep (milliseconds); }, triggerMode);
+    MappingStream::write (reported, tables, map, [] (int milliseconds) { juce::Thread::sleep (milliseconds); }, triggerMode);
     OutgoingTraffic::uploadEnded();
 
     return juce::Result::ok();   // the output closes here

@@ -4,6 +4,8 @@
 
 #include "mapping/ControllerMap.h"
 
+struct WorkingTables;
+
 /** The upload of a map to the device through a MIDI output chosen by name. */
 namespace MappingUpload
 {
@@ -12,5 +14,5 @@ namespace MappingUpload
         output has it (the name is compared exactly) or when it cannot be opened. Blocks
         the calling thread for the stream's pauses, at least 264 ms, and reports every
         message to whoever watches the traffic (OutgoingTraffic). */
-    juce::Result sendTo (const juce::String& outputName, const CtMap& map, int triggerMode);
+    juce::Result sendTo (const juce::String& outputName, const WorkingTables& tables, const CtMap& map, int triggerMode);
 }

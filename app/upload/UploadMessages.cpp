@@ -1,5 +1,5 @@
 #include "upload/UploadMessages.h"
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 
 namespace Messages
 {
@@ -34,9 +34,9 @@ namespace
         return (juce::uint8) ((int) control.getProperty (property, 0) & 0xff);
     }
 
-    Descriptor mackieDescriptor (const CtMap& map, int mode, int id)
+    Descriptor mackieDescriptor (const WorkingTables& tables, const CtMap& map, int mode, int id)
     {
-        const auto& row = Defa::workingRow (mode, id);
+        const auto& row = tables.workingRow (mode, id);
 
         // A button whose value is 0 is switched off: the device gets a note with
         // number 0 on channel 1 whatever its row holds.
@@ -50,7 +50,7 @@ namespace
         return { row[0], row[1], row[2], down, 0x00, 0x00 };
     }
 
-    Descriptor huiDescriptor (const CtMap& map, int mode, int id)
+    Descriptor huiDescriptor (const WorkingTables& tables, const CtMap& map, int mode, int id)
     {
         // In HUI terms: control changes on channel 1 (type 0B, status B0).
         const auto control = map.getControlById (id);
@@ -69,7 +69,7 @@ namespace
             // Fader functions 9 to 17 are the pans (and the empty entry): they go out as a
             // V-pot; the others as a fader, controller "value2" (high) and 0x20 + "value2" (low).
             // The fader's functions are the same on every page of the surface.
-            const int function = Defa::indexForvalue (mode, CtKind::fader, control.getProperty (Tags::value, 0), SurfacePage());
+            const int function = Defa::indexForvalue (tables, mode, CtKind::fader, control.getProperty (Tags::value, 0), SurfacePage());
 
             if (function > 8)
                 return vpot;
@@ -79,15 +79,15 @@ namespace
 
         if (id == ControlIds::jogWheel)
         {
-            // The jog wheel's function is fixed: nothing the user edits reaches HuiJogPairs.
-            const auto pair = Defa::pairAt (Defa::HuiJogPairs, 1);
+            // The jog wheel's function is fixed: nothing the user edits reaches its pairs.
+            const auto pair = Defa::pairAt (tables.userHuiJogPairs, 1);
             return { ccType, MidiStatus::cc, 0x0f, 0x0d, 0x2f, pair[1] };
         }
 
         if (ControlIds::isZoomDirectionPair (id))
         {
             // The zoom/direction pairs live in one working table for both HUI modes.
-            const auto pair = Defa::pairAt (Defa::HuiBnPairs, ControlIds::rowOf (id));
+            const auto pair = Defa::pairAt (tables.userHuiButtonPairs, ControlIds::rowOf (id));
             return { ccType, MidiStatus::cc, 0x0f, pair[0], 0x2f, pair[1] };
         }
 
@@ -123,12 +123,12 @@ juce::MidiMessage makeEnd()
     return juce::MidiMessage::noteOn (15, 127, (juce::uint8) 127);
 }
 
-Descriptor descriptorFor (const CtMap& map, int id)
+Descriptor descriptorFor (const WorkingTables& tables, const CtMap& map, int id)
 {
     const CtMode mode = map.getCtMode();
 
-    return mode.isHui() ? huiDescriptor (map, mode, id)
-                        : mackieDescriptor (map, mode, id);
+    return mode.isHui() ? huiDescriptor (tables, map, mode, id)
+                        : mackieDescriptor (tables, map, mode, id);
 }
 
 } // namespace Messages

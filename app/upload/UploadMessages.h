@@ -6,6 +6,8 @@
 
 #include "mapping/ControllerMap.h"
 
+struct WorkingTables;
+
 //==============================================================================
 // The messages of the mapping upload to the Dorren Zave.
 //
@@ -34,9 +36,9 @@ namespace Messages
     using Descriptor = std::array<juce::uint8, 6>;
 
     /** The descriptor of control id (1 to 87) in the map: read from the map's control
-        node and, in the Mackie-protocol modes, from the mode's working attribute row;
-        in the HUI modes the zoom/direction controls and the jog wheel take their pairs
-        from the User Define HUI working tables. A control missing from the map reads
-        its node's values as 0. */
-    Descriptor descriptorFor (const CtMap& map, int id);
+        node and, in the Mackie-protocol modes, from the mode's row of the working tables
+        given; in the HUI modes the zoom/direction controls and the jog wheel take their
+        pairs from the User Define HUI tables. A control missing from the map reads its
+        node's values as 0. */
+    Descriptor descriptorFor (const WorkingTables& tables, const CtMap& map, int id);
 }

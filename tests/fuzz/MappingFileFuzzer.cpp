@@ -44,6 +44,8 @@ namespace
             for (const auto& row : ControlModes::rows)
                 modes.appendChild (CtMap (CtMode (row.id)).getState(), nullptr);
 
+            model->getWorkingTables() = WorkingTables::factory();
+
             model->setCtMode (CtMode (CtMode::mackie));
             model->setCtRefs (CtRefs (CtRefs::midiValues));
             model->setPtcl (0);
@@ -124,13 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     // current map from the working tables (stabilize_controls) and bind them again.
     const auto map = model.getCurrentMap();
     labelEveryControl (map);
-    Defa::regenerateMap (map, SurfacePage());
+    Defa::regenerateMap (model.getWorkingTables(), map, SurfacePage());
     labelEveryControl (map);
 
     // "Send Data", without the device's pauses.
     auto output = path->midi.openOutput (juce::String ("DorrenZuza"));
     expect (output != nullptr, "the device's output did not open");
-    MappingStream::write (*output, map, {});
+    MappingStream::write (*output, model.getWorkingTables(), map, {});
 
     const auto errors = path->decoder.protocolErrors();
     if (! errors.isEmpty())

@@ -20,14 +20,14 @@ int main()
         const int mode = row.id;
         model->setCtMode (CtMode (mode));
         const auto map = model->getCurrentMap();
-        Defa::regenerateMap (map, SurfacePage());
+        Defa::regenerateMap (model->getWorkingTables(), map, SurfacePage());
 
         if (Messages::makeStart (179, mode).getRawDataSize() != Messages::startSize())
             return 1;
 
         for (int id = 1; id <= map.getNumControls(); ++id)
         {
-            Messages::descriptorFor (map, id);
+            Messages::descriptorFor (model->getWorkingTables(), map, id);
             ++encoded;
         }
     }

@@ -27,8 +27,8 @@ namespace vexa::test
         std::optional<tarvo::ProgramFolders> previous;
     };
 
-    /** A model of the test's own, as the program has it right after start-up: building
-        the model restores every working table.
+    /** A model of the test's own, as the program has it right after start-up, with
+        working tables of its own in their factory state.
         The model is deleted (writing its settings) when the object goes. */
     class FreshModel
     {

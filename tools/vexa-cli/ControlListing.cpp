@@ -1,6 +1,6 @@
 #include "ControlListing.h"
 
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 #include "mapping/ControlLabels.h"
 #include "mapping/ControlNames.h"
 
@@ -11,13 +11,14 @@ namespace
 {
     /** The function selector's text for the control's current HUI function, as the
         editor fills and selects it (without its "n) " prefix). */
-    juce::String huiFunctionOf (CtMode mode, int kind, const juce::ValueTree& node, SurfacePage page)
+    juce::String huiFunctionOf (const WorkingTables& tables, CtMode mode, int kind, const juce::ValueTree& node,
+                                SurfacePage page)
     {
         const int v1 = node.getProperty (Tags::v1), v2 = node.getProperty (Tags::v2);
         const int choice = mode.isUdHui() ? Defa::V1V2ToFnIndx (kind, v1, v2, page)
-                                          : Defa::selForval2 (mode, kind, (int) node.getProperty (Tags::value), page);
+                                          : Defa::selForval2 (tables, mode, kind, (int) node.getProperty (Tags::value), page);
 
-        return choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (mode, (int) node.getProperty (Tags::cid)), page)
+        return choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (tables, mode, (int) node.getProperty (Tags::cid)), page)
                            : juce::String();
     }
 
@@ -28,6 +29,7 @@ namespace
         const auto mode = model.getCurrentCtMode();
         const int kind = Defa::kindForCid (id);
         const auto node = model.getCurrentMap().getControlById (id);
+        const auto& tables = model.getWorkingTables();
 
         ControlRow row;
         row.id = id;
@@ -35,19 +37,19 @@ namespace
         row.kind = CtKind::slugForType (kind);
         // The name tables pad some names with a blank (" C(4)", " Note Editor") that the
         // surface centres away; a script should not have to strip it.
-        row.label = ControlLabels::labelOf (mode, model.getCurrentCtRefs(), kind, node, page).trim();
+        row.label = ControlLabels::labelOf (tables, mode, model.getCurrentCtRefs(), kind, node, page).trim();
 
         if (mode.isHui())
         {
-            row.huiFunction = huiFunctionOf (mode, kind, node, page).trim();
+            row.huiFunction = huiFunctionOf (tables, mode, kind, node, page).trim();
             row.value1 = (int) node.getProperty (Tags::v1);
             row.value2 = (int) node.getProperty (Tags::v2);
         }
         else
         {
-            row.type = Defa::getMstyStr (Defa::getMsgType (mode, id));
-            row.channel = Defa::getChan (mode, id);
-            row.number = Defa::getMsVal (mode, id);
+            row.type = Defa::getMstyStr (Defa::getMsgType (tables, mode, id));
+            row.channel = Defa::getChan (tables, mode, id);
+            row.number = Defa::getMsVal (tables, mode, id);
         }
 
         return row;

@@ -36,8 +36,8 @@ namespace
     class Listener
     {
     public:
-        explicit Listener (const CtMap& map)
-            : reader (map), input ([this] (const juce::MidiMessage& m) { queue.push (m, (double) juce::Time::currentTimeMillis()); })
+        Listener (const WorkingTables& tables, const CtMap& map)
+            : reader (tables, map), input ([this] (const juce::MidiMessage& m) { queue.push (m, (double) juce::Time::currentTimeMillis()); })
         {
         }
 
@@ -95,7 +95,7 @@ namespace
             return failure;
         }
 
-        Listener listener (model.getCurrentMap());
+        Listener listener (model.getWorkingTables(), model.getCurrentMap());
         listener.open (deviceOptions.normalPortName);
         std::cout << "Uploaded " << model.getCurrentCtMode().getName() << " to the simulated Dorren Zave; listening on "
                   << listener.inputName() << "\n";
@@ -119,7 +119,7 @@ namespace
 
     int monitorPort (Stavik& model, const MonitorOptions& options)
     {
-        Listener listener (model.getCurrentMap());
+        Listener listener (model.getWorkingTables(), model.getCurrentMap());
         const auto output = juce::String::fromUTF8 (options.port.c_str());
 
         if (! listener.open (output))

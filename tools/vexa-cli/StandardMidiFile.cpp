@@ -31,13 +31,13 @@ namespace
     };
 }
 
-juce::MemoryBlock standardMidiFileOf (const CtMap& map, int triggerMode)
+juce::MemoryBlock standardMidiFileOf (const WorkingTables& tables, const CtMap& map, int triggerMode)
 {
     TimedRecorder recorder;
     recorder.track.addEvent (juce::MidiMessage::textMetaEvent (3, "Dorren Zave mapping: " + map.getCtMode().getName()), 0.0);
     recorder.track.addEvent (juce::MidiMessage::tempoMetaEvent (smfMicrosecondsPerQuarterNote), 0.0);
 
-    MappingStream::write (recorder, map, [&recorder] (int milliseconds) { recorder.pause (milliseconds); }, triggerMode);
+    MappingStream::write (recorder, tables, map, [&recorder] (int milliseconds) { recorder.pause (milliseconds); }, triggerMode);
 
     // The track ends after the last pause, so a player waits it out before closing the port.
     recorder.track.addEvent (juce::MidiMessage::endOfTrack(), recorder.nowMs);

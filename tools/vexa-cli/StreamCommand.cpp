@@ -58,8 +58,8 @@ namespace
             return failure;
 
         const auto map = model.getCurrentMap();
-        const auto bytes = options.smf ? standardMidiFileOf (map, model.getTriggerMode())
-                                       : MappingStream::bytesOf (map, model.getTriggerMode());
+        const auto bytes = options.smf ? standardMidiFileOf (model.getWorkingTables(), map, model.getTriggerMode())
+                                       : MappingStream::bytesOf (model.getWorkingTables(), map, model.getTriggerMode());
 
         return options.output.empty() ? writeToStandardOutput (bytes)
                                       : writeToFile (bytes, fileFromArgument (options.output));

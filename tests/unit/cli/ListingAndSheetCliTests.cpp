@@ -24,7 +24,7 @@ namespace
     {
         FreshModel model;
         model->setCtMode (mode);
-        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+        Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
 
         if (edit)
             edit (model->getCurrentMap());

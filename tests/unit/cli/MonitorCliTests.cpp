@@ -17,7 +17,7 @@ namespace
     {
         FreshModel model;
         model->setCtMode (mode);
-        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+        Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
         const auto file = folder.file (mode.getSlug() + ".vexa");
         EXPECT_TRUE (model->saveCurrentMapping (file).wasOk());
         return file;

@@ -54,6 +54,7 @@ TEST_F (EditorPanel, MackieModesShowTheMessageWithoutLettingItChange)
 
 TEST_F (EditorPanel, UserDefinedMcpEditReachesTableDocumentAndUpload)
 {
+    auto& tables = model->getWorkingTables();
     chooseMode (CtMode::usrdefMcp);
     clickSlot (channel1Slot + 4);   // id 5: note 51, channel 1
     ASSERT_EQ (selectedId(), 5);
@@ -63,7 +64,7 @@ TEST_F (EditorPanel, UserDefinedMcpEditReachesTableDocumentAndUpload)
     EXPECT_EQ (panel->getFuncBox().getItemText (20), "20) Pan.5");   // controller names now
     chooseIndex (panel->getFuncBox(), 20);
 
-    const auto& row = Defa::nd[4];
+    const auto& row = tables.userMcpRows[4];
     EXPECT_EQ (row[0], 11);
     EXPECT_EQ (row[1], 0xB4);
     EXPECT_EQ (row[2], 20);
@@ -75,7 +76,7 @@ TEST_F (EditorPanel, UserDefinedMcpEditReachesTableDocumentAndUpload)
 
     // Another mode and back: regenerated from the working table, the edit stays.
     chooseMode (CtMode::mackie);
-    EXPECT_EQ (Defa::cb[4][1], 0x90);
+    EXPECT_EQ (tables.mackieRows[4][1], 0x90);
     chooseMode (CtMode::usrdefMcp);
     EXPECT_EQ (panel->getTypeBox().getText(), "2) CC");
     EXPECT_EQ (panel->getChanBox().getText(), "5");
@@ -90,6 +91,7 @@ TEST_F (EditorPanel, UserDefinedMcpEditReachesTableDocumentAndUpload)
 
 TEST_F (EditorPanel, JogHalvesShareEditsWhileNoZoomDirectionButtonIsActive)
 {
+    auto& tables = model->getWorkingTables();
     chooseMode (CtMode::usrdefMcp);
 
     clickSlot (rightJogSlot);
@@ -106,7 +108,7 @@ TEST_F (EditorPanel, JogHalvesShareEditsWhileNoZoomDirectionButtonIsActive)
         EXPECT_EQ (slot (half).getIntValue(), 40);
     }
 
-    EXPECT_EQ (Defa::nd[84][1], 0x94);
+    EXPECT_EQ (tables.userMcpRows[84][1], 0x94);
 
     // With a zoom/direction pair on the halves, an edit changes only the half selected.
     clickSlot (zoom1Slot);
@@ -125,6 +127,7 @@ TEST_F (EditorPanel, JogHalvesShareEditsWhileNoZoomDirectionButtonIsActive)
 
 TEST_F (EditorPanel, UserDefinedHuiFunctionRefillsTheTwoBytes)
 {
+    auto& tables = model->getWorkingTables();
     chooseMode (CtMode::usrdefHui);
     clickSlot (channel1Slot + 1);   // id 2: factory function 56, "Mix" (9, 64)
     ASSERT_EQ (selectedId(), 2);
@@ -145,9 +148,9 @@ TEST_F (EditorPanel, UserDefinedHuiFunctionRefillsTheTwoBytes)
     EXPECT_EQ (slot (channel1Slot + 1).getV2(), 65);
     EXPECT_EQ (slot (channel1Slot + 1).getIntValue(), 57);
     EXPECT_EQ (slot (channel1Slot + 1).getButtonText(), "Edit");
-    EXPECT_EQ (Defa::HuiBtnMappIndex[1], 57);
-    EXPECT_EQ (Defa::HuiBnPairs[1][0], 9);
-    EXPECT_EQ (Defa::HuiBnPairs[1][1], 65);
+    EXPECT_EQ (tables.userHuiFunctions[1], 57);
+    EXPECT_EQ (tables.userHuiButtonPairs[1][0], 9);
+    EXPECT_EQ (tables.userHuiButtonPairs[1][1], 65);
     EXPECT_EQ (panel->getTypeBox().getSelectedItemIndex(), 9);
     EXPECT_EQ (panel->getChanBox().getSelectedItemIndex(), 1);
 
@@ -287,32 +290,34 @@ TEST_F (EditorPanel, TriggerModeSelectorAppearsInTestModeAndReachesTheStartMessa
 
 TEST_F (EditorPanel, ResetKeyDiscardsTheEditsOfTheCurrentProtocolFamily)
 {
+    auto& tables = model->getWorkingTables();
     chooseMode (CtMode::usrdefHui);
     clickSlot (channel1Slot + 1);
     chooseIndex (panel->getFuncBox(), 57);
-    ASSERT_EQ (Defa::HuiBtnMappIndex[1], 57);
+    ASSERT_EQ (tables.userHuiFunctions[1], 57);
 
     chooseMode (CtMode::usrdefMcp);
     clickSlot (channel1Slot);
     choose (panel->getChanBox(), 9);
-    ASSERT_EQ (Defa::nd[0][1], 0x98);
+    ASSERT_EQ (tables.userMcpRows[0][1], 0x98);
 
     EXPECT_FALSE (press ('R'));
-    EXPECT_EQ (Defa::nd[0][1], 0x90);
+    EXPECT_EQ (tables.userMcpRows[0][1], 0x90);
     EXPECT_EQ ((int) node (1)[Tags::chan], 1);
     EXPECT_EQ (panel->getChanBox().getText(), "1");
-    EXPECT_EQ (Defa::HuiBtnMappIndex[1], 57);   // the HUI family keeps its edit
+    EXPECT_EQ (tables.userHuiFunctions[1], 57);   // the HUI family keeps its edit
 
     chooseMode (CtMode::usrdefHui);
     EXPECT_EQ (slot (channel1Slot + 1).getButtonText(), "Edit");
     press ('r');
-    EXPECT_EQ (Defa::HuiBtnMappIndex[1], 56);
+    EXPECT_EQ (tables.userHuiFunctions[1], 56);
     EXPECT_EQ (slot (channel1Slot + 1).getButtonText(), "Mix");
     EXPECT_EQ (panel->getFuncBox().getText(), "57) Edit");   // control 1, still selected
 }
 
 TEST_F (EditorPanel, SavedUserMapComesBackAfterTheResetKey)
 {
+    auto& tables = model->getWorkingTables();
     const struct { CtMode::ID mode; } cases[] = { { CtMode::usrdefMcp }, { CtMode::usrdefHui } };
 
     for (const auto& c : cases)
@@ -350,13 +355,13 @@ TEST_F (EditorPanel, SavedUserMapComesBackAfterTheResetKey)
         if (hui)
         {
             EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 91);
-            EXPECT_EQ (Defa::HuiBtnMappIndex[5], 91);
+            EXPECT_EQ (tables.userHuiFunctions[5], 91);
             EXPECT_EQ (hex (received.descriptorOf (6)), "0B B0 0F 0F 2F 43");
         }
         else
         {
             EXPECT_EQ (panel->getChanBox().getText(), "12");
-            EXPECT_EQ (Defa::nd[5][1], 0x9B);
+            EXPECT_EQ (tables.userMcpRows[5][1], 0x9B);
             EXPECT_EQ (hex (received.descriptorOf (6)), "09 9B 4D 7F 00 00");
         }
     }

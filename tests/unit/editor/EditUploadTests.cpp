@@ -47,7 +47,7 @@ namespace
                 auto output = ports.openOutput (juce::String ("DorrenZuza"));
                 EXPECT_NE (output, nullptr);
                 if (output != nullptr)
-                    MappingStream::write (*output, model->getCurrentMap(), {});
+                    MappingStream::write (*output, model->getWorkingTables(), model->getCurrentMap(), {});
             }
             EXPECT_EQ (decoder.protocolErrors().joinIntoString ("\n"), "");
             EXPECT_EQ (decoder.getNumCompletedUploads(), before + 1);

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P (AllModes, Learn,
 TEST_P (Learn, AMessageOfSeveralControlsSelectsTheFirstAndNamesTheOthers)
 {
     // Find a control whose message another control, earlier in panel order, sends too.
-    const MessageSenders senders (model->getCurrentMap());
+    const MessageSenders senders (model->getWorkingTables(), model->getCurrentMap());
     int shared = 0;
     std::vector<int> sendersOfShared;
 

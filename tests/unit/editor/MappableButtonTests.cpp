@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 #include "editor/MappableButton.h"
 #include "ModelSupport.h"
 
@@ -17,7 +17,7 @@ namespace
         {
             model->setCtMode (CtMode (mode));
             model->setCtRefs (refs);
-            Defa::regenerateMap (model->getCurrentMap(), page);
+            Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), page);
         }
 
         /** A control bound to its entry of the current map, with its kind as the view sets it. */
@@ -30,6 +30,8 @@ namespace
         }
 
         juce::ValueTree node (int id) const   { return model->getCurrentMap().getControlById (id); }
+        /** The model's working tables. */
+        WorkingTables& tables() const         { return model->getWorkingTables(); }
 
         /** The surface's page the controls are shown on; the first page until a test turns it. */
         SurfacePage page;
@@ -39,9 +41,15 @@ namespace
     /** Every working table an edit may write, to compare before and after. */
     struct Tables
     {
-        Defa::AttrTable cb = Defa::cb, lg = Defa::lg, nd = Defa::nd;
-        std::array<int, 87> huiIndex = Defa::HuiBtnMappIndex;
-        std::array<Defa::FnPair, 88> huiPairs = Defa::HuiBnPairs;
+        explicit Tables (const WorkingTables& t)
+            : cb (t.mackieRows), lg (t.logicProRows), nd (t.userMcpRows), huiIndex (t.userHuiFunctions),
+              huiPairs (t.userHuiButtonPairs)
+        {
+        }
+
+        Defa::AttrTable cb, lg, nd;
+        std::array<int, 87> huiIndex;
+        std::array<Defa::FnPair, 88> huiPairs;
 
         bool operator== (const Tables& o) const
         {
@@ -138,10 +146,10 @@ TEST (MappableButton, NumbersWithoutANameGiveAnEmptyLabel)
         { CtMode::proTools,  87, [] (Editor& e) { e.node (87).setProperty (Tags::value, -1, nullptr); } },
         { CtMode::mackie,    1,  [] (Editor& e) { e.node (1).setProperty (Tags::value, 200, nullptr); } },
         { CtMode::mackie,    1,  [] (Editor& e) { e.node (1).setProperty (Tags::value, -3, nullptr); } },
-        { CtMode::mackie,    5,  [] (Editor&)   { Defa::cb[4][0] = 0; } },              // no message
-        { CtMode::mackie,    5,  [] (Editor&)   { Defa::cb[4][0] = 12; } },             // not a type the device knows
-        { CtMode::logic,     76, [] (Editor&)   { Defa::lg[75][0] = 9; } },             // a knob sending note 16: 8 knob names
-        { CtMode::logic,     87, [] (Editor&)   { Defa::lg[86] = { 9, 0x90, 20, 0, 0, 0 }; } },   // 16 fader names
+        { CtMode::mackie,    5,  [] (Editor& e) { e.tables().mackieRows[4][0] = 0; } },              // no message
+        { CtMode::mackie,    5,  [] (Editor& e) { e.tables().mackieRows[4][0] = 12; } },             // not a type the device knows
+        { CtMode::logic,     76, [] (Editor& e) { e.tables().logicProRows[75][0] = 9; } },             // a knob sending note 16: 8 knob names
+        { CtMode::logic,     87, [] (Editor& e) { e.tables().logicProRows[86] = { 9, 0x90, 20, 0, 0, 0 }; } },   // 16 fader names
         { CtMode::usrdefHui, 1,  [] (Editor& e) { e.node (1).setProperty (Tags::v1, 99, nullptr); } },
     };
 
@@ -195,21 +203,22 @@ TEST (MappableButton, CaptionShowsTheLabelWithoutNotifying)
 TEST (MappableButton, MessageTypeAndChannelKeepEachOther)
 {
     Editor editor (CtMode::mackie);
-    Defa::cb[0][1] = 0x92;
+    auto& tables = editor.tables();
+    tables.mackieRows[0][1] = 0x92;
     auto control = editor.bound (1);
 
     control->setMsgType (11);
-    EXPECT_EQ (Defa::cb[0][0], 11);
-    EXPECT_EQ (Defa::cb[0][1], 0xB2);
+    EXPECT_EQ (tables.mackieRows[0][0], 11);
+    EXPECT_EQ (tables.mackieRows[0][1], 0xB2);
     EXPECT_EQ (editor.node (1)[Tags::type].toString(), "cc");
     EXPECT_EQ (control->getButtonText(), "CC50");
 
     control->setChan (16);
-    EXPECT_EQ (Defa::cb[0][1], 0xBF);
+    EXPECT_EQ (tables.mackieRows[0][1], 0xBF);
     EXPECT_EQ ((int) editor.node (1)[Tags::chan], 16);
 
     control->setMsgType (14);
-    EXPECT_EQ (Defa::cb[0][1], 0xEF);
+    EXPECT_EQ (tables.mackieRows[0][1], 0xEF);
     EXPECT_EQ (control->getButtonText(), "PB.16");
 
     const std::pair<int, const char*> slugs[] = { { 9, "note" }, { 0, "null" }, { 5, "note" } };
@@ -224,7 +233,7 @@ TEST (MappableButton, MessageTypeAndChannelKeepEachOther)
     for (int channel : { 0, 17, -5 })
     {
         control->setChan (channel);
-        EXPECT_EQ (Defa::cb[0][1] & 0xf0, 0xB0) << channel;
+        EXPECT_EQ (tables.mackieRows[0][1] & 0xf0, 0xB0) << channel;
     }
 }
 
@@ -235,7 +244,7 @@ TEST (MappableButton, EditsGoIntoTheWorkingTableOfTheCurrentMode)
         SCOPED_TRACE ("mode " + std::to_string (mode));
         Editor editor (mode);
         auto control = editor.bound (5);
-        Tables expected;
+        Tables expected (editor.tables());
 
         control->setVal (64);
         control->setMsgType (11);
@@ -253,7 +262,7 @@ TEST (MappableButton, EditsGoIntoTheWorkingTableOfTheCurrentMode)
                                     expected.nd[4][0] = 11; expected.nd[4][1] = 0xB2; break;
         }
 
-        EXPECT_TRUE (Tables() == expected);
+        EXPECT_TRUE (Tables (editor.tables()) == expected);
         EXPECT_EQ ((int) editor.node (5)[Tags::value], 64);
         EXPECT_EQ (editor.node (5)[Tags::type].toString(), "cc");
         EXPECT_EQ ((int) editor.node (5)[Tags::chan], 3);
@@ -282,7 +291,7 @@ TEST (MappableButton, PairBytesAreKeptPerControlForButtonsAndZoomedJogHalves)
         editor.page.zoomDirection = c.zoom;
         auto control = editor.bound (c.id);
         const auto kind = CtKind (Defa::kindForCid (c.id));
-        Tables expected;
+        Tables expected (editor.tables());
 
         control->setV1 (CtMode (c.mode), kind, 0x108);   // low eight bits go into the table
         control->setV2 (CtMode (c.mode), kind, 71);
@@ -290,7 +299,7 @@ TEST (MappableButton, PairBytesAreKeptPerControlForButtonsAndZoomedJogHalves)
         if (c.pairTable)
             expected.huiPairs[(size_t) c.id - 1] = { 8, 71 };
 
-        EXPECT_TRUE (Tables() == expected);
+        EXPECT_TRUE (Tables (editor.tables()) == expected);
         EXPECT_EQ (control->getV1(), 0x108);
         EXPECT_EQ (control->getV2(), 71);
     }
@@ -314,7 +323,7 @@ TEST (MappableButton, ControlsWithoutAMappedIdNeverWriteTheTables)
             Editor editor (mode);
             MappableButton control (*editor.model, editor.page, {});
             control.setControlId (id);
-            const Tables before;
+            const Tables before (editor.tables());
 
             control.setVal (64);
             control.setMsgType (11);
@@ -322,7 +331,7 @@ TEST (MappableButton, ControlsWithoutAMappedIdNeverWriteTheTables)
             control.setV1 (CtMode (CtMode::usrdefHui), CtKind (CtKind::button), 8);
             control.setV2 (CtMode (CtMode::usrdefHui), CtKind (CtKind::button), 71);
 
-            Tables after;
+            Tables after (editor.tables());
             after.cb[87] = before.cb[87];   // id 88 names the spare last row of the Mackie-protocol tables
             after.lg[87] = before.lg[87];
             after.nd[87] = before.nd[87];

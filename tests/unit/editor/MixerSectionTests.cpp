@@ -367,6 +367,7 @@ TEST (MixerSection, LayoutConstantsInSinglePrecision)
 TEST (MixerSection, EveryRebindingRegeneratesTheCurrentMap)
 {
     vexa::test::FreshModel model;
+    auto& tables = model->getWorkingTables();
     SurfacePage page;
     MixerSection surface (*model, page);
     auto map = model->getCurrentMap();
@@ -376,7 +377,7 @@ TEST (MixerSection, EveryRebindingRegeneratesTheCurrentMap)
     for (int id : { 54, 61, 5 })
         map.getControlById (id).setProperty (Tags::value, 9, nullptr);
 
-    Defa::cb[75][2] = 30;   // the main knob's controller
+    tables.mackieRows[75][2] = 30;   // the main knob's controller
     surface.setButtonTypes();
 
     EXPECT_EQ ((int) map.getControlById (54)[Tags::value], 100);

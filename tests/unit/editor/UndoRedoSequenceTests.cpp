@@ -4,7 +4,7 @@
 // mapping tree and the working tables together through every regeneration of the map.
 
 #include "EditorPanelFixture.h"
-#include "model/WorkingTables.h"
+#include "mapping/WorkingTables.h"
 
 using namespace vexa::test;
 
@@ -88,10 +88,10 @@ public:
             {
                 const auto step = randomStep (random);
                 const auto before = stateText (*model);
-                const auto tables = WorkingTables::capture();
+                const auto tables = model->getWorkingTables();
 
                 // A step that changes nothing is no step: the panel records none either.
-                if (make (step) && (stateText (*model) != before || ! (WorkingTables::capture() == tables)))
+                if (make (step) && (stateText (*model) != before || ! (model->getWorkingTables() == tables)))
                 {
                     done.push_back (step);
                     undone.clear();
@@ -155,7 +155,7 @@ TEST_F (UndoRedoSequence, UploadEqualsTheSameMapEditedDirectly)
             // pair chosen byte by byte that names no function does not survive it.)
             panel->stabilize_controls();
             const auto edited = sendWithKey();
-            const auto editedTables = WorkingTables::capture();
+            const auto editedTables = model->getWorkingTables();
 
             // The same map, made directly from the factory map.
             press ('R');
@@ -167,7 +167,7 @@ TEST_F (UndoRedoSequence, UploadEqualsTheSameMapEditedDirectly)
             panel->stabilize_controls();
             const auto direct = sendWithKey();
             expectSameUpload (edited, direct);
-            EXPECT_TRUE (WorkingTables::capture() == editedTables);
+            EXPECT_TRUE (model->getWorkingTables() == editedTables);
             EXPECT_GT (remaining.size(), 0u) << "the sequence left something to compare";
         }
     }

@@ -4,7 +4,7 @@
 #include "EditorPanelFixture.h"
 #include "editor/UnsavedChangesQuestion.h"
 #include "mapping/ControlNames.h"
-#include "model/WorkingTables.h"
+#include "mapping/WorkingTables.h"
 
 using namespace vexa::test;
 
@@ -115,7 +115,7 @@ TEST_F (UserWork, AFileThatCannotBeLoadedGetsAnAlertAndChangesNothing)
 
     editUserMcp();
     const auto document = documentText (*model);
-    const auto tables = WorkingTables::capture();
+    const auto tables = model->getWorkingTables();
     ASSERT_TRUE (model->canUndo());
     model->clearUndoHistory();
 
@@ -132,7 +132,7 @@ TEST_F (UserWork, AFileThatCannotBeLoadedGetsAnAlertAndChangesNothing)
         EXPECT_TRUE (alert.text.contains (reason)) << alert.text;
 
         EXPECT_EQ (documentText (*model), document);
-        EXPECT_TRUE (WorkingTables::capture() == tables);
+        EXPECT_TRUE (model->getWorkingTables() == tables);
         EXPECT_FALSE (model->canUndo()) << "a failed load leaves no step to undo";
         EXPECT_EQ (panel->getModeBox().getText(), "4) User Define");
         EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 53);
@@ -262,6 +262,7 @@ TEST_F (UserWork, KeysWithModifiers)
 
 TEST_F (UserWork, UndoAndRedoOfEditsResetAndLoad)
 {
+    auto& tables = model->getWorkingTables();
     const auto value1 = [this] { return (int) node (1)[Tags::value]; };
     EXPECT_FALSE (model->canUndo()) << "switching modes is no change of a map";
 
@@ -289,17 +290,17 @@ TEST_F (UserWork, UndoAndRedoOfEditsResetAndLoad)
     dialogs.chooseFile (file, "Load Mapping");
     click (panel->getLoadButton());
     ASSERT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 76);
+    EXPECT_EQ (tables.userHuiFunctions[0], 76);
 
     EXPECT_TRUE (pressWith ('Z', ctrl));
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp);
     EXPECT_EQ (panel->getPtclBox().getSelectedId(), 1);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], Defa::HuiBtnMappIndex0[0]);
+    EXPECT_EQ (tables.userHuiFunctions[0], Defa::HuiBtnMappIndex0[0]);
     EXPECT_EQ (panel->getFileLabel().getText(), "");
 
     EXPECT_TRUE (pressWith ('Y', ctrl));
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 76);
+    EXPECT_EQ (tables.userHuiFunctions[0], 76);
     EXPECT_EQ (panel->getFileLabel().getText(), "File: hui.vexa");
 }
 

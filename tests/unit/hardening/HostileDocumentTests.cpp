@@ -24,6 +24,7 @@ namespace
 TEST (HostileDocuments, MappingFilesLoadOrAreRefusedAndReadNoOtherFile)
 {
     FreshModel model;
+    auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
     const auto secret = folder.file ("secret.txt");
     ASSERT_TRUE (secret.replaceWithText ("SECRET-CONTENT"));
@@ -60,7 +61,7 @@ TEST (HostileDocuments, MappingFilesLoadOrAreRefusedAndReadNoOtherFile)
         {
             EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
             EXPECT_EQ (model->getCurrentCtMode().getType(), CtMode::usrdefMcp);
-            EXPECT_EQ (Defa::nd[0][2], 20) << "the loaded map did not reach the working table";
+            EXPECT_EQ (tables.userMcpRows[0][2], 20) << "the loaded map did not reach the working table";
         }
         else
         {

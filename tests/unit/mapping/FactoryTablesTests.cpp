@@ -2,24 +2,17 @@
 
 #include <set>
 
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 
 // Expected numbers and names are copied by hand from the device's factory lists.
 
 namespace
 {
-    /** Gives every test the factory working tables and an idle surface, and leaves them so. */
+    /** Gives every test working tables of its own in their factory state, and an idle surface. */
     class FactoryTables : public ::testing::Test
     {
     protected:
-        void SetUp() override     { reset(); }
-        void TearDown() override  { reset(); }
-
-        static void reset()
-        {
-            Defa::restoreMcpTables();
-            Defa::restoreHuiTables();
-        }
+        WorkingTables tables = WorkingTables::factory();
 
         /** The surface's page the values are asked on; the first page until a test turns it. */
         SurfacePage page;
@@ -70,26 +63,26 @@ TEST_F (FactoryTables, WorkingCopiesAreFactoryRowsAndLogicRenamesThreeKeys)
 {
     for (int row = 0; row < 88; ++row)
     {
-        EXPECT_EQ (Defa::cb[(size_t) row], Defa::cbBnAttrs0[(size_t) row]) << row;
-        EXPECT_EQ (Defa::nd[(size_t) row], Defa::cbBnAttrs0[(size_t) row]) << row;
+        EXPECT_EQ (tables.mackieRows[(size_t) row], Defa::cbBnAttrs0[(size_t) row]) << row;
+        EXPECT_EQ (tables.userMcpRows[(size_t) row], Defa::cbBnAttrs0[(size_t) row]) << row;
 
         if (row != 3 && row != 5 && row != 6)
-            EXPECT_EQ (Defa::lg[(size_t) row], Defa::cbBnAttrs0[(size_t) row]) << row;
+            EXPECT_EQ (tables.logicProRows[(size_t) row], Defa::cbBnAttrs0[(size_t) row]) << row;
     }
 
     // Controls 4, 6 and 7: Touch, Latch and Trim in Logic against 76, 77, 78 elsewhere.
-    EXPECT_EQ (bytes (Defa::lg[3]), (std::vector<int> { 9, 0x90, 77, 127, 0, 0 }));
-    EXPECT_EQ (Defa::lg[5][2], 78);
-    EXPECT_EQ (Defa::lg[6][2], 76);
-    EXPECT_EQ (Defa::cb[5][2], 77);
-    EXPECT_EQ (Defa::nd[6][2], 78);
+    EXPECT_EQ (bytes (tables.logicProRows[3]), (std::vector<int> { 9, 0x90, 77, 127, 0, 0 }));
+    EXPECT_EQ (tables.logicProRows[5][2], 78);
+    EXPECT_EQ (tables.logicProRows[6][2], 76);
+    EXPECT_EQ (tables.mackieRows[5][2], 77);
+    EXPECT_EQ (tables.userMcpRows[6][2], 78);
 
     // Pro Tools and User Define HUI read their channels from Mackie's table.
-    EXPECT_EQ (Defa::arrForMoid[0], &Defa::cb);
-    EXPECT_EQ (Defa::arrForMoid[1], &Defa::lg);
-    EXPECT_EQ (Defa::arrForMoid[2], &Defa::cb);
-    EXPECT_EQ (Defa::arrForMoid[3], &Defa::nd);
-    EXPECT_EQ (Defa::arrForMoid[4], &Defa::cb);
+    EXPECT_EQ (tables.tableForMode (0), &tables.mackieRows);
+    EXPECT_EQ (tables.tableForMode (1), &tables.logicProRows);
+    EXPECT_EQ (tables.tableForMode (2), &tables.mackieRows);
+    EXPECT_EQ (tables.tableForMode (3), &tables.userMcpRows);
+    EXPECT_EQ (tables.tableForMode (4), &tables.mackieRows);
 }
 
 TEST_F (FactoryTables, HuiFunctionListsHoldTheirNamesAndPairs)
@@ -172,123 +165,123 @@ TEST_F (FactoryTables, FactoryHuiFunctionOfEachControl)
 TEST_F (FactoryTables, UserDefineHuiTablesStartFromTheFactoryFunctions)
 {
     for (size_t row = 0; row < 87; ++row)
-        EXPECT_EQ (Defa::HuiBtnMappIndex[row], Defa::HuiBtnMappIndex0[row]) << row;
+        EXPECT_EQ (tables.userHuiFunctions[row], Defa::HuiBtnMappIndex0[row]) << row;
 
-    EXPECT_EQ (pair (Defa::HuiBnPairs[0]), std::make_pair (9, 65));    // control 1: "Edit"
-    EXPECT_EQ (pair (Defa::HuiBnPairs[67]), std::make_pair (13, 64));  // control 68: "Up"
-    EXPECT_EQ (pair (Defa::HuiBnPairs[60]), std::make_pair (0, 64));   // control 61: "Touch.1"
-    EXPECT_EQ (pair (Defa::HuiBnPairs[87]), std::make_pair (0, 0));
+    EXPECT_EQ (pair (tables.userHuiButtonPairs[0]), std::make_pair (9, 65));    // control 1: "Edit"
+    EXPECT_EQ (pair (tables.userHuiButtonPairs[67]), std::make_pair (13, 64));  // control 68: "Up"
+    EXPECT_EQ (pair (tables.userHuiButtonPairs[60]), std::make_pair (0, 64));   // control 61: "Touch.1"
+    EXPECT_EQ (pair (tables.userHuiButtonPairs[87]), std::make_pair (0, 0));
 
     for (int k = 0; k < 8; ++k)
-        EXPECT_EQ (pair (Defa::HuiKnPairs[(size_t) k]), std::make_pair (64, k));
+        EXPECT_EQ (pair (tables.userHuiKnobPairs[(size_t) k]), std::make_pair (64, k));
 
-    EXPECT_EQ (pair (Defa::HuiFdknPairs[0]), std::make_pair (32, 0));
-    EXPECT_EQ (pair (Defa::HuiFdknPairs[8]), std::make_pair (32, 8));
+    EXPECT_EQ (pair (tables.userHuiFaderPairs[0]), std::make_pair (32, 0));
+    EXPECT_EQ (pair (tables.userHuiFaderPairs[8]), std::make_pair (32, 8));
     for (size_t l = 9; l < 17; ++l)
-        EXPECT_EQ (pair (Defa::HuiFdknPairs[l]), std::make_pair (0, 0)) << l;
+        EXPECT_EQ (pair (tables.userHuiFaderPairs[l]), std::make_pair (0, 0)) << l;
 
-    EXPECT_EQ (pair (Defa::HuiJogPairs[0]), std::make_pair (13, 64));
-    EXPECT_EQ (pair (Defa::HuiJogPairs[1]), std::make_pair (13, 64));
-    EXPECT_EQ (pair (Defa::HuiJogPairs[2]), std::make_pair (0, 0));
+    EXPECT_EQ (pair (tables.userHuiJogPairs[0]), std::make_pair (13, 64));
+    EXPECT_EQ (pair (tables.userHuiJogPairs[1]), std::make_pair (13, 64));
+    EXPECT_EQ (pair (tables.userHuiJogPairs[2]), std::make_pair (0, 0));
 
     EXPECT_EQ (Defa::HuiFadMappIndex, (std::array<int, 12> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0 }));
 }
 
 TEST_F (FactoryTables, RestoringAFamilyUndoesItsEditsOnly)
 {
-    Defa::cb[0][2] = 99;
-    Defa::nd[10][1] = 0x95;
-    Defa::HuiBtnMappIndex[0] = 3;
-    Defa::HuiBnPairs[0] = { 1, 1 };
+    tables.mackieRows[0][2] = 99;
+    tables.userMcpRows[10][1] = 0x95;
+    tables.userHuiFunctions[0] = 3;
+    tables.userHuiButtonPairs[0] = { 1, 1 };
 
-    Defa::restoreMcpTables();
-    EXPECT_EQ (Defa::cb[0][2], 50);
-    EXPECT_EQ (Defa::nd[10][1], 0x90);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 3) << "the HUI family is not touched by the MCP restore";
+    tables.restoreMcpRows();
+    EXPECT_EQ (tables.mackieRows[0][2], 50);
+    EXPECT_EQ (tables.userMcpRows[10][1], 0x90);
+    EXPECT_EQ (tables.userHuiFunctions[0], 3) << "the HUI family is not touched by the MCP restore";
 
-    Defa::cb[0][2] = 99;
-    Defa::restoreHuiTables();
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 57);
-    EXPECT_EQ (pair (Defa::HuiBnPairs[0]), std::make_pair (9, 65));
-    EXPECT_EQ (Defa::cb[0][2], 99) << "nor the MCP family by the HUI restore";
+    tables.mackieRows[0][2] = 99;
+    tables.restoreUserHuiTables();
+    EXPECT_EQ (tables.userHuiFunctions[0], 57);
+    EXPECT_EQ (pair (tables.userHuiButtonPairs[0]), std::make_pair (9, 65));
+    EXPECT_EQ (tables.mackieRows[0][2], 99) << "nor the MCP family by the HUI restore";
 }
 
 TEST_F (FactoryTables, FactoryValuesInTheMackieProtocolModes)
 {
-    EXPECT_EQ (Defa::factoryValue (0, 47, page), 0);
-    EXPECT_EQ (Defa::factoryValue (0, 1, page), 50);
-    EXPECT_EQ (Defa::factoryValue (1, 4, page), 77);
-    EXPECT_EQ (Defa::factoryValue (0, 4, page), 76);
-    EXPECT_EQ (Defa::factoryValue (3, 4, page), 76);
+    EXPECT_EQ (Defa::factoryValue (tables, 0, 47, page), 0);
+    EXPECT_EQ (Defa::factoryValue (tables, 0, 1, page), 50);
+    EXPECT_EQ (Defa::factoryValue (tables, 1, 4, page), 77);
+    EXPECT_EQ (Defa::factoryValue (tables, 0, 4, page), 76);
+    EXPECT_EQ (Defa::factoryValue (tables, 3, 4, page), 76);
 
     // value1/value2 repeat the message number, for knobs and the fader too.
-    EXPECT_EQ (Defa::factoryV1V2 (0, 1, 1), 50);
-    EXPECT_EQ (Defa::factoryV1V2 (1, 6, 2), 78);
-    EXPECT_EQ (Defa::factoryV1V2 (0, 84, 1), 23);
-    EXPECT_EQ (Defa::factoryV1V2 (3, 85, 2), 60);
-    EXPECT_EQ (Defa::factoryV1V2 (0, 87, 1), 0);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 0, 1, 1), 50);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 1, 6, 2), 78);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 0, 84, 1), 23);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 3, 85, 2), 60);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 0, 87, 1), 0);
 
-    EXPECT_EQ (Defa::getMsgType (0, 87), 14);
-    EXPECT_EQ (Defa::getMsgType (0, 76), 11);
-    EXPECT_EQ (Defa::getMsgType (1, 1), 9);
-    EXPECT_EQ (Defa::getChan (0, 1), 1);
+    EXPECT_EQ (Defa::getMsgType (tables, 0, 87), 14);
+    EXPECT_EQ (Defa::getMsgType (tables, 0, 76), 11);
+    EXPECT_EQ (Defa::getMsgType (tables, 1, 1), 9);
+    EXPECT_EQ (Defa::getChan (tables, 0, 1), 1);
 }
 
 TEST_F (FactoryTables, FactoryValuesInProTools)
 {
-    EXPECT_EQ (Defa::factoryValue (2, 1, page), 57);
-    EXPECT_EQ (Defa::factoryV1V2 (2, 1, 1), 9);     // "Edit"
-    EXPECT_EQ (Defa::factoryV1V2 (2, 1, 2), 65);
-    EXPECT_EQ (Defa::factoryV1V2 (2, 68, 1), 13);   // "Up", from the button list
-    EXPECT_EQ (Defa::factoryV1V2 (2, 68, 2), 64);
-    EXPECT_EQ (Defa::factoryV1V2 (2, 85, 1), 13);   // the jog function
-    EXPECT_EQ (Defa::factoryV1V2 (2, 85, 2), 64);
-    EXPECT_EQ (Defa::factoryV1V2 (2, 87, 1), 32);   // "Vol.1"
-    EXPECT_EQ (Defa::factoryV1V2 (2, 87, 2), 0);
-    EXPECT_EQ (Defa::factoryV1V2 (2, 80, 1), 64);   // knob 80: "Pan.4"
-    EXPECT_EQ (Defa::factoryV1V2 (2, 80, 2), 3);
-    EXPECT_EQ (Defa::factoryValue (2, 87, page), 0);
-    EXPECT_EQ (Defa::factoryValue (2, 86, page), 1);
+    EXPECT_EQ (Defa::factoryValue (tables, 2, 1, page), 57);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 1, 1), 9);     // "Edit"
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 1, 2), 65);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 68, 1), 13);   // "Up", from the button list
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 68, 2), 64);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 85, 1), 13);   // the jog function
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 85, 2), 64);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 87, 1), 32);   // "Vol.1"
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 87, 2), 0);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 80, 1), 64);   // knob 80: "Pan.4"
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 80, 2), 3);
+    EXPECT_EQ (Defa::factoryValue (tables, 2, 87, page), 0);
+    EXPECT_EQ (Defa::factoryValue (tables, 2, 86, page), 1);
 
-    EXPECT_EQ (Defa::getMsgType (2, 1), 11);
-    EXPECT_EQ (Defa::getMsgType (4, 87), 11);
-    EXPECT_EQ (Defa::getChan (2, 76), 1);
+    EXPECT_EQ (Defa::getMsgType (tables, 2, 1), 11);
+    EXPECT_EQ (Defa::getMsgType (tables, 4, 87), 11);
+    EXPECT_EQ (Defa::getChan (tables, 2, 76), 1);
 
     // The HUI modes take their channel from Mackie's working rows.
-    Defa::cb[75][1] = 0xB2;
-    EXPECT_EQ (Defa::getChan (2, 76), 3);
-    EXPECT_EQ (Defa::getChan (4, 76), 3);
-    EXPECT_EQ (Defa::getChan (1, 76), 1);
+    tables.mackieRows[75][1] = 0xB2;
+    EXPECT_EQ (Defa::getChan (tables, 2, 76), 3);
+    EXPECT_EQ (Defa::getChan (tables, 4, 76), 3);
+    EXPECT_EQ (Defa::getChan (tables, 1, 76), 1);
 }
 
 TEST_F (FactoryTables, FactoryValuesInUserDefineHuiFollowTheWorkingFunctions)
 {
-    EXPECT_EQ (Defa::factoryValue (4, 61, page), 1);   // "Touch.1"
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 61, page), 1);   // "Touch.1"
 
-    Defa::HuiBtnMappIndex[60] = 57;              // the user picks "Edit" for control 61
-    EXPECT_EQ (Defa::factoryValue (4, 61, page), 57);
-    EXPECT_EQ (Defa::factoryV1V2 (4, 61, 1), 9);
-    EXPECT_EQ (Defa::factoryV1V2 (4, 61, 2), 65);
-    EXPECT_EQ (Defa::factoryValue (2, 61, page), 1) << "Pro Tools keeps its factory function";
+    tables.userHuiFunctions[60] = 57;              // the user picks "Edit" for control 61
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 61, page), 57);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 61, 1), 9);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 61, 2), 65);
+    EXPECT_EQ (Defa::factoryValue (tables, 2, 61, page), 1) << "Pro Tools keeps its factory function";
 
     // Knobs and the fader store their function index.
-    EXPECT_EQ (Defa::factoryValue (4, 78, page), 1);
-    EXPECT_EQ (Defa::factoryValue (4, 87, page), 0);
-    Defa::HuiBtnMappIndex[86] = 12;
-    EXPECT_EQ (Defa::factoryValue (4, 87, page), 12);
-    EXPECT_EQ (Defa::factoryV1V2 (4, 87, 1), 64);   // "Pan.4"
-    EXPECT_EQ (Defa::factoryV1V2 (4, 87, 2), 3);
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 78, page), 1);
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 87, page), 0);
+    tables.userHuiFunctions[86] = 12;
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 87, page), 12);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 87, 1), 64);   // "Pan.4"
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 87, 2), 3);
 }
 
 TEST_F (FactoryTables, JogWheelValueInUserDefineHuiDependsOnTheZoomDirectionButtons)
 {
-    EXPECT_EQ (Defa::factoryValue (4, 85, page), 0);
-    EXPECT_EQ (Defa::factoryValue (4, 68, page), 0);
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 85, page), 0);
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 68, page), 0);
 
     page.zoomDirection = 2;
-    EXPECT_EQ (Defa::factoryValue (4, 85, page), 77) << "the jog pair (13, 64) is the button function \"Up\"";
-    EXPECT_EQ (Defa::factoryValue (4, 68, page), 77);
-    EXPECT_EQ (Defa::factoryValue (4, 71, page), 78);
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 85, page), 77) << "the jog pair (13, 64) is the button function \"Up\"";
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 68, page), 77);
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 71, page), 78);
 }
 
 TEST_F (FactoryTables, FunctionIndexOfAPair)
@@ -318,38 +311,38 @@ TEST_F (FactoryTables, MessageTypeSlugsAndSelections)
 
 TEST_F (FactoryTables, SelectionValuesOfKnobsAndFader)
 {
-    EXPECT_EQ (Defa::getValue (0, 0, 42), 42);
-    EXPECT_EQ (Defa::getValue (0, 1, 0), 16);
-    EXPECT_EQ (Defa::getValue (0, 1, 7), 23);
-    EXPECT_EQ (Defa::getValue (0, 3, 7), 0);
-    EXPECT_EQ (Defa::getValue (0, 3, 8), 16);
-    EXPECT_EQ (Defa::getValue (0, 3, 15), 23);
-    EXPECT_EQ (Defa::getValue (1, 2, 3), 77) << "a jog entry reads data 1 of the row, Logic's here";
-    EXPECT_EQ (Defa::getValue (0, 5, 3), 0);
+    EXPECT_EQ (Defa::getValue (tables, 0, 0, 42), 42);
+    EXPECT_EQ (Defa::getValue (tables, 0, 1, 0), 16);
+    EXPECT_EQ (Defa::getValue (tables, 0, 1, 7), 23);
+    EXPECT_EQ (Defa::getValue (tables, 0, 3, 7), 0);
+    EXPECT_EQ (Defa::getValue (tables, 0, 3, 8), 16);
+    EXPECT_EQ (Defa::getValue (tables, 0, 3, 15), 23);
+    EXPECT_EQ (Defa::getValue (tables, 1, 2, 3), 77) << "a jog entry reads data 1 of the row, Logic's here";
+    EXPECT_EQ (Defa::getValue (tables, 0, 5, 3), 0);
 }
 
 TEST_F (FactoryTables, IndicesOutsideTheTablesReadAsZero)
 {
     // Rows past the table, unknown modes, pairs of functions that do not exist.
-    EXPECT_EQ (Defa::getButtonValue2 (0, 88), 0);
-    EXPECT_EQ (Defa::getButtonValue2 (1, -1), 0);
+    EXPECT_EQ (Defa::getButtonValue2 (tables, 0, 88), 0);
+    EXPECT_EQ (Defa::getButtonValue2 (tables, 1, -1), 0);
     EXPECT_EQ (Defa::getKnobValue (0, 8), 0);
     EXPECT_EQ (Defa::getFaderValue (0, 16), 0);
     EXPECT_EQ (Defa::getFaderValue (0, -1), 0);
-    EXPECT_EQ (Defa::getMsgType (0, 0), 0);
-    EXPECT_EQ (Defa::getMsgType (0, 89), 0);
-    EXPECT_EQ (Defa::getMsgType (9, 1), 0);
-    EXPECT_EQ (Defa::getChan (-1, 1), 1);
-    EXPECT_EQ (Defa::factoryV1V2 (0, 1, 3), 0);
-    EXPECT_EQ (Defa::factoryValue (2, 200, page), 0);
-    EXPECT_EQ (Defa::factoryValue (4, 0, page), 0) << "a row outside the table reads as function 0";
+    EXPECT_EQ (Defa::getMsgType (tables, 0, 0), 0);
+    EXPECT_EQ (Defa::getMsgType (tables, 0, 89), 0);
+    EXPECT_EQ (Defa::getMsgType (tables, 9, 1), 0);
+    EXPECT_EQ (Defa::getChan (tables, -1, 1), 1);
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 0, 1, 3), 0);
+    EXPECT_EQ (Defa::factoryValue (tables, 2, 200, page), 0);
+    EXPECT_EQ (Defa::factoryValue (tables, 4, 0, page), 0) << "a row outside the table reads as function 0";
 
-    Defa::HuiBtnMappIndex[0] = 500;   // as a loaded file may leave it
-    EXPECT_EQ (Defa::factoryV1V2 (4, 1, 1), 0);
-    Defa::HuiBtnMappIndex[77] = -3;
-    EXPECT_EQ (Defa::factoryV1V2 (4, 78, 2), 0);
+    tables.userHuiFunctions[0] = 500;   // as a loaded file may leave it
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 1, 1), 0);
+    tables.userHuiFunctions[77] = -3;
+    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 78, 2), 0);
 
-    EXPECT_EQ (Defa::tableForMode (5), nullptr);
-    EXPECT_EQ (Defa::rowOf (Defa::cb, 89), nullptr);
-    EXPECT_EQ (Defa::rowOf (Defa::cb, 1), &Defa::cb[0]);
+    EXPECT_EQ (tables.tableForMode (5), nullptr);
+    EXPECT_EQ (Defa::rowOf (tables.mackieRows, 89), nullptr);
+    EXPECT_EQ (Defa::rowOf (tables.mackieRows, 1), &tables.mackieRows[0]);
 }

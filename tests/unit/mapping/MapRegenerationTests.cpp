@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 #include "ModelSupport.h"
 
 namespace
@@ -26,7 +26,7 @@ namespace
     {
         model->setCtMode (CtMode (mode));
         auto map = model->getCurrentMap();
-        Defa::regenerateMap (map, page);
+        Defa::regenerateMap (model->getWorkingTables(), map, page);
         return map;
     }
 }
@@ -34,6 +34,7 @@ namespace
 TEST (MapRegeneration, MackieProtocolModesMirrorTheirWorkingRows)
 {
     vexa::test::FreshModel model;
+    auto& tables = model->getWorkingTables();
 
     expectControls (regenerated (model, 0), {
         {  1, "note",  1,  50,  50,  50 },
@@ -48,20 +49,21 @@ TEST (MapRegeneration, MackieProtocolModesMirrorTheirWorkingRows)
     expectControls (regenerated (model, 1), { { 4, "note", 1, 77, 77, 77 }, { 6, "note", 1, 78, 78, 78 } });
 
     // The user's edits live in the working rows and come back on every regeneration.
-    Defa::nd[0] = { 11, 0xB2, 20, 127, 0, 0 };
-    Defa::nd[86] = { 0, 0x0F, 0, 0, 0, 0 };
+    tables.userMcpRows[0] = { 11, 0xB2, 20, 127, 0, 0 };
+    tables.userMcpRows[86] = { 0, 0x0F, 0, 0, 0, 0 };
     auto userMap = regenerated (model, 3);
     expectControls (userMap, { { 1, "cc", 3, 20, 20, 20 }, { 87, "null", 16, 0, 0, 0 }, { 4, "note", 1, 76, 76, 76 } });
 
     userMap.getControlById (2).setProperty (Tags::value, 9, nullptr);   // only in the document
-    Defa::regenerateMap (userMap, SurfacePage());
+    Defa::regenerateMap (tables, userMap, SurfacePage());
     EXPECT_EQ ((int) userMap.getControlById (2)[Tags::value], 74) << "a value that is not in the working row is lost";
 }
 
 TEST (MapRegeneration, ProToolsShowsTheFactoryFunctionsOnMackiesChannels)
 {
     vexa::test::FreshModel model;
-    Defa::cb[0][1] = 0x94;   // Mackie's channel of control 1
+    auto& tables = model->getWorkingTables();
+    tables.mackieRows[0][1] = 0x94;   // Mackie's channel of control 1
 
     expectControls (regenerated (model, 2), {
         {  1, "cc", 5, 57,  9, 65 },   // "Edit"
@@ -76,8 +78,9 @@ TEST (MapRegeneration, ProToolsShowsTheFactoryFunctionsOnMackiesChannels)
 TEST (MapRegeneration, UserDefineHuiFollowsItsFunctionTableAndTheZoomButtons)
 {
     vexa::test::FreshModel model;
-    Defa::HuiBtnMappIndex[60] = 57;
-    Defa::HuiBtnMappIndex[86] = 12;
+    auto& tables = model->getWorkingTables();
+    tables.userHuiFunctions[60] = 57;
+    tables.userHuiFunctions[86] = 12;
 
     expectControls (regenerated (model, 4), {
         { 61, "cc", 1, 57,  9, 65 },
@@ -94,13 +97,14 @@ TEST (MapRegeneration, UserDefineHuiFollowsItsFunctionTableAndTheZoomButtons)
 TEST (MapRegeneration, MapsFromFilesAreRegeneratedAsFarAsTheyGo)
 {
     vexa::test::FreshModel model;
+    auto& tables = model->getWorkingTables();
     const auto xml = juce::parseXML ("<map mode=\"mackie\"><controls>"
                                      "<control id=\"5\" kind=\"button\" type=\"pitch\" chan=\"9\" value=\"1\"/>"
                                      "<control kind=\"knob\"/>"
                                      "<control id=\"300\"/>"
                                      "</controls></map>");
     const CtMap map (juce::ValueTree::fromXml (*xml));
-    Defa::regenerateMap (map, SurfacePage());
+    Defa::regenerateMap (tables, map, SurfacePage());
 
     expectControls (map, { { 5, "note", 1, 51, 51, 51 } });
     const auto noId = map.getControl (1);
@@ -109,7 +113,7 @@ TEST (MapRegeneration, MapsFromFilesAreRegeneratedAsFarAsTheyGo)
     EXPECT_EQ ((int) map.getControl (2)[Tags::chan], 1);
     EXPECT_EQ (map.getState().getChildWithName (Tags::controls).getNumChildren(), 3);
 
-    Defa::regenerateMap (CtMap (juce::ValueTree()), SurfacePage());   // no map at all: nothing happens
+    Defa::regenerateMap (tables, CtMap (juce::ValueTree()), SurfacePage());   // no map at all: nothing happens
 }
 
 TEST (MapRegeneration, KeepsTheAttributeOrderOfEveryControl)

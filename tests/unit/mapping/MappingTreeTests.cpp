@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 #include "ModelSupport.h"
 
 namespace
@@ -31,11 +31,8 @@ namespace
     class MappingTree : public ::testing::Test
     {
     protected:
-        void TearDown() override
-        {
-            Defa::restoreMcpTables();
-            Defa::restoreHuiTables();
-        }
+        /** Working tables of the test's own, in their factory state. */
+        WorkingTables tables = WorkingTables::factory();
     };
 }
 
@@ -93,40 +90,40 @@ TEST_F (MappingTree, MapsOfEachModeCarryTheirNameAndProtocol)
     }
 }
 
-TEST_F (MappingTree, BuildingAMapRestoresOnlyItsOwnFamilyOfTables)
+TEST_F (MappingTree, AMapRestoresOnlyItsOwnFamilyOfTables)
 {
-    auto spoilEverything = []
+    auto spoilEverything = [this]
     {
-        Defa::cb[0][2] = 1;  Defa::lg[3][2] = 1;  Defa::nd[86][1] = 0xE5;
-        Defa::HuiBtnMappIndex[0] = 3;  Defa::HuiBnPairs[0] = { 0, 0 };
+        tables.mackieRows[0][2] = 1;  tables.logicProRows[3][2] = 1;  tables.userMcpRows[86][1] = 0xE5;
+        tables.userHuiFunctions[0] = 3;  tables.userHuiButtonPairs[0] = { 0, 0 };
     };
 
     spoilEverything();
-    CtMap { CtMode (CtMode::usrdefHui) };
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 57);
-    EXPECT_EQ (Defa::HuiBnPairs[0], (Defa::FnPair { 9, 65 }));
-    EXPECT_EQ (Defa::cb[0][2], 1) << "the HUI map leaves the MCP tables alone";
+    CtMap (CtMode (CtMode::usrdefHui)).setDefaValues (tables);
+    EXPECT_EQ (tables.userHuiFunctions[0], 57);
+    EXPECT_EQ (tables.userHuiButtonPairs[0], (Defa::FnPair { 9, 65 }));
+    EXPECT_EQ (tables.mackieRows[0][2], 1) << "the HUI map leaves the MCP tables alone";
 
     spoilEverything();
-    CtMap { CtMode (CtMode::proTools) };
-    EXPECT_EQ (Defa::cb[0][2], 1) << "Pro Tools has no working tables of its own";
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 3);
+    CtMap (CtMode (CtMode::proTools)).setDefaValues (tables);
+    EXPECT_EQ (tables.mackieRows[0][2], 1) << "Pro Tools has no working tables of its own";
+    EXPECT_EQ (tables.userHuiFunctions[0], 3);
 
     // Any MCP map restores all three MCP tables.
     spoilEverything();
-    CtMap { CtMode (CtMode::usrdefMcp) };
-    EXPECT_EQ (Defa::cb[0][2], 50);
-    EXPECT_EQ (Defa::lg[3][2], 77);
-    EXPECT_EQ (Defa::nd[86][1], 0xE0);
-    EXPECT_EQ (Defa::cb[3][2], 76);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 3);
+    CtMap (CtMode (CtMode::usrdefMcp)).setDefaValues (tables);
+    EXPECT_EQ (tables.mackieRows[0][2], 50);
+    EXPECT_EQ (tables.logicProRows[3][2], 77);
+    EXPECT_EQ (tables.userMcpRows[86][1], 0xE0);
+    EXPECT_EQ (tables.mackieRows[3][2], 76);
+    EXPECT_EQ (tables.userHuiFunctions[0], 3);
 
     // reset() does the same for the map's family and leaves the tree alone.
     CtMap logic { CtMode (CtMode::logic) };
     logic.getControlById (1).setProperty (Tags::value, 99, nullptr);
-    Defa::lg[0][2] = 5;
-    logic.reset();
-    EXPECT_EQ (Defa::lg[0][2], 50);
+    tables.logicProRows[0][2] = 5;
+    logic.reset (tables);
+    EXPECT_EQ (tables.logicProRows[0][2], 50);
     EXPECT_EQ ((int) logic.getControlById (1)[Tags::value], 99);
 }
 

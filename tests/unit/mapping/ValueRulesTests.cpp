@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/WorkingTables.h"
 #include "ModelSupport.h"
 
 // Expected choices and texts are taken by hand from the editor's rules and name lists.
 
 namespace
 {
-    /** An idle surface and factory tables for each test, and left so. */
+    /** An idle surface and working tables of its own in their factory state for each test. */
     class ValueRules : public ::testing::Test
     {
     protected:
-        void SetUp() override     { reset(); }
-        void TearDown() override  { reset(); }
-
         /** The surface's page the rules are asked on; the first page until a test turns it. */
         SurfacePage page;
 
-        static void reset()
-        {
-            Defa::restoreMcpTables();
-            Defa::restoreHuiTables();
-        }
+        WorkingTables tables = WorkingTables::factory();
     };
 }
 
@@ -61,16 +54,16 @@ TEST_F (ValueRules, NumberOfChoicesByModeAndKind)
 TEST_F (ValueRules, ChoicesAndTheValuesTheyStore)
 {
     // HUI modes and Mackie-protocol buttons store the choice itself.
-    EXPECT_EQ (Defa::getValue2 (2, 3, 17), 17);
-    EXPECT_EQ (Defa::getValue2 (0, 0, 100), 100);
+    EXPECT_EQ (Defa::getValue2 (tables, 2, 3, 17), 17);
+    EXPECT_EQ (Defa::getValue2 (tables, 0, 0, 100), 100);
 
     // Mackie-protocol knobs, jog entries and fader store data 1 of the working row.
-    EXPECT_EQ (Defa::getValue2 (0, 1, 0), 50);
-    EXPECT_EQ (Defa::getValue2 (1, 2, 3), 77);
-    EXPECT_EQ (Defa::getValue2 (3, 3, 86), 0);
-    EXPECT_EQ (Defa::getValue2 (0, 1, 88), 0) << "choices past the table's rows read as 0";
-    EXPECT_EQ (Defa::getValue2 (0, 1, 127), 0);
-    EXPECT_EQ (Defa::getValue2 (0, 6, 5), 0);
+    EXPECT_EQ (Defa::getValue2 (tables, 0, 1, 0), 50);
+    EXPECT_EQ (Defa::getValue2 (tables, 1, 2, 3), 77);
+    EXPECT_EQ (Defa::getValue2 (tables, 3, 3, 86), 0);
+    EXPECT_EQ (Defa::getValue2 (tables, 0, 1, 88), 0) << "choices past the table's rows read as 0";
+    EXPECT_EQ (Defa::getValue2 (tables, 0, 1, 127), 0);
+    EXPECT_EQ (Defa::getValue2 (tables, 0, 6, 5), 0);
 
     struct Case { int mode, kind, value, selection; };
     const Case cases[] = {
@@ -83,8 +76,8 @@ TEST_F (ValueRules, ChoicesAndTheValuesTheyStore)
 
     for (const auto& c : cases)
     {
-        EXPECT_EQ (Defa::selForval2 (c.mode, c.kind, c.value, page), c.selection) << "mode " << c.mode << " kind " << c.kind << " value " << c.value;
-        EXPECT_EQ (Defa::indexForvalue (c.mode, c.kind, c.value, page), c.selection);
+        EXPECT_EQ (Defa::selForval2 (tables, c.mode, c.kind, c.value, page), c.selection) << "mode " << c.mode << " kind " << c.kind << " value " << c.value;
+        EXPECT_EQ (Defa::indexForvalue (tables, c.mode, c.kind, c.value, page), c.selection);
     }
 }
 
@@ -202,14 +195,15 @@ TEST_F (ValueRules, FunctionIndexOfAPairNeverFails)
 TEST_F (ValueRules, MessageNumberFollowsTheCurrentMapsMode)
 {
     vexa::test::FreshModel model;
-    const auto number = [&] (int id) { return Defa::getMsVal (model->getCurrentCtMode(), id); };
+    auto& tables = model->getWorkingTables();
+    const auto number = [&] (int id) { return Defa::getMsVal (tables, model->getCurrentCtMode(), id); };
     EXPECT_EQ (number (1), 50);
     EXPECT_EQ (number (4), 76);
 
     model->setCtMode (CtMode (1));
     EXPECT_EQ (number (4), 77);
     model->setCtMode (CtMode (3));
-    Defa::nd[3][2] = 12;
+    tables.userMcpRows[3][2] = 12;
     EXPECT_EQ (number (4), 12);
     model->setCtMode (CtMode (2));
     EXPECT_EQ (number (4), 76) << "Pro Tools reads Mackie's rows";
@@ -217,12 +211,13 @@ TEST_F (ValueRules, MessageNumberFollowsTheCurrentMapsMode)
     EXPECT_EQ (number (0), 0);
     EXPECT_EQ (number (89), 0);
 
-    EXPECT_EQ (Defa::getMsVal (-1, 1), 0) << "no mode, no number";
+    EXPECT_EQ (Defa::getMsVal (tables, -1, 1), 0) << "no mode, no number";
 }
 
 TEST_F (ValueRules, LabelBuildingBlocksOfEachMode)
 {
     vexa::test::FreshModel model;
+    auto& tables = model->getWorkingTables();
 
     // Mackie and User Define MCP name a note after the chosen DAW reference.
     EXPECT_STREQ (Defa::getButtonName (CtRefs (CtRefs::steinberg), 50), "Flip");
@@ -232,17 +227,17 @@ TEST_F (ValueRules, LabelBuildingBlocksOfEachMode)
 
     // Logic Pro names the working row's note.
     model->setCtMode (CtMode (1));
-    EXPECT_STREQ (Defa::getName (1, Defa::kindForCid (4), Defa::getMsVal (1, 4)), "Touch");
+    EXPECT_STREQ (Defa::getName (1, Defa::kindForCid (4), Defa::getMsVal (tables, 1, 4)), "Touch");
 
     // Pro Tools names the stored function.
-    const int proToolsValue = Defa::factoryValue (2, 1, page);
-    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (2, 0, proToolsValue, page), 11, page), "Edit");
-    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (2, 0, 200, page), 11, page), "") << "a value with no function has no name";
+    const int proToolsValue = Defa::factoryValue (tables, 2, 1, page);
+    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (tables, 2, 0, proToolsValue, page), 11, page), "Edit");
+    EXPECT_EQ (Defa::getName3 (2, 0, Defa::selForval2 (tables, 2, 0, 200, page), 11, page), "") << "a value with no function has no name";
 
     // User Define HUI names the function whose pair the control holds.
-    const auto huiName = [this] (int kind, int first, int second)
+    const auto huiName = [this, &tables] (int kind, int first, int second)
     {
-        return Defa::getName3 (4, kind, Defa::indexForvalue (4, kind, Defa::V1V2ToFnIndx (kind, first, second, page), page), 11, page);
+        return Defa::getName3 (4, kind, Defa::indexForvalue (tables, 4, kind, Defa::V1V2ToFnIndx (kind, first, second, page), page), 11, page);
     };
 
     EXPECT_EQ (huiName (0, 9, 65), "Edit");

@@ -20,6 +20,7 @@ namespace
 TEST (Model, StartsWithTheFiveFactoryMapsAndMackieCurrent)
 {
     FreshModel model;
+    auto& tables = model->getWorkingTables();
 
     EXPECT_EQ (model->getCurrentCtMode().getType(), 0);
     EXPECT_EQ (model->getCurrPtcl(), 0);
@@ -39,10 +40,10 @@ TEST (Model, StartsWithTheFiveFactoryMapsAndMackieCurrent)
     EXPECT_EQ (modes.getChild (0)[Tags::mck].toString(), "midi-values");
     EXPECT_FALSE (modes.getChild (1).hasProperty (Tags::mck)) << "only the map current at start gets a reference";
 
-    // Building the maps in mode order leaves every working table in its factory state.
-    EXPECT_EQ (row (Defa::lg[3]), row ({ 9, 0x90, 77, 127, 0, 0 }));
-    EXPECT_EQ (row (Defa::nd[0]), row (Defa::cbBnAttrs0[0]));
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 57);
+    // A new model starts with every working table in its factory state.
+    EXPECT_EQ (row (tables.logicProRows[3]), row ({ 9, 0x90, 77, 127, 0, 0 }));
+    EXPECT_EQ (row (tables.userMcpRows[0]), row (Defa::cbBnAttrs0[0]));
+    EXPECT_EQ (tables.userHuiFunctions[0], 57);
 }
 
 TEST (Model, EachMapKeepsItsOwnProtocolAndReference)
@@ -117,15 +118,46 @@ TEST (Model, TwoModelsSideBySideShareNothing)
     EXPECT_EQ ((int) first->getCurrentMap().getControlById (5)[Tags::value], before);
     EXPECT_FALSE (second.undo()) << "the undo history is the first model's alone";
     EXPECT_EQ (documentText (second), secondBefore);
+
+    // The working tables too: the first model's edits of both user maps (an MCP message
+    // number, a HUI function) stay out of the second's tables, maps and unsaved state.
+    const auto factory = WorkingTables::factory();
+    EXPECT_TRUE (first->performChange ("Number", [&] { first->editMessageNumber (1, 99); }));
+    first->setCtMode (CtMode (CtMode::usrdefHui));
+    EXPECT_TRUE (first->performChange ("Function", [&] { first->editMessageNumber (1, 76); }));
+    EXPECT_EQ (first->getWorkingTables().userMcpRows[0][2], 99);
+    EXPECT_EQ (first->getWorkingTables().userHuiFunctions[0], 76);
+    EXPECT_TRUE (first->hasUnsavedChanges (CtMode (CtMode::usrdefMcp)));
+    EXPECT_TRUE (second.getWorkingTables() == factory);
+    EXPECT_FALSE (second.hasUnsavedChanges());
+
+    second.setCtMode (CtMode (CtMode::usrdefMcp));
+    second.regenerateCurrentMap (SurfacePage());
+    EXPECT_EQ ((int) second.getCurrentMap().getControlById (1)[Tags::value], Defa::cbBnAttrs0[0][2]);
+
+    // Nor does either undo history reach the other model's tables.
+    EXPECT_TRUE (second.performChange ("Number", [&] { second.editMessageNumber (1, 7); }));
+    EXPECT_TRUE (second.undo());
+    EXPECT_TRUE (second.getWorkingTables() == factory);
+    EXPECT_EQ (first->getWorkingTables().userMcpRows[0][2], 99) << "the second model's undo touched the first's tables";
+    EXPECT_EQ (first->getWorkingTables().userHuiFunctions[0], 76);
+
+    EXPECT_TRUE (first->undo());
+    EXPECT_TRUE (first->undo());
+    EXPECT_TRUE (first->getWorkingTables() == factory);
+    EXPECT_TRUE (second.redo());
+    EXPECT_EQ (second.getWorkingTables().userMcpRows[0][2], 7) << "the first model's undo touched the second's history";
+    EXPECT_EQ (first->getWorkingTables().userMcpRows[0][2], Defa::cbBnAttrs0[0][2]);
 }
 
 //==============================================================================
 TEST (ModelFiles, SavedMapsUseTheMappingFileLayout)
 {
     FreshModel model;
+    auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
     const auto file = folder.file ("factory.vexa");
-    Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+    Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
 
     ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
     juce::MemoryBlock bytes;
@@ -146,13 +178,14 @@ TEST (ModelFiles, SavedMapsUseTheMappingFileLayout)
 TEST (ModelFiles, EveryMapTheProgramWritesLoadsBack)
 {
     FreshModel model;
+    auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
 
     for (int mode = 0; mode < 5; ++mode)
     {
         SCOPED_TRACE (mode);
         model->setCtMode (CtMode (mode));
-        Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
         const auto before = model->getCurrentMap().getState().createCopy();
         const auto file = folder.file ("map" + juce::String (mode) + ".vexa");
 
@@ -171,6 +204,7 @@ TEST (ModelFiles, EveryMapTheProgramWritesLoadsBack)
 TEST (ModelFiles, LoadingAUserDefinedMcpMapFillsItsWorkingRows)
 {
     FreshModel model;
+    auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
     const auto logicMap = model->getModes().getChild (1);
     const auto file = folder.file ("user.vexa");
@@ -181,23 +215,24 @@ TEST (ModelFiles, LoadingAUserDefinedMcpMapFillsItsWorkingRows)
         "<control id=\"2\" type=\"pitch\" chan=\"16\" value=\"127\"/>"
         "<control id=\"3\" type=\"null\"/>"
         "<control id=\"4\" chan=\"2\"/>"));
-    Defa::nd[4] = { 11, 0xB5, 99, 64, 0, 0 };   // control 5 is missing from the file
+    tables.userMcpRows[4] = { 11, 0xB5, 99, 64, 0, 0 };   // control 5 is missing from the file
 
     ASSERT_TRUE (model->openFile (file).wasOk());
 
     EXPECT_EQ (model->getCurrentCtMode().getType(), 3);
     EXPECT_EQ (model->getModes().getChild (1), logicMap) << "other maps are not touched";
-    EXPECT_EQ (row (Defa::nd[0]), row ({ 11, 0xB2, 20, 127, 0, 0 })) << "data 2 and the zero bytes stay";
-    EXPECT_EQ (row (Defa::nd[1]), row ({ 14, 0xEF, 127, 127, 0, 0 }));
-    EXPECT_EQ (row (Defa::nd[2]), row ({ 0, 0x00, 0, 127, 0, 0 }));
-    EXPECT_EQ (row (Defa::nd[3]), row ({ 9, 0x91, 0, 127, 0, 0 })) << "a missing type reads as note, a missing value as 0";
-    EXPECT_EQ (row (Defa::nd[4]), row (Defa::cbBnAttrs0[4])) << "a missing control keeps its factory row";
-    EXPECT_EQ (row (Defa::cb[0]), row (Defa::cbBnAttrs0[0])) << "Mackie's table is not touched";
+    EXPECT_EQ (row (tables.userMcpRows[0]), row ({ 11, 0xB2, 20, 127, 0, 0 })) << "data 2 and the zero bytes stay";
+    EXPECT_EQ (row (tables.userMcpRows[1]), row ({ 14, 0xEF, 127, 127, 0, 0 }));
+    EXPECT_EQ (row (tables.userMcpRows[2]), row ({ 0, 0x00, 0, 127, 0, 0 }));
+    EXPECT_EQ (row (tables.userMcpRows[3]), row ({ 9, 0x91, 0, 127, 0, 0 })) << "a missing type reads as note, a missing value as 0";
+    EXPECT_EQ (row (tables.userMcpRows[4]), row (Defa::cbBnAttrs0[4])) << "a missing control keeps its factory row";
+    EXPECT_EQ (row (tables.mackieRows[0]), row (Defa::cbBnAttrs0[0])) << "Mackie's table is not touched";
 }
 
 TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
 {
     FreshModel model;
+    auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
     const auto file = folder.file ("hui.vexa");
 
@@ -209,16 +244,16 @@ TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
     ASSERT_TRUE (model->openFile (file).wasOk());
 
     EXPECT_EQ (model->getCurrentCtMode().getType(), 4);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[0], 76);
-    EXPECT_EQ (Defa::HuiBnPairs[0], (Defa::FnPair { 12, 67 })) << "\"Flip\": the pair follows the function";
-    EXPECT_EQ (Defa::HuiBtnMappIndex[60], 57);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[61], 114);
-    EXPECT_EQ (Defa::HuiBnPairs[61], (Defa::FnPair { 28, 71 })) << "the last button function, \"Compare\"";
-    EXPECT_EQ (Defa::HuiBtnMappIndex[86], 12);
-    EXPECT_EQ (Defa::HuiBtnMappIndex[1], Defa::HuiBtnMappIndex0[1]) << "a missing control keeps its factory function";
+    EXPECT_EQ (tables.userHuiFunctions[0], 76);
+    EXPECT_EQ (tables.userHuiButtonPairs[0], (Defa::FnPair { 12, 67 })) << "\"Flip\": the pair follows the function";
+    EXPECT_EQ (tables.userHuiFunctions[60], 57);
+    EXPECT_EQ (tables.userHuiFunctions[61], 114);
+    EXPECT_EQ (tables.userHuiButtonPairs[61], (Defa::FnPair { 28, 71 })) << "the last button function, \"Compare\"";
+    EXPECT_EQ (tables.userHuiFunctions[86], 12);
+    EXPECT_EQ (tables.userHuiFunctions[1], Defa::HuiBtnMappIndex0[1]) << "a missing control keeps its factory function";
 
     // The shown map follows the loaded functions.
-    Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+    Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
     EXPECT_EQ ((int) model->getCurrentMap().getControlById (87)[Tags::v1], 64);
     EXPECT_EQ ((int) model->getCurrentMap().getControlById (62)[Tags::v1], 28);
 }
@@ -228,45 +263,48 @@ TEST (ModelFiles, ZoomDirectionFunctionsSurviveASaveWhileTheJogWheelIsShown)
     // Controls 68..71 store their function in "value" only while their jog halves are
     // shown; their pair always names it, so the function survives a round trip.
     FreshModel model;
+    auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
     const auto file = folder.file ("zoom.vexa");
 
     model->setCtMode (CtMode (4));
-    Defa::HuiBtnMappIndex[67] = 57;
-    Defa::HuiBnPairs[67] = { 9, 65 };
-    Defa::regenerateMap (model->getCurrentMap(), SurfacePage());   // no zoom/direction button active
+    tables.userHuiFunctions[67] = 57;
+    tables.userHuiButtonPairs[67] = { 9, 65 };
+    Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());   // no zoom/direction button active
     ASSERT_EQ ((int) model->getCurrentMap().getControlById (68)[Tags::value], 0);
     ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
 
-    CtMap (CtMode (4));   // back to the factory functions
-    ASSERT_EQ (Defa::HuiBtnMappIndex[67], 77);
+    CtMap (CtMode (4)).setDefaValues (tables);   // back to the factory functions
+    ASSERT_EQ (tables.userHuiFunctions[67], 77);
     ASSERT_TRUE (model->openFile (file).wasOk());
 
-    EXPECT_EQ (Defa::HuiBtnMappIndex[67], 57);
-    EXPECT_EQ (Defa::HuiBnPairs[67], (Defa::FnPair { 9, 65 }));
-    EXPECT_EQ (Defa::HuiBtnMappIndex[68], 81) << "control 69 keeps \"Down\"";
+    EXPECT_EQ (tables.userHuiFunctions[67], 57);
+    EXPECT_EQ (tables.userHuiButtonPairs[67], (Defa::FnPair { 9, 65 }));
+    EXPECT_EQ (tables.userHuiFunctions[68], 81) << "control 69 keeps \"Down\"";
 }
 
 TEST (ModelFiles, LoadingAFixedModeMapReplacesOnlyTheTree)
 {
     FreshModel model;
+    auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
     const auto file = folder.file ("logic.vexa");
     writeText (file, "<map mode=\"logic\" name=\"Logic Pro\" protocol=\"0\"><controls><control id=\"1\" value=\"9\"/></controls></map>");
-    Defa::lg[0][2] = 33;
+    tables.logicProRows[0][2] = 33;
 
     ASSERT_TRUE (model->openFile (file).wasOk());
 
     EXPECT_EQ (model->getCurrentCtMode().getType(), 1);
     EXPECT_EQ (model->getModes().getChild (1)[Tags::name].toString(), "Logic Pro");
     EXPECT_EQ (model->getCurrentMap().getState().getChildWithName (Tags::controls).getNumChildren(), 1) << "taken as it is";
-    EXPECT_EQ (Defa::lg[0][2], 33);
+    EXPECT_EQ (tables.logicProRows[0][2], 33);
     EXPECT_EQ (model->getCurrentCtRefs().getType(), 0);
 }
 
 TEST (ModelFiles, DocumentsThatAreNotAMapOfAKnownModeAreRefused)
 {
     FreshModel model;
+    auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
     model->setCtMode (CtMode (3));
 
@@ -287,14 +325,14 @@ TEST (ModelFiles, DocumentsThatAreNotAMapOfAKnownModeAreRefused)
         const auto file = folder.file ("bad.vexa");
         writeText (file, text);
         const auto document = documentText (*model);
-        Defa::nd[0][2] = 42;
+        tables.userMcpRows[0][2] = 42;
 
         const auto result = model->openFile (file);
         EXPECT_TRUE (result.failed());
         EXPECT_EQ (result.getErrorMessage(), "Could not load mapping data");
         EXPECT_EQ (documentText (*model), document);
         EXPECT_EQ (model->getCurrentCtMode().getType(), 3);
-        EXPECT_EQ (Defa::nd[0][2], 42);
+        EXPECT_EQ (tables.userMcpRows[0][2], 42);
     }
 
     const auto missing = model->openFile (folder.file ("missing.vexa"));

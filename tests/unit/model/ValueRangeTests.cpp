@@ -6,7 +6,7 @@
 
 #include "mapping/Arrays.h"
 #include "mapping/ControlNames.h"
-#include "model/WorkingTables.h"
+#include "mapping/WorkingTables.h"
 #include "ModelSupport.h"
 
 using vexa::test::documentText;
@@ -32,12 +32,13 @@ namespace
         working tables would show. */
     void editBothUserModes (Stavik& model)
     {
+        auto& tables = model.getWorkingTables();
         model.setCtMode (CtMode (CtMode::usrdefHui));
-        Defa::HuiBtnMappIndex[0] = 76;
-        Defa::HuiBnPairs[0] = Defa::pairAt (Defa::HuiBnVaPairs0, 76);
+        tables.userHuiFunctions[0] = 76;
+        tables.userHuiButtonPairs[0] = Defa::pairAt (Defa::HuiBnVaPairs0, 76);
         model.setCtMode (CtMode (CtMode::usrdefMcp));
-        Defa::nd[0] = { 11, 0xB2, 20, 127, 0, 0 };
-        Defa::regenerateMap (model.getCurrentMap(), SurfacePage());
+        tables.userMcpRows[0] = { 11, 0xB2, 20, 127, 0, 0 };
+        Defa::regenerateMap (tables, model.getCurrentMap(), SurfacePage());
     }
 
     const juce::File corpus { vexa::test::testsSourceFolder().getChildFile ("fuzz/corpus/mapping_file") };
@@ -87,7 +88,7 @@ TEST (ValueRanges, OutOfRangeValuesAreRefusedNamingControlAttributeValueAndRange
     };
 
     const auto document = documentText (*model);
-    const auto tables = WorkingTables::capture();
+    const auto tables = model->getWorkingTables();
     const auto file = folder.file ("shared.vexa");
 
     for (const auto& c : cases)
@@ -101,7 +102,7 @@ TEST (ValueRanges, OutOfRangeValuesAreRefusedNamingControlAttributeValueAndRange
         EXPECT_EQ (result.getErrorMessage(), "Could not load mapping data");
         EXPECT_EQ (reason, c.reason);
         EXPECT_TRUE (documentText (*model) == document) << "a refused file changed the document";
-        EXPECT_TRUE (WorkingTables::capture() == tables) << "a refused file changed the working tables";
+        EXPECT_TRUE (model->getWorkingTables() == tables) << "a refused file changed the working tables";
         EXPECT_EQ (model->getCurrentCtMode().getType(), CtMode::usrdefMcp);
         EXPECT_EQ (model->getFileOfCurrentMap(), juce::File());
     }
@@ -110,6 +111,7 @@ TEST (ValueRanges, OutOfRangeValuesAreRefusedNamingControlAttributeValueAndRange
 TEST (ValueRanges, TheEndsOfEveryRangeLoad)
 {
     FreshModel model;
+    auto& tables = model->getWorkingTables();
     TemporaryFolder folder;
     const auto file = folder.file ("ends.vexa");
 
@@ -134,8 +136,8 @@ TEST (ValueRanges, TheEndsOfEveryRangeLoad)
     // The last of them reached the working tables whole.
     ASSERT_TRUE (file.replaceWithText (mapWith ("usrdef-mcp", 0, "id=\"87\" type=\"pitch\" chan=\"16\" value=\"127\"")));
     ASSERT_TRUE (model->openFile (file).wasOk());
-    EXPECT_EQ (Defa::nd[86][1], 0xEF);
-    EXPECT_EQ (Defa::nd[86][2], 127);
+    EXPECT_EQ (tables.userMcpRows[86][1], 0xEF);
+    EXPECT_EQ (tables.userMcpRows[86][2], 127);
 }
 
 TEST (ValueRanges, EveryMapTheProgramSavesLoadsUnchanged)
@@ -158,8 +160,9 @@ TEST (ValueRanges, EveryMapTheProgramSavesLoadsUnchanged)
 
             {
                 FreshModel model;
+                auto& tables = model->getWorkingTables();
                 model->setCtMode (CtMode (mode));
-                Defa::regenerateMap (model->getCurrentMap(), page);
+                Defa::regenerateMap (tables, model->getCurrentMap(), page);
                 saved = model->getCurrentMap().getState().createCopy();
                 ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
             }

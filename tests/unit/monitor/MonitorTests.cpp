@@ -22,10 +22,10 @@ namespace
     }
 
     /** A map of the mode with its factory functions, as the editor shows it. */
-    CtMap factoryMap (CtMode::ID mode)
+    CtMap factoryMap (const WorkingTables& tables, CtMode::ID mode)
     {
         const CtMap map { CtMode (mode) };
-        Defa::regenerateMap (map, SurfacePage());
+        Defa::regenerateMap (tables, map, SurfacePage());
         return map;
     }
 
@@ -42,7 +42,7 @@ namespace
 TEST (MessageDecoding, MessagesReadWithTheirChannelNumberNameAndValue)
 {
     const vexa::test::FreshModel model;
-    MessageReader mackie (factoryMap (CtMode::mackie));
+    MessageReader mackie (model->getWorkingTables(), factoryMap (model->getWorkingTables(), CtMode::mackie));
 
     struct Case { Bytes bytes; const char* meaning; };
     const Case cases[] = {
@@ -65,7 +65,7 @@ TEST (MessageDecoding, MackieNotesCarryTheReferencesFunctionName)
     const vexa::test::FreshModel model;
     auto map = model->getCurrentMap();
     map.getState().setProperty (Tags::mck, CtRefs (CtRefs::steinberg).getSlug(), nullptr);
-    MessageReader reader (map);
+    MessageReader reader (model->getWorkingTables(), map);
 
     EXPECT_EQ (readIn (reader, { 0x90, 50, 0x7f }).meaning, "Note On, channel 1, 50 D(3) Flip, velocity 127");
 }
@@ -73,7 +73,7 @@ TEST (MessageDecoding, MackieNotesCarryTheReferencesFunctionName)
 TEST (MessageDecoding, HuiZoneAndPortReadAsTheFunction)
 {
     const vexa::test::FreshModel model;
-    MessageReader reader (factoryMap (CtMode::proTools));
+    MessageReader reader (model->getWorkingTables(), factoryMap (model->getWorkingTables(), CtMode::proTools));
 
     // Zone 9, port 1 is "Edit" (pair 9, 65).
     EXPECT_EQ (readIn (reader, { 0xb0, 0x0f, 0x09 }).meaning, "Control Change, channel 1, 15 HUI zone, value 9");
@@ -84,7 +84,7 @@ TEST (MessageDecoding, HuiZoneAndPortReadAsTheFunction)
     EXPECT_TRUE (pressed.control.startsWith ("#1 Channel button 1, layer 1 [Edit]")) << pressed.control;
 
     // A port before any zone names nothing.
-    MessageReader fresh (factoryMap (CtMode::proTools));
+    MessageReader fresh (model->getWorkingTables(), factoryMap (model->getWorkingTables(), CtMode::proTools));
     const auto orphan = readIn (fresh, { 0xb0, 0x2f, 0x41 });
     EXPECT_EQ (orphan.meaning, "Control Change, channel 1, 47 HUI port 1 pressed");
     EXPECT_EQ (orphan.controlId, 0);
@@ -148,10 +148,10 @@ TEST (MonitorLog, KeepsTheNewestEntriesUpToItsCapacity)
 TEST (MonitorLog, AnUploadIsOneEntryAndIncomingMessagesStayBesideIt)
 {
     const vexa::test::FreshModel model;
-    MessageReader reader (model->getCurrentMap());
+    MessageReader reader (model->getWorkingTables(), model->getCurrentMap());
     MonitorLog log;
 
-    const auto stream = MappingStream::bytesOf (model->getCurrentMap());
+    const auto stream = MappingStream::bytesOf (model->getWorkingTables(), model->getCurrentMap());
     const auto* bytes = static_cast<const juce::uint8*> (stream.getData());
 
     log.uploadStarted (1000.0);
@@ -183,7 +183,7 @@ TEST (MonitorLog, AnUploadIsOneEntryAndIncomingMessagesStayBesideIt)
 TEST (MonitorFlood, AMillionMessagesLeaveTheQueueAndTheLogBounded)
 {
     const vexa::test::FreshModel model;
-    MessageReader reader (model->getCurrentMap());
+    MessageReader reader (model->getWorkingTables(), model->getCurrentMap());
     MonitorLog log;
     IncomingQueue queue (MonitorLog::defaultCapacity);
     std::vector<IncomingQueue::Item> batch;

@@ -93,7 +93,7 @@ namespace
                 auto output = ports.openOutput (devicePort);
                 EXPECT_NE (output, nullptr);
                 if (output != nullptr)
-                    MappingStream::write (*output, model->getCurrentMap(), {}, model->getTriggerMode());
+                    MappingStream::write (*output, model->getWorkingTables(), model->getCurrentMap(), {}, model->getTriggerMode());
             }
             checkCleanUpload (before);
             return decoder.lastUpload();
@@ -115,7 +115,7 @@ namespace
         void useMode (CtMode mode)
         {
             model->setCtMode (mode);
-            Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+            Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
         }
 
         /** Edits the current map's controls, saves it, and loads the file again as the
@@ -123,12 +123,12 @@ namespace
             then the map is regenerated from them. */
         void editSaveAndLoad (const std::function<void (const CtMap&)>& edit)
         {
-            Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+            Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
             edit (model->getCurrentMap());
             const auto file = folder.file ("edited.vexa");
             ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
             ASSERT_TRUE (model->openFile (file).wasOk());
-            Defa::regenerateMap (model->getCurrentMap(), SurfacePage());
+            Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
         }
 
         FreshModel model;

@@ -4,7 +4,7 @@
 #include "../editor/EditorPanelFixture.h"
 #include "WizardFixture.h"
 
-#include "model/WorkingTables.h"
+#include "mapping/WorkingTables.h"
 
 using namespace vexa::test;
 
@@ -20,7 +20,7 @@ TEST_F (EditorPanel, ClosingTheWizardMidStepLeavesTheMapsAsTheyWere)
 
     const auto documentText = [this] { return model->getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine()); };
     const auto document = documentText();
-    const auto tables = WorkingTables::capture();
+    const auto tables = model->getWorkingTables();
     const auto couldUndo = model->canUndo();
 
     // "Connect" finds the device and opens the chooser; the wizard is closed behind it and
@@ -46,7 +46,7 @@ TEST_F (EditorPanel, ClosingTheWizardMidStepLeavesTheMapsAsTheyWere)
         EXPECT_FALSE (shown.leftOpen) << "'" << shown.title << "' was left open";
 
     EXPECT_EQ (documentText(), document);
-    EXPECT_TRUE (WorkingTables::capture() == tables);
+    EXPECT_TRUE (model->getWorkingTables() == tables);
     EXPECT_EQ (model->canUndo(), couldUndo);
     EXPECT_TRUE (model->hasUnsavedChanges());
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp);
