@@ -84,7 +84,7 @@ void FirmwareUpgradeComponent::doStep1()
 
     // The chooser warns by itself when it finds no unit, before its window opens; a
     // close during that warning ends it, and then the chooser does not open at all.
-    auto chooser = std::make_unique<DeviceSelectComponent> (flags, currentPid, juce::String());
+    auto chooser = std::make_unique<UpgradePortChooser> (flags, currentPid, juce::String());
 
     if (stepDialogs.runChooser (*chooser, deviceChooserTitle) == 0)
     {
@@ -311,7 +311,7 @@ void FirmwareUpgradeComponent::doStep3()
 
     transferHandler();
 
-    auto chooser = std::make_unique<DeviceSelectComponent> (flags, currentPid, fwugPortFragment);
+    auto chooser = std::make_unique<UpgradePortChooser> (flags, currentPid, fwugPortFragment);
     const auto confirmed = stepDialogs.runChooser (*chooser, deviceChooserTitle) != 0;
 
     protectUI (false);

@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 
 using tarvo::DeviceHelpers;
-using tarvo::DeviceSelectComponent;
+using tarvo::UpgradePortChooser;
 using Wizard = tarvo::FirmwareUpgradeComponent;
 
 namespace
@@ -40,13 +40,13 @@ namespace
     const char* const manager = "Tarvo firmware upgrade manager";
 
     /** Runs the chooser in a scripted modal dialog; returns the dialog's result, -1 when it stayed open. */
-    int runChooser (vexa::test::ScriptedDialogs& dialogs, DeviceSelectComponent& chooser,
-                    std::function<void (DeviceSelectComponent&)> userAction)
+    int runChooser (vexa::test::ScriptedDialogs& dialogs, UpgradePortChooser& chooser,
+                    std::function<void (UpgradePortChooser&)> userAction)
     {
         dialogs.driveModal ([userAction] (juce::Component& content)
                             {
                                 if (userAction)
-                                    userAction (dynamic_cast<DeviceSelectComponent&> (content));
+                                    userAction (dynamic_cast<UpgradePortChooser&> (content));
                             },
                             "Choose Your Tarvo Device");
 
@@ -57,7 +57,7 @@ namespace
         return dialogs.shown().back().leftOpen ? -1 : result;
     }
 
-    void select (DeviceSelectComponent& chooser, const juce::String& text)
+    void select (UpgradePortChooser& chooser, const juce::String& text)
     {
         auto& list = chooser.getDeviceList();
         for (int i = 0; i < list.getNumItems(); ++i)
@@ -202,7 +202,7 @@ TEST (DeviceChooser, StepOneWithAnUpgradeModePortPresentWarnsAndCannotConfirmIt)
     dialogs.modalTimeoutMs = 300;
 
     dialogs.acknowledge();
-    DeviceSelectComponent chooser (modes.flags, 179, {});
+    UpgradePortChooser chooser (modes.flags, 179, {});
 
     ASSERT_EQ (dialogs.shown().size(), 1u);
     EXPECT_EQ (dialogs.shown()[0].style, tarvo::AlertStyle::plain);
@@ -215,19 +215,19 @@ TEST (DeviceChooser, StepOneWithAnUpgradeModePortPresentWarnsAndCannotConfirmIt)
     EXPECT_EQ (chooser.getLastSelectedDevice(), "DorrenZuza");
 
     // "OK" on the upgrade-mode port does nothing; the user can still cancel.
-    const auto left = runChooser (dialogs, chooser, [] (DeviceSelectComponent& c)
+    const auto left = runChooser (dialogs, chooser, [] (UpgradePortChooser& c)
     {
         select (c, manager);
-        c.getOkButton().triggerClick();
+        c.getConfirmButton().triggerClick();
     });
     EXPECT_EQ (left, -1);
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
 
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getCancelButton().triggerClick(); }), 0);
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c) { c.getCancelButton().triggerClick(); }), 0);
 
     // In test mode the same choice is accepted.
     modes.flags.factoryTestMode = true;
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getOkButton().triggerClick(); }), 1);
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c) { c.getConfirmButton().triggerClick(); }), 1);
 }
 
 TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
@@ -236,13 +236,13 @@ TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
     Ports ports { "Microsoft GS Wavetable Synth", "Tarvo Pulsa", "DorrenZuza" };
     vexa::test::ScriptedDialogs dialogs;
 
-    DeviceSelectComponent chooser (modes.flags, 179, {});
+    UpgradePortChooser chooser (modes.flags, 179, {});
     EXPECT_TRUE (dialogs.shown().empty()) << "warned although the device is there";
     EXPECT_EQ (chooser.getLastSelectedDevice(), "DorrenZuza");
     EXPECT_EQ ((int) chooser.getSelectedProduct(), 179);
     EXPECT_EQ (chooser.getWidth(), 300);
     EXPECT_EQ (chooser.getHeight(), 200);
-    EXPECT_EQ (chooser.getOkButton().getBounds(), juce::Rectangle<int> (90, 160, 100, 30));
+    EXPECT_EQ (chooser.getConfirmButton().getBounds(), juce::Rectangle<int> (90, 160, 100, 30));
     EXPECT_EQ (chooser.getCancelButton().getBounds(), juce::Rectangle<int> (190, 160, 100, 30));
     EXPECT_EQ (chooser.getDeviceList().getBounds(), juce::Rectangle<int> (8, 76, 284, 24));
 
@@ -254,7 +254,7 @@ TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
     EXPECT_TRUE (png.writeImageToStream (snapshot, out));
 
     modes.flags.autoMode = true;
-    DeviceSelectComponent automatic (modes.flags, 179, {});
+    UpgradePortChooser automatic (modes.flags, 179, {});
     EXPECT_EQ (runChooser (dialogs, automatic, {}), 1);
 }
 
@@ -265,9 +265,9 @@ TEST (DeviceChooser, StepOneRefusesGenericSystemPortsOutsideTestMode)
     vexa::test::ScriptedDialogs dialogs;
     dialogs.modalTimeoutMs = 300;
 
-    DeviceSelectComponent chooser (modes.flags, 179, {});   // the port is recognised as the product, so no warning
+    UpgradePortChooser chooser (modes.flags, 179, {});   // the port is recognised as the product, so no warning
     EXPECT_EQ (chooser.getLastSelectedDevice(), "MIDIIN2 (DorrenZuza)");
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getOkButton().triggerClick(); }), -1);
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c) { c.getConfirmButton().triggerClick(); }), -1);
 }
 
 TEST (DeviceChooser, StepThreeWithTwoUpgradeModePortsWarnsAndMapsEitherToTheFirst)
@@ -277,14 +277,14 @@ TEST (DeviceChooser, StepThreeWithTwoUpgradeModePortsWarnsAndMapsEitherToTheFirs
     vexa::test::ScriptedDialogs dialogs;
 
     dialogs.acknowledge();
-    DeviceSelectComponent chooser (modes.flags, 179, "Tarvo firmware upgrade");
+    UpgradePortChooser chooser (modes.flags, 179, "Tarvo firmware upgrade");
     EXPECT_EQ (dialogs.shown().size(), 1u);
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
 
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c)
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c)
     {
         c.getDeviceList().setSelectedItemIndex (2, juce::sendNotificationSync);
-        c.getOkButton().triggerClick();
+        c.getConfirmButton().triggerClick();
     }), 1);
 
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
@@ -298,14 +298,14 @@ TEST (DeviceChooser, StepThreeFindsTheOnlyUpgradeModePortAndRefusesNormalPorts)
     vexa::test::ScriptedDialogs dialogs;
     dialogs.modalTimeoutMs = 300;
 
-    DeviceSelectComponent chooser (modes.flags, 179, "Tarvo firmware upgrade");
+    UpgradePortChooser chooser (modes.flags, 179, "Tarvo firmware upgrade");
     EXPECT_TRUE (dialogs.shown().empty());
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
 
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c)
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c)
     {
         select (c, "DorrenZuza");
-        c.getOkButton().triggerClick();
+        c.getConfirmButton().triggerClick();
     }), -1);
 }
 
@@ -316,7 +316,7 @@ TEST (DeviceChooser, AnEmptyListWarnsAndSelectsNothing)
     vexa::test::ScriptedDialogs dialogs;
 
     dialogs.acknowledge();
-    DeviceSelectComponent chooser (modes.flags, 179, {});
+    UpgradePortChooser chooser (modes.flags, 179, {});
     EXPECT_EQ (chooser.getDeviceList().getNumItems(), 0);
     EXPECT_EQ (chooser.getLastSelectedDevice(), "");
     EXPECT_TRUE (chooser.getSelectedProduct().isUnknown());
