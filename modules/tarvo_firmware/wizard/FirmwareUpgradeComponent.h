@@ -206,6 +206,14 @@ private:
     /** Step 1: waits for a MIDI input to show up, counting in the title; false when the
         wizard is closing. */
     bool waitForAnInput();
+    /** Step 5: sends the image with the window in front and the step buttons locked. */
+    juce::Result transferImage();
+    /** Step 5: the heading and the message after a transfer; a stopped one gets no message. */
+    void announceTransferResult (const juce::Result& result, bool stopped);
+    /** Step 5: back to the wizard's start, no device chosen. */
+    void returnToStart();
+    /** Step 5: in serial mode, the next unit's step 1, until the run is complete. */
+    void continueSerialRun();
     /** Step 5: what the window says after a transfer that Esc stopped. */
     void reportStoppedTransfer();
     /** Shows the title on the enclosing window. */

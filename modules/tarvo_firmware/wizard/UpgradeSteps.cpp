@@ -576,25 +576,8 @@ void FirmwareUpgradeComponent::doStep5()
 
     updateProgress (3);
     enableConnectAndEnter (false, false);
-    auto& transfer = transferHandler();
 
-    juce::Result result = juce::Result::ok();
-
-    {
-        const ScopedTransferWindow transferWindow (*this);
-        protectUI (true);
-
-        writingFrames = true;
-        result = transfer.sendProgram();
-        writingFrames = false;
-
-        transfer.stop();
-
-        if (! isClosing())
-            wizardPause (800);
-
-        protectUI (false);
-    }
+    const auto result = transferImage();
 
     // Closing: the window goes as soon as this returns. A unit the transfer stopped with
     // stays in its boot loader until the destructor's sweep tells it to leave.
@@ -602,6 +585,39 @@ void FirmwareUpgradeComponent::doStep5()
         return;
 
     const auto stopped = result.getErrorMessage() == MidiInputHandler::stoppedMessage;
+    announceTransferResult (result, stopped);
+    returnToStart();
+
+    if (stopped)
+    {
+        reportStoppedTransfer();
+        return;
+    }
+
+    continueSerialRun();
+}
+
+juce::Result FirmwareUpgradeComponent::transferImage()
+{
+    auto& transfer = transferHandler();
+    const ScopedTransferWindow transferWindow (*this);
+    protectUI (true);
+
+    writingFrames = true;
+    const auto result = transfer.sendProgram();
+    writingFrames = false;
+
+    transfer.stop();
+
+    if (! isClosing())
+        wizardPause (800);
+
+    protectUI (false);
+    return result;
+}
+
+void FirmwareUpgradeComponent::announceTransferResult (const juce::Result& result, bool stopped)
+{
     setHeading ("Firmware Upgrade");
 
     if (result.wasOk())
@@ -616,7 +632,10 @@ void FirmwareUpgradeComponent::doStep5()
     {
         stepDialogs.showMessage (AlertStyle::warning, "Firmware Upgrade Error", result.getErrorMessage());
     }
+}
 
+void FirmwareUpgradeComponent::returnToStart()
+{
     SetTitle ({}, false);
     wizardPause (300);
     updateProgress (-1);
@@ -624,13 +643,10 @@ void FirmwareUpgradeComponent::doStep5()
     selectedDevice.clear();
     fwugPortName.clear();
     setHeading ("Firmware Upgrade");
+}
 
-    if (stopped)
-    {
-        reportStoppedTransfer();
-        return;
-    }
-
+void FirmwareUpgradeComponent::continueSerialRun()
+{
     // Serial mode upgrades one unit after the other on the factory floor, a run at a time.
     if (flags.autoMode && flags.serialMode && ! flags.abortRequested && ! isClosing())
     {
