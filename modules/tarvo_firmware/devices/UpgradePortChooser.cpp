@@ -32,7 +32,7 @@ PortChoice UpgradePortChooser::describe (const UpgraderFlags& flags, int product
     // The flags are read at each click: test mode may have changed since the chooser opened.
     choice.mayConfirm = [&flags, filter] (const juce::String& shown)
     {
-        const auto portName = DeviceHelpers::convFwugMan (shown);
+        const auto portName = DeviceHelpers::portNameOfDisplayName (shown);
         return filter.isEmpty() ? DeviceHelpers::validDeviceName (portName, true, flags.factoryTestMode)
                                 : DeviceHelpers::validDeviceName (portName, false, true, flags.acceptsMidiPortForUpgrade());
     };
@@ -58,17 +58,17 @@ int UpgradePortChooser::findTarget (const UpgraderFlags& flags, int productId, c
     {
         // The product's port, but only while no unit is in its boot loader: step 1 must
         // not pick a unit while another one waits for its firmware.
-        const auto counts = FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (productId, 16, flags.targetDeviceCatalogue());
+        const auto counts = FirmwareUpgradeComponent::upgradeAndProductPortCounts (productId, 16, flags.targetDeviceCatalogue());
         const auto upgradePorts = counts / 16, productPorts = counts % 16;
 
         if (upgradePorts == 0 && productPorts > 0)
-            return list.indexOf (FirmwareUpgradeComponent::firstTargetNameByPid (productId, list, flags.targetDeviceCatalogue()));
+            return list.indexOf (FirmwareUpgradeComponent::firstPortNameOfProduct (productId, list, flags.targetDeviceCatalogue()));
 
         return -1;
     }
 
-    if (FirmwareUpgradeComponent::numberForDevice (filter, true) == 1)
-        return FirmwareUpgradeComponent::indexForFirstDevice (filter, true);
+    if (FirmwareUpgradeComponent::countPortsContaining (filter, true) == 1)
+        return FirmwareUpgradeComponent::indexOfFirstPortContaining (filter, true);
 
     return -1;
 }

@@ -107,9 +107,9 @@ TEST (PortNames, UpgradePortTestIsLooserOnlyInTestModeOutsideAutoMode)
     for (const auto& [autoMode, testMode, passes] : modes)
     {
         FlagsWithModes scoped (autoMode, testMode);
-        EXPECT_EQ (tarvo::check_device_with_step3_logic ("  TARVO USB Midi ", scoped.flags.acceptsMidiPortForUpgrade()), passes) << autoMode << testMode;
-        EXPECT_TRUE (tarvo::check_device_with_step3_logic ("tarvo firmware upgrade", scoped.flags.acceptsMidiPortForUpgrade()));
-        EXPECT_FALSE (tarvo::check_device_with_step3_logic ("DorrenZuza", scoped.flags.acceptsMidiPortForUpgrade()));
+        EXPECT_EQ (tarvo::qualifiesAsUpgradePort ("  TARVO USB Midi ", scoped.flags.acceptsMidiPortForUpgrade()), passes) << autoMode << testMode;
+        EXPECT_TRUE (tarvo::qualifiesAsUpgradePort ("tarvo firmware upgrade", scoped.flags.acceptsMidiPortForUpgrade()));
+        EXPECT_FALSE (tarvo::qualifiesAsUpgradePort ("DorrenZuza", scoped.flags.acceptsMidiPortForUpgrade()));
     }
 }
 
@@ -126,7 +126,7 @@ TEST (PortNames, MainVersionDigit)
     };
 
     for (const auto& [name, digit] : cases)
-        EXPECT_EQ (tarvo::getDevcMainVersion (name), digit) << name;
+        EXPECT_EQ (tarvo::bootLoaderMainVersionOf (name), digit) << name;
 }
 
 TEST (PortNames, ListsCountsAndDisplayNamesFollowTheSystemsOrder)
@@ -135,31 +135,31 @@ TEST (PortNames, ListsCountsAndDisplayNamesFollowTheSystemsOrder)
                   "Tarvo firmware upgrade 1.3", "Tarvo firmware upgrade 2.0", "tarvo firmware upgrade x" };
     ports.midi.addInput ("DorrenZuza");
 
-    EXPECT_EQ (DeviceHelpers::getDeviceNames0 (true, true, true),
+    EXPECT_EQ (DeviceHelpers::getSuitablePortNames (true, true, true),
                juce::StringArray ({ "DorrenZuza", "MIDIOUT2 (DorrenZuza)", upgrade13, "Tarvo firmware upgrade 2.0", "tarvo firmware upgrade x" }));
     EXPECT_EQ (DeviceHelpers::getDeviceNames (true, true, true),
                juce::StringArray ({ "DorrenZuza", "MIDIOUT2 (DorrenZuza)", manager, manager, manager }));
-    EXPECT_EQ (DeviceHelpers::getIapDeviceNames (true, true), juce::StringArray ({ "DorrenZuza" }));
-    EXPECT_EQ (DeviceHelpers::getDeviceNames0 (true, false, true),
+    EXPECT_EQ (DeviceHelpers::getNormalPortNames (true, true), juce::StringArray ({ "DorrenZuza" }));
+    EXPECT_EQ (DeviceHelpers::getSuitablePortNames (true, false, true),
                juce::StringArray ({ upgrade13, "Tarvo firmware upgrade 2.0", "tarvo firmware upgrade x" }));
-    EXPECT_EQ (DeviceHelpers::getDeviceNames0 (false, true, true), juce::StringArray ({ "DorrenZuza" }));
+    EXPECT_EQ (DeviceHelpers::getSuitablePortNames (false, true, true), juce::StringArray ({ "DorrenZuza" }));
 
     // Every upgrade-mode display name maps back to the first upgrade-mode port.
-    EXPECT_EQ (DeviceHelpers::convFwugMan (manager), upgrade13);
-    EXPECT_EQ (DeviceHelpers::convFwugMan ("DorrenZuza"), "DorrenZuza");
+    EXPECT_EQ (DeviceHelpers::portNameOfDisplayName (manager), upgrade13);
+    EXPECT_EQ (DeviceHelpers::portNameOfDisplayName ("DorrenZuza"), "DorrenZuza");
 
     // Counting is case sensitive and counts duplicates; the index is into the list without them.
-    EXPECT_EQ (Wizard::numberForDevice ("Tarvo firmware upgrade", true), 2);
-    EXPECT_EQ (Wizard::numberForDevice ("DorrenZuza", true), 3);
-    EXPECT_EQ (Wizard::numberForDevice ("DorrenZuza", false), 1);
-    EXPECT_EQ (Wizard::indexForFirstDevice ("Tarvo firmware upgrade", true), 2);
-    EXPECT_EQ (Wizard::indexForFirstDevice ("Nothing", true), -1);
-    EXPECT_EQ (Wizard::getNumsOf_Fwug_and_Prod (179, 16), 2 * 16 + 3);
-    EXPECT_EQ (Wizard::firstTargetNameByPid (179, { "Tarvo Pulsa", "MIDIOUT2 (DorrenZuza)", "DorrenZuza" }), "MIDIOUT2 (DorrenZuza)");
-    EXPECT_EQ (Wizard::firstTargetNameByPid (179, { "Tarvo Pulsa" }), "");
+    EXPECT_EQ (Wizard::countPortsContaining ("Tarvo firmware upgrade", true), 2);
+    EXPECT_EQ (Wizard::countPortsContaining ("DorrenZuza", true), 3);
+    EXPECT_EQ (Wizard::countPortsContaining ("DorrenZuza", false), 1);
+    EXPECT_EQ (Wizard::indexOfFirstPortContaining ("Tarvo firmware upgrade", true), 2);
+    EXPECT_EQ (Wizard::indexOfFirstPortContaining ("Nothing", true), -1);
+    EXPECT_EQ (Wizard::upgradeAndProductPortCounts (179, 16), 2 * 16 + 3);
+    EXPECT_EQ (Wizard::firstPortNameOfProduct (179, { "Tarvo Pulsa", "MIDIOUT2 (DorrenZuza)", "DorrenZuza" }), "MIDIOUT2 (DorrenZuza)");
+    EXPECT_EQ (Wizard::firstPortNameOfProduct (179, { "Tarvo Pulsa" }), "");
 
-    EXPECT_TRUE (Wizard::isFwugDevice ("TARVO firmware UPGRADE 1.3"));
-    EXPECT_FALSE (Wizard::isFwugDevice ("Tarvo firmware"));
+    EXPECT_TRUE (Wizard::isUpgradeModePort ("TARVO firmware UPGRADE 1.3"));
+    EXPECT_FALSE (Wizard::isUpgradeModePort ("Tarvo firmware"));
 }
 
 TEST (PortNames, ADisplayNameWhosePortVanishedMapsToNothing)
@@ -168,7 +168,7 @@ TEST (PortNames, ADisplayNameWhosePortVanishedMapsToNothing)
     const auto id = ports.midi.addOutput (upgrade13);
     ports.midi.removePort (id);
 
-    EXPECT_EQ (DeviceHelpers::convFwugMan (manager), "");
+    EXPECT_EQ (DeviceHelpers::portNameOfDisplayName (manager), "");
 }
 
 TEST (FirmwareNames, FileNamesMustSuitTheProduct)
@@ -190,7 +190,7 @@ TEST (FirmwareNames, FileNamesMustSuitTheProduct)
     };
 
     for (const auto& [name, productId, valid] : cases)
-        EXPECT_EQ (Wizard::isValidFmwName (name, productId), valid) << name << " for " << productId;
+        EXPECT_EQ (Wizard::isFirmwareFileNameFor (name, productId), valid) << name << " for " << productId;
 }
 
 //==============================================================================
@@ -288,7 +288,7 @@ TEST (DeviceChooser, StepThreeWithTwoUpgradeModePortsWarnsAndMapsEitherToTheFirs
     }), 1);
 
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
-    EXPECT_EQ (DeviceHelpers::convFwugMan (chooser.getLastSelectedDevice()), upgrade13);
+    EXPECT_EQ (DeviceHelpers::portNameOfDisplayName (chooser.getLastSelectedDevice()), upgrade13);
 }
 
 TEST (DeviceChooser, StepThreeFindsTheOnlyUpgradeModePortAndRefusesNormalPorts)
