@@ -6,7 +6,7 @@
 #include "editor/AboutComponent.h"
 #include "editor/CaptionClearance.h"
 #include "editor/ControlTooltips.h"
-#include "editor/DeviceSelectComponent.h"
+#include "editor/OutputChooser.h"
 #include "editor/HuiChoices.h"
 #include "editor/MonitorComponent.h"
 #include "editor/PanelAccessibility.h"
@@ -440,7 +440,7 @@ void ContentComponent::chooseOutputDevice()
 {
     // The output chosen in this run, else the one chosen in an earlier run.
     const auto current = model.getCurrentOutputDevice();
-    auto chooser = std::make_unique<DeviceSelectComponent> (current.isNotEmpty() ? current : model.getRememberedOutput());
+    auto chooser = std::make_unique<OutputChooser> (current.isNotEmpty() ? current : model.getRememberedOutput());
 
     tarvo::ModalDialogOptions options;
     options.title = "Select your device to connect";

@@ -32,4 +32,4 @@
 #include "wizard/FirmwareUpgrader.h"
 #include "transfer/MidiInputHandler.h"
 #include "devices/DeviceHelpers.h"
-#include "devices/DeviceSelectComponent.h"
+#include "devices/UpgradePortChooser.h"

@@ -3,4 +3,4 @@
 #include "devices/DeviceHelpers.cpp"
 #include "devices/DevicePorts.cpp"
 #include "devices/FirmwareNames.cpp"
-#include "devices/DeviceSelectComponent.cpp"
+#include "devices/UpgradePortChooser.cpp"

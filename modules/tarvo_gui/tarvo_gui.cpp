@@ -2,3 +2,4 @@
 
 #include "seams/Dialogs.cpp"
 #include "seams/FileChooserBox.cpp"
+#include "choosers/PortChooser.cpp"

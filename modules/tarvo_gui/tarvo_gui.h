@@ -5,7 +5,7 @@
   vendor:             tarvo
   version:            1.13.0
   name:               Tarvo dialogs
-  description:        The dialog seam: modal dialogs, alerts and file choosers that tests answer in code.
+  description:        The dialog seam: modal dialogs, alerts and file choosers that tests answer in code; the chooser of a MIDI port.
   license:            GPL-3.0-or-later
   minimumCppStandard: 17
 
@@ -23,3 +23,4 @@
 
 #include "seams/Dialogs.h"
 #include "seams/FileChooserBox.h"
+#include "choosers/PortChooser.h"

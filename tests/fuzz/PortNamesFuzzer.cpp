@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
         (void) tarvo::Product::getName (product, targetDeviceCatalogue);
     }
 
-    const bool isUpgradePort = tarvo::FirmwareUpgradeComponent::isFwugDevice (name);
+    const bool isUpgradePort = tarvo::FirmwareUpgradeComponent::isUpgradeModePort (name);
     const bool strict = DeviceHelpers::validDeviceName (name, true, false);
     const bool permissive = DeviceHelpers::validDeviceName (name, true, true);
 
@@ -66,23 +66,23 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
         {
             const auto acceptMidiPorts = flagsInModes (test, automatic).acceptsMidiPortForUpgrade();
             const bool passes = DeviceHelpers::validDeviceName (name, false, true, acceptMidiPorts);
-            expect (passes == tarvo::check_device_with_step3_logic (name, acceptMidiPorts), "the upgrade-port modes disagree");
+            expect (passes == tarvo::qualifiesAsUpgradePort (name, acceptMidiPorts), "the upgrade-port modes disagree");
             expect (! isUpgradePort || passes, "an upgrade-mode port fails the upgrade-port test");
 
             if (! test || automatic)
                 expect (passes == isUpgradePort, "outside test mode the upgrade-port test takes another port");
         }
 
-    const auto display = DeviceHelpers::convFwug (name);
+    const auto display = DeviceHelpers::displayNameOfPort (name);
     expect (display == (isUpgradePort ? juce::String ("Tarvo firmware upgrade manager") : name), "a wrong display name");
 
-    const auto digit = tarvo::getDevcMainVersion (name);
+    const auto digit = tarvo::bootLoaderMainVersionOf (name);
     expect (digit >= 0 && digit <= 9, "a main version outside 0..9");
 
     // The wizard checks a file's name without extension, lower-cased and trimmed.
     const auto fileName = juce::File::createLegalFileName (name);
     const auto checked = juce::File ("/firmware").getChildFile (fileName).getFileNameWithoutExtension().toLowerCase().trim();
-    const bool accepted = tarvo::FirmwareUpgradeComponent::isValidFmwName (checked, productId);
+    const bool accepted = tarvo::FirmwareUpgradeComponent::isFirmwareFileNameFor (checked, productId);
 
     if (productId == 2000 || productId < 0)
         expect (accepted, "a product without a row refused a file name");

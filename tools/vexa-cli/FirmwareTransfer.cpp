@@ -14,7 +14,7 @@ namespace
 {
     juce::String findUpgradePort()
     {
-        return tarvo::DeviceHelpers::getDeviceNames0 (true, false, true)[0];
+        return tarvo::DeviceHelpers::getSuitablePortNames (true, false, true)[0];
     }
 
     /** The device's port in normal operation: the given one, or the first recognised as the product. */
@@ -23,8 +23,8 @@ namespace
         if (options.port.isNotEmpty())
             return options.port;
 
-        return tarvo::FirmwareUpgradeComponent::firstTargetNameByPid (options.productId,
-                                                                     tarvo::DeviceHelpers::getIapDeviceNames (true, true));
+        return tarvo::FirmwareUpgradeComponent::firstPortNameOfProduct (options.productId,
+                                                                        tarvo::DeviceHelpers::getNormalPortNames (true, true));
     }
 
     juce::String productName (const UpgradeOptions& options)
@@ -73,7 +73,7 @@ namespace
 
         const auto normalPort = findNormalPort (options);
 
-        if (tarvo::FirmwareUpgradeComponent::isFwugDevice (normalPort))
+        if (tarvo::FirmwareUpgradeComponent::isUpgradeModePort (normalPort))
             return normalPort;
 
         return askForUpgradeMode (options, normalPort);

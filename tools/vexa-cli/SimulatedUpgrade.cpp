@@ -20,8 +20,8 @@ namespace
         vexa::sim::SimulatedDevice::Options device;
         device.normalPortName = options.port.isNotEmpty() ? options.port
                                                           : tarvo::Product::getName (tarvo::Product (options.productId));
-        device.upgradeId = tarvo::pid2Upgpid (options.productId);
-        device.bootLoader.expectedEraseCode = tarvo::calcErase15 (options.productId);
+        device.upgradeId = tarvo::upgradeIdOf (options.productId);
+        device.bootLoader.expectedEraseCode = tarvo::eraseCodeOf (options.productId);
         device.recordUpgradeTraffic = options.dumpSent != juce::File();
         return device;
     }

@@ -26,7 +26,7 @@ namespace
     {
         const auto name = options.firmware.getFileNameWithoutExtension().toLowerCase().trim();
 
-        if (tarvo::FirmwareUpgradeComponent::isValidFmwName (name, options.productId))
+        if (tarvo::FirmwareUpgradeComponent::isFirmwareFileNameFor (name, options.productId))
             return true;
 
         std::cerr << "vexa-cli upgrade: Not the matching firmware! '" << options.firmware.getFileName()

@@ -80,7 +80,7 @@ inline constexpr const char* cancelledMessage = "Cancelled";
 
         ScopedDownloadFile temporary;
         Hooks hooks;
-        hooks.onRunningChanged = [this] (bool running) { protectUI (running); if (! running) updateProgress (2); };
+        hooks.onRunningChanged = [this] (bool running) { lockStepButtons (running); if (! running) updateProgress (2); };
         hooks.cancelRequested = [this] { return cancelRequested; };
         if (FirmwareDownload::download (chooser.getDownloadUrl(), temporary.getFile(), hooks).wasOk()) ...
 */

@@ -65,13 +65,13 @@ Product Product::pidFromDeviceName (const juce::String& portName, bool targetDev
     return Product (noProduct);
 }
 
-int pid2Upgpid (int productId)
+int upgradeIdOf (int productId)
 {
     const auto* row = ProductTable::find (productId);
     return row != nullptr ? row->upgradeId : productId;
 }
 
-bool specialPidQ (int productId)
+bool isTargetDeviceModel (int productId)
 {
     const auto* row = ProductTable::find (productId);
     return row != nullptr && row->targetDeviceName != nullptr;

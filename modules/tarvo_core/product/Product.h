@@ -57,10 +57,10 @@ private:
 
 /** The id the firmware-upgrade request carries for a product; several models share one.
     An id without a row is its own upgrade id. */
-int pid2Upgpid (int productId);
+int upgradeIdOf (int productId);
 
 /** True for the models of the target-device catalogue. */
-bool specialPidQ (int productId);
+bool isTargetDeviceModel (int productId);
 
 /** The product a unit runs as on the boot loader of this main version: a unit that
     shipped with two boot loaders has an id for each; every other product stays itself. */

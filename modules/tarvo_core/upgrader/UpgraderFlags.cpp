@@ -16,7 +16,7 @@ void UpgraderFlags::startWizard (bool forTargetDevice)
     stepButtonsLocked = carried.stepButtonsLocked;
     firmwareStepRunning = carried.firmwareStepRunning;
     anyProduct = true;
-    g_forTargetDeviceQ = forTargetDevice ? 1 : 0;
+    targetDeviceCatalogueInUse = forTargetDevice ? 1 : 0;
 }
 
 } // namespace tarvo

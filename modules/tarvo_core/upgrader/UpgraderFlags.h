@@ -34,10 +34,10 @@ struct UpgraderFlags
     /** Successful upgrades counted in auto mode. */
     int autoModeSuccesses = 0;
     /** 1 while naming and recognition use the target-device catalogue; set by each wizard. */
-    int g_forTargetDeviceQ = 0;
+    int targetDeviceCatalogueInUse = 0;
 
     /** Whether naming and recognition use the target-device catalogue. */
-    bool targetDeviceCatalogue() const noexcept { return g_forTargetDeviceQ == 1; }
+    bool targetDeviceCatalogue() const noexcept { return targetDeviceCatalogueInUse == 1; }
 
     /** Whether the upgrade-port test also takes a unit's own "TARVO ... Midi" port: in
         test mode, outside auto mode. */

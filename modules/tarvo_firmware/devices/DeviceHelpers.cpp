@@ -1,8 +1,8 @@
 namespace tarvo
 {
 
-const char* const fwugPortFragment       = "Tarvo firmware upgrade";
-const char* const fwugManagerDisplayName = "Tarvo firmware upgrade manager";
+const char* const upgradePortFragment    = "Tarvo firmware upgrade";
+const char* const upgradePortDisplayName = "Tarvo firmware upgrade manager";
 
 namespace
 {
@@ -16,7 +16,7 @@ namespace
 bool DeviceHelpers::validDeviceName (const juce::String& name, bool normalPorts, bool permissive, bool acceptMidiPorts)
 {
     if (! normalPorts)
-        return check_device_with_step3_logic (name, acceptMidiPorts);
+        return qualifiesAsUpgradePort (name, acceptMidiPorts);
 
     // The system's software synthesizer on Windows.
     if (name.containsIgnoreCase ("Microsoft"))
@@ -25,13 +25,13 @@ bool DeviceHelpers::validDeviceName (const juce::String& name, bool normalPorts,
     if (permissive)
         return true;
 
-    return ! name.containsIgnoreCase (fwugPortFragment)
+    return ! name.containsIgnoreCase (upgradePortFragment)
         && ! name.matchesWildcard ("MIDIOUT*", true)
         && ! name.matchesWildcard ("MIDIIN*", true)
         && ! name.matchesWildcard ("* port ?", true);
 }
 
-juce::StringArray DeviceHelpers::getDeviceNames0 (bool outputs, bool normalPorts, bool permissive)
+juce::StringArray DeviceHelpers::getSuitablePortNames (bool outputs, bool normalPorts, bool permissive)
 {
     auto all = systemNames (outputs);
     all.removeDuplicates (false);
@@ -47,42 +47,42 @@ juce::StringArray DeviceHelpers::getDeviceNames0 (bool outputs, bool normalPorts
 
 juce::StringArray DeviceHelpers::getDeviceNames (bool outputs, bool normalPorts, bool permissive)
 {
-    auto names = getDeviceNames0 (outputs, normalPorts, permissive);
+    auto names = getSuitablePortNames (outputs, normalPorts, permissive);
     for (auto& name : names)
-        name = convFwug (name);
+        name = displayNameOfPort (name);
     return names;
 }
 
-juce::StringArray DeviceHelpers::getIapDeviceNames (bool outputs, bool strict)
+juce::StringArray DeviceHelpers::getNormalPortNames (bool outputs, bool strict)
 {
-    return getDeviceNames0 (outputs, true, ! strict);
+    return getSuitablePortNames (outputs, true, ! strict);
 }
 
-juce::String DeviceHelpers::convFwug (const juce::String& name)
+juce::String DeviceHelpers::displayNameOfPort (const juce::String& name)
 {
-    return name.containsIgnoreCase (fwugPortFragment) ? juce::String (fwugManagerDisplayName) : name;
+    return name.containsIgnoreCase (upgradePortFragment) ? juce::String (upgradePortDisplayName) : name;
 }
 
-juce::String DeviceHelpers::convFwugMan (const juce::String& displayName)
+juce::String DeviceHelpers::portNameOfDisplayName (const juce::String& displayName)
 {
-    if (! displayName.containsIgnoreCase (fwugPortFragment))
+    if (! displayName.containsIgnoreCase (upgradePortFragment))
         return displayName;
 
     const auto index = getDeviceNames (true, true, true).indexOf (displayName);
-    const auto names = getDeviceNames0 (true, true, true);
+    const auto names = getSuitablePortNames (true, true, true);
 
     return juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String();
 }
 
-bool check_device_with_step3_logic (const juce::String& name, bool acceptMidiPorts)
+bool qualifiesAsUpgradePort (const juce::String& name, bool acceptMidiPorts)
 {
-    if (name.containsIgnoreCase (fwugPortFragment))
+    if (name.containsIgnoreCase (upgradePortFragment))
         return true;
 
     return acceptMidiPorts && name.toLowerCase().trim().matchesWildcard ("TARVO*Midi*", true);
 }
 
-int getDevcMainVersion (const juce::String& name)
+int bootLoaderMainVersionOf (const juce::String& name)
 {
     const auto dot = name.indexOfChar ('.');
 

@@ -3,7 +3,7 @@
 namespace tarvo
 {
 
-int FirmwareUpgradeComponent::numberForDevice (const juce::String& fragment, bool outputs)
+int FirmwareUpgradeComponent::countPortsContaining (const juce::String& fragment, bool outputs)
 {
     auto& midi = midiBackend();
     const auto names = outputs ? midi.getOutputNames() : midi.getInputNames();
@@ -16,9 +16,9 @@ int FirmwareUpgradeComponent::numberForDevice (const juce::String& fragment, boo
     return count;
 }
 
-int FirmwareUpgradeComponent::indexForFirstDevice (const juce::String& fragment, bool outputs)
+int FirmwareUpgradeComponent::indexOfFirstPortContaining (const juce::String& fragment, bool outputs)
 {
-    const auto names = DeviceHelpers::getDeviceNames0 (outputs, true, true);
+    const auto names = DeviceHelpers::getSuitablePortNames (outputs, true, true);
 
     for (int i = 0; i < names.size(); ++i)
         if (names[i].contains (fragment))
@@ -27,8 +27,8 @@ int FirmwareUpgradeComponent::indexForFirstDevice (const juce::String& fragment,
     return -1;
 }
 
-juce::String FirmwareUpgradeComponent::firstTargetNameByPid (int productId, const juce::StringArray& names,
-                                                             bool targetDeviceCatalogue)
+juce::String FirmwareUpgradeComponent::firstPortNameOfProduct (int productId, const juce::StringArray& names,
+                                                               bool targetDeviceCatalogue)
 {
     for (const auto& name : names)
         if ((int) Product::pidFromDeviceName (name, targetDeviceCatalogue) == productId)
@@ -37,13 +37,13 @@ juce::String FirmwareUpgradeComponent::firstTargetNameByPid (int productId, cons
     return {};
 }
 
-int FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (int productId, int weight, bool targetDeviceCatalogue)
+int FirmwareUpgradeComponent::upgradeAndProductPortCounts (int productId, int weight, bool targetDeviceCatalogue)
 {
     int upgradePorts = 0, productPorts = 0;
 
     for (const auto& name : midiBackend().getOutputNames())
     {
-        if (name.contains (fwugPortFragment))
+        if (name.contains (upgradePortFragment))
             ++upgradePorts;
 
         if ((int) Product::pidFromDeviceName (name, targetDeviceCatalogue) == productId)
@@ -53,9 +53,9 @@ int FirmwareUpgradeComponent::getNumsOf_Fwug_and_Prod (int productId, int weight
     return upgradePorts * weight + productPorts;
 }
 
-bool FirmwareUpgradeComponent::isFwugDevice (const juce::String& name)
+bool FirmwareUpgradeComponent::isUpgradeModePort (const juce::String& name)
 {
-    return name.containsIgnoreCase (fwugPortFragment);
+    return name.containsIgnoreCase (upgradePortFragment);
 }
 
 } // namespace tarvo

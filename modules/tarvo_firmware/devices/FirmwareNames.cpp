@@ -15,7 +15,7 @@ namespace
     }
 }
 
-bool FirmwareUpgradeComponent::isValidFmwName (const juce::String& name, int productId)
+bool FirmwareUpgradeComponent::isFirmwareFileNameFor (const juce::String& name, int productId)
 {
     const auto* row = ProductTable::find (productId);
 
@@ -26,7 +26,7 @@ bool FirmwareUpgradeComponent::isValidFmwName (const juce::String& name, int pro
     return ! matchesAny (name, row->refusedFirmwareFiles) && matchesAny (name, row->firmwareFiles);
 }
 
-juce::String FirmwareUpgradeComponent::expectedFmwNames (int productId)
+juce::String FirmwareUpgradeComponent::expectedFirmwareNames (int productId)
 {
     const auto* row = ProductTable::find (productId);
 

@@ -28,9 +28,9 @@ namespace
     }
 }
 
-juce::MidiMessage makeFirmwareUpgradeRequestX (int productId, int length)
+juce::MidiMessage makeFirmwareUpgradeRequestOfLength (int productId, int length)
 {
-    const auto upgradeId = pid2Upgpid (productId);
+    const auto upgradeId = upgradeIdOf (productId);
     const auto high = (juce::uint8) ((upgradeId >> 7) & 0x7f);
     const auto low  = (juce::uint8) (upgradeId & 0x7f);
 
@@ -57,7 +57,7 @@ juce::MidiMessage makeFirmwareUpgradeRequestX (int productId, int length)
 
 juce::MidiMessage makeFirmwareUpgradeRequest (int productId)
 {
-    return makeFirmwareUpgradeRequestX (productId, 9);
+    return makeFirmwareUpgradeRequestOfLength (productId, 9);
 }
 
 void sendFirmwareUpgradeRequest (MidiOutputPort& output, int productId)
@@ -65,13 +65,13 @@ void sendFirmwareUpgradeRequest (MidiOutputPort& output, int productId)
     const auto form = requestFormOf (productId);
 
     output.sendMessageNow (makeWakeMessage());
-    output.sendMessageNow (makeFirmwareUpgradeRequestX (productId, form == UpgradeRequestForm::shortOnly ? 8 : 9));
+    output.sendMessageNow (makeFirmwareUpgradeRequestOfLength (productId, form == UpgradeRequestForm::shortOnly ? 8 : 9));
 
     if (form == UpgradeRequestForm::normalThenShort)
     {
         sleep_ms (2);
         output.sendMessageNow (makeWakeMessage());
-        output.sendMessageNow (makeFirmwareUpgradeRequestX (productId, 8));
+        output.sendMessageNow (makeFirmwareUpgradeRequestOfLength (productId, 8));
     }
 }
 
@@ -111,11 +111,11 @@ namespace
     }
 }
 
-const std::array<juce::uint8, 200> erase15 = makeEraseTable();
+const std::array<juce::uint8, 200> eraseCodes = makeEraseTable();
 
-juce::uint8 calcErase15 (int productId)
+juce::uint8 eraseCodeOf (int productId)
 {
-    return juce::isPositiveAndBelow (productId, (int) erase15.size()) ? erase15[(size_t) productId]
+    return juce::isPositiveAndBelow (productId, (int) eraseCodes.size()) ? eraseCodes[(size_t) productId]
                                                                        : (juce::uint8) eraseStandardFlash;
 }
 
@@ -134,7 +134,7 @@ CommandFrame makeEraseFrame (int productId)
 {
     CommandFrame frame;
     std::copy (std::begin (midiErase), std::end (midiErase), frame.begin());
-    frame[15] = calcErase15 (productId);
+    frame[15] = eraseCodeOf (productId);
     frame[commandFrameSize - 1] = frameChecksum (frame.data(), commandFrameSize - 1);
     return frame;
 }

@@ -26,7 +26,7 @@ extern const juce::uint8 firmwareUpgradeRequest8[8];
 
 /** The request for a product: its upgrade id as two 7-bit bytes, high part first.
     A length of 8 or less gives the short form, anything longer the normal 9-byte form. */
-juce::MidiMessage makeFirmwareUpgradeRequestX (int productId, int length);
+juce::MidiMessage makeFirmwareUpgradeRequestOfLength (int productId, int length);
 
 /** The normal 9-byte request for a product. */
 juce::MidiMessage makeFirmwareUpgradeRequest (int productId);
@@ -73,10 +73,10 @@ extern const juce::uint8 midiWrite[writeFrameSize];
 
 /** Erase codes by product id (0-199), as the product rows give them: 71 for the models
     with the larger flash, else 70. */
-extern const std::array<juce::uint8, 200> erase15;
+extern const std::array<juce::uint8, 200> eraseCodes;
 
 /** The erase code of a product; 70 for ids outside the table. */
-juce::uint8 calcErase15 (int productId);
+juce::uint8 eraseCodeOf (int productId);
 
 /** The sum of the bytes modulo 256. */
 juce::uint8 frameChecksum (const juce::uint8* bytes, size_t count);

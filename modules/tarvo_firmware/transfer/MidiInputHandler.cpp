@@ -239,7 +239,7 @@ juce::Result Handler::sendProgram()
 
 bool Handler::sendConnect (int total)
 {
-    owner.setPartialProgress2 (4, 0, total);
+    owner.setProgressWithinStage (4, 0, total);
     owner.setHeading ("Connecting...");
 
     transmitCommandFrame (makeConnectFrame());
@@ -249,7 +249,7 @@ bool Handler::sendConnect (int total)
 void Handler::sendErase (int total)
 {
     wait (0);
-    owner.setPartialProgress2 (4, 1, total);
+    owner.setProgressWithinStage (4, 1, total);
     owner.setHeading ("Erasing...");
 
     transmitCommandFrame (makeEraseFrame (productId));
@@ -262,7 +262,7 @@ void Handler::sendErase (int total)
 bool Handler::sendImage (int total)
 {
     wait (0);
-    owner.setPartialProgress2 (4, 2, total);
+    owner.setProgressWithinStage (4, 2, total);
     owner.setHeading ("Installing...");
 
     juce::uint8 blockNumber = 0;
@@ -287,7 +287,7 @@ bool Handler::sendImage (int total)
 
         // The last block may be a partial one: the bar stops at the image's end.
         const auto done = juce::jmin (position + writeBlockSize, size);
-        owner.setPartialProgress2 (4, (int) done, total);
+        owner.setProgressWithinStage (4, (int) done, total);
     }
 
     return true;

@@ -39,7 +39,7 @@ public:
     void requestStop() noexcept { stopRequested = true; }
     static constexpr const char* stoppedMessage = "The upgrade was stopped.";
 
-    int get_pid() const noexcept { return productId; }
+    int getProductId() const noexcept { return productId; }
     void resetStatusBits();
 
     juce::uint64 getProgramSize() const noexcept  { return size; }

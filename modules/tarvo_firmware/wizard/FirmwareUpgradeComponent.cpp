@@ -41,7 +41,7 @@ FirmwareUpgradeComponent::FirmwareUpgradeComponent (UpgraderFlags& upgraderFlags
       previousPid (productId),
       windowTitle ("Firmware Upgrade")
 {
-    flags.startWizard (specialPidQ (productId));
+    flags.startWizard (isTargetDeviceModel (productId));
 
     // Download files of a run that was killed in the middle of a download.
     DownloadFiles::removeLeftovers();
@@ -274,7 +274,7 @@ void FirmwareUpgradeComponent::updateProgress (int step)
         ++flags.autoModeSuccesses;
 }
 
-void FirmwareUpgradeComponent::setPartialProgress2 (int stage, int done, int total)
+void FirmwareUpgradeComponent::setProgressWithinStage (int stage, int done, int total)
 {
     const juce::ScopedLock lock (progressLock);
     progress = stage / (double) numSteps + (total != 0 ? (double) done / total : 0.0) * 0.2;
@@ -292,7 +292,7 @@ int FirmwareUpgradeComponent::getCurrentStep() const
     return currentStep;
 }
 
-void FirmwareUpgradeComponent::protectUI (bool lock)
+void FirmwareUpgradeComponent::lockStepButtons (bool lock)
 {
     flags.stepButtonsLocked = lock;
 
@@ -347,7 +347,7 @@ void FirmwareUpgradeComponent::showTitle (const juce::String& title)
     }
 }
 
-void FirmwareUpgradeComponent::setPidAndProd (int productId)
+void FirmwareUpgradeComponent::setCurrentProduct (int productId)
 {
     currentPid = productId;
     product = productId;

@@ -62,20 +62,20 @@ public:
     void doStep5();
 
     /** Accepts the device of step 1 as this product; always true. */
-    bool goonStep1 (int productId);
+    bool acceptDeviceAs (int productId);
 
     /** Tells every device in its boot loader to leave it; true when no upgrade-mode port is left. */
-    bool resetAllFwug0();
+    bool releaseUnitsFromBootLoader();
 
     //==============================================================================
     /** Marks a step (0-4) as done, or nothing done (negative); the buttons follow. */
     void updateProgress (int step);
     /** Progress inside one step: stage/5 + (done/total) * 0.2. */
-    void setPartialProgress2 (int stage, int done, int total);
+    void setProgressWithinStage (int stage, int done, int total);
     /** Enables the buttons of the steps done and of the next one. */
     void updateButtonEnablement();
     /** Locks (disables) the step buttons for a long operation, or unlocks all five. */
-    void protectUI (bool lock);
+    void lockStepButtons (bool lock);
 
     /** Shows a one-line status text above the progress bar. */
     void setHeading (const juce::String& text);
@@ -86,7 +86,7 @@ public:
     void SetTitle (juce::String text, bool keep);
 
     /** The product the wizard works on now. */
-    void setPidAndProd (int productId);
+    void setCurrentProduct (int productId);
 
     /** Closes the enclosing dialog as its close button would (result 0): at once when
         nothing runs, else once the running step has wound down. */
@@ -126,38 +126,38 @@ public:
     bool isWritingFrames() const noexcept { return writingFrames; }
 
     juce::String getSelectedDeviceName() const { return selectedDevice; }
-    juce::String getUpgradePortName() const    { return fwugPortName; }
+    juce::String getUpgradePortName() const    { return upgradePortName; }
     MidiInputHandler* getTransferHandler() const noexcept { return handler.get(); }
 
     //==============================================================================
     // Port rules (the lists come fresh from the system's MIDI services on every call)
 
     /** How many names of the raw output (or input) list contain the fragment, case sensitive. */
-    static int numberForDevice (const juce::String& fragment, bool outputs);
+    static int countPortsContaining (const juce::String& fragment, bool outputs);
 
-    /** Position, in DeviceHelpers::getDeviceNames0 (outputs, true, true), of the first name
+    /** Position, in DeviceHelpers::getSuitablePortNames (outputs, true, true), of the first name
         containing the fragment (case sensitive); -1 when none does. */
-    static int indexForFirstDevice (const juce::String& fragment, bool outputs);
+    static int indexOfFirstPortContaining (const juce::String& fragment, bool outputs);
 
     /** The first name of the list recognised as the product (in the ordinary or the
         target-device catalogue); empty when none is. */
-    static juce::String firstTargetNameByPid (int productId, const juce::StringArray& names,
-                                              bool targetDeviceCatalogue = false);
+    static juce::String firstPortNameOfProduct (int productId, const juce::StringArray& names,
+                                                bool targetDeviceCatalogue = false);
 
     /** Over the raw output list: (upgrade-mode ports) * weight + (ports recognised as the
         product, in the ordinary or the target-device catalogue). The two counts separate
         only while fewer than `weight` product ports exist. */
-    static int getNumsOf_Fwug_and_Prod (int productId, int weight, bool targetDeviceCatalogue = false);
+    static int upgradeAndProductPortCounts (int productId, int weight, bool targetDeviceCatalogue = false);
 
     /** Whether a port is an upgrade-mode port: its name contains "Tarvo firmware upgrade". */
-    static bool isFwugDevice (const juce::String& name);
+    static bool isUpgradeModePort (const juce::String& name);
 
     /** Whether a firmware file name (without extension, lower case, trimmed) suits a product. */
-    static bool isValidFmwName (const juce::String& name, int productId);
+    static bool isFirmwareFileNameFor (const juce::String& name, int productId);
 
     /** The file names a product takes, for the user: "*dorren_zuza_*.bin", several
         joined by " or "; empty when the product takes any file. */
-    static juce::String expectedFmwNames (int productId);
+    static juce::String expectedFirmwareNames (int productId);
 
     //==============================================================================
     void resized() override;
@@ -206,6 +206,14 @@ private:
     /** Step 1: waits for a MIDI input to show up, counting in the title; false when the
         wizard is closing. */
     bool waitForAnInput();
+    /** Step 5: sends the image with the window in front and the step buttons locked. */
+    juce::Result transferImage();
+    /** Step 5: the heading and the message after a transfer; a stopped one gets no message. */
+    void announceTransferResult (const juce::Result& result, bool stopped);
+    /** Step 5: back to the wizard's start, no device chosen. */
+    void returnToStart();
+    /** Step 5: in serial mode, the next unit's step 1, until the run is complete. */
+    void continueSerialRun();
     /** Step 5: what the window says after a transfer that Esc stopped. */
     void reportStoppedTransfer();
     /** Shows the title on the enclosing window. */
@@ -275,7 +283,7 @@ private:
     double progress = 0.0;
     juce::ProgressBar progressBar { progress };
 
-    juce::String selectedDevice, fwugPortName;
+    juce::String selectedDevice, upgradePortName;
     juce::File firmwareFile;
     int previousPid;
     juce::ValueTree firmwares;

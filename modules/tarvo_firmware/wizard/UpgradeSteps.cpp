@@ -18,7 +18,7 @@ namespace
 
     bool anyUpgradeModeOutput()
     {
-        return FirmwareUpgradeComponent::numberForDevice (fwugPortFragment, true) > 0;
+        return FirmwareUpgradeComponent::countPortsContaining (upgradePortFragment, true) > 0;
     }
 
     /** Keeps the screen awake, and the window in front, while a transfer runs. Only a
@@ -71,12 +71,12 @@ void FirmwareUpgradeComponent::doStep1()
     selectedDevice.clear();
     flags.abortRequested = false;
     updateProgress (-1);
-    protectUI (true);
+    lockStepButtons (true);
 
     const auto waited = waitForAnInput();
 
     SetTitle ({}, false);
-    protectUI (false);
+    lockStepButtons (false);
     updateProgress (-1);
 
     if (! waited || resumeUnitInBootLoader())
@@ -84,7 +84,7 @@ void FirmwareUpgradeComponent::doStep1()
 
     // The chooser warns by itself when it finds no unit, before its window opens; a
     // close during that warning ends it, and then the chooser does not open at all.
-    auto chooser = std::make_unique<DeviceSelectComponent> (flags, currentPid, juce::String());
+    auto chooser = std::make_unique<UpgradePortChooser> (flags, currentPid, juce::String());
 
     if (stepDialogs.runChooser (*chooser, deviceChooserTitle) == 0)
     {
@@ -94,7 +94,7 @@ void FirmwareUpgradeComponent::doStep1()
     }
 
     selectedDevice = chooser->getLastSelectedDevice();
-    setPidAndProd (chooser->getSelectedProduct());
+    setCurrentProduct (chooser->getSelectedProduct());
     chooser.reset();
 
     judgeStep1Choice();
@@ -112,7 +112,7 @@ bool FirmwareUpgradeComponent::waitForAnInput()
             return false;
 
         // A unit left in its boot loader is there already: nothing to wait for.
-        if (! DeviceHelpers::getIapDeviceNames (false, ! flags.factoryTestMode).isEmpty() || anyUpgradeModeOutput()
+        if (! DeviceHelpers::getNormalPortNames (false, ! flags.factoryTestMode).isEmpty() || anyUpgradeModeOutput()
             || flags.abortRequested)
             return true;
 
@@ -133,17 +133,17 @@ void FirmwareUpgradeComponent::judgeUnrecognisedChoice()
     // The product behind a raw factory board is the one the wizard works for.
     const auto factoryBoardProduct = flags.anyProduct ? previousPid : openedPid;
 
-    if (! isFwugDevice (selectedDevice))
+    if (! isUpgradeModePort (selectedDevice))
     {
         if (flags.factoryTestMode && isFactoryBoardName (selectedDevice))
-            goonStep1 (factoryBoardProduct);
+            acceptDeviceAs (factoryBoardProduct);
         else
             showStepInfo (selectedDevice.quoted() + "\nThis device may be not able to be upgraded by this software.");
     }
     else if (flags.factoryTestMode)
     {
-        if (numberForDevice (fwugPortFragment, true) <= 1)
-            goonStep1 (factoryBoardProduct);
+        if (countPortsContaining (upgradePortFragment, true) <= 1)
+            acceptDeviceAs (factoryBoardProduct);
         else
             showStepInfo (connectOnlyOne);
     }
@@ -170,19 +170,19 @@ void FirmwareUpgradeComponent::judgeStep1Choice()
     }
 
     // Two units of the same name cannot be told apart by their ports.
-    const auto onlyOneOfThem = numberForDevice (selectedDevice, true) <= 1;
+    const auto onlyOneOfThem = countPortsContaining (selectedDevice, true) <= 1;
 
     if (flags.anyProduct)
     {
         if (onlyOneOfThem)
-            goonStep1 (product);
+            acceptDeviceAs (product);
         else
             showStepInfo (connectOnlyOne);
     }
     else if (product == openedPid)
     {
         if (onlyOneOfThem)
-            goonStep1 (openedPid);
+            acceptDeviceAs (openedPid);
         else
             showStepInfo (connectOnlyOne);
     }
@@ -199,7 +199,7 @@ void FirmwareUpgradeComponent::askToLeaveUpgradeMode()
                                              "It looks like some of your units are already in firmware upgrade mode. \n"
                                              " Do you want to let them leave firmware upgrade mode?");
 
-    if (leave && ! resetAllFwug0())
+    if (leave && ! releaseUnitsFromBootLoader())
         stepDialogs.showMessage (AlertStyle::warning, wizardTitle,
                                  "It looks like your device is still in firmware upgrade mode. \n"
                                  "Please turn off and turn on the device and try again.");
@@ -212,18 +212,18 @@ bool FirmwareUpgradeComponent::resumeUnitInBootLoader()
     // is taken here: exactly one upgrade-mode port and no port of the product in normal
     // operation leave no doubt which unit it is. Step 2 then finds it in upgrade mode
     // already and sends nothing. Test mode takes boot loaders through the chooser.
-    if (flags.factoryTestMode || getNumsOf_Fwug_and_Prod (currentPid, 16, flags.targetDeviceCatalogue()) != 16)
+    if (flags.factoryTestMode || upgradeAndProductPortCounts (currentPid, 16, flags.targetDeviceCatalogue()) != 16)
         return false;
 
-    selectedDevice = fwugManagerDisplayName;
+    selectedDevice = upgradePortDisplayName;
     setHeading ("Your unit is still in firmware upgrade mode: the upgrade goes on with it.");
-    goonStep1 (currentPid);
+    acceptDeviceAs (currentPid);
     return true;
 }
 
-bool FirmwareUpgradeComponent::goonStep1 (int productId)
+bool FirmwareUpgradeComponent::acceptDeviceAs (int productId)
 {
-    setPidAndProd (productId);
+    setCurrentProduct (productId);
     SetTitle (Product::getName (Product (productId), flags.targetDeviceCatalogue()), false);
     updateProgress (0);
 
@@ -244,17 +244,17 @@ void FirmwareUpgradeComponent::doStep2()
         return;
 
     updateProgress (0);
-    protectUI (true);
+    lockStepButtons (true);
     wizardPause (100);
 
-    auto output = midiBackend().openOutput (DeviceHelpers::convFwugMan (selectedDevice));
+    auto output = midiBackend().openOutput (DeviceHelpers::portNameOfDisplayName (selectedDevice));
 
     // The port is gone: the device may have restarted into its boot loader already.
     const auto success = output == nullptr ? anyUpgradeModeOutput()
-                       : isFwugDevice (output->getName()) || requestUpgradeMode (*output);
+                       : isUpgradeModePort (output->getName()) || requestUpgradeMode (*output);
 
     output.reset();
-    protectUI (false);
+    lockStepButtons (false);
 
     if (success)
     {
@@ -306,22 +306,22 @@ void FirmwareUpgradeComponent::doStep3()
 
     updateProgress (1);
     enableConnectAndEnter (false, false);
-    protectUI (true);
+    lockStepButtons (true);
     wizardPause (50);
 
     transferHandler();
 
-    auto chooser = std::make_unique<DeviceSelectComponent> (flags, currentPid, fwugPortFragment);
+    auto chooser = std::make_unique<UpgradePortChooser> (flags, currentPid, upgradePortFragment);
     const auto confirmed = stepDialogs.runChooser (*chooser, deviceChooserTitle) != 0;
 
-    protectUI (false);
+    lockStepButtons (false);
     updateProgress (1);
 
     if (confirmed)
     {
-        fwugPortName = DeviceHelpers::convFwugMan (chooser->getLastSelectedDevice());
+        upgradePortName = DeviceHelpers::portNameOfDisplayName (chooser->getLastSelectedDevice());
 
-        if (! check_device_with_step3_logic (fwugPortName, flags.acceptsMidiPortForUpgrade()))
+        if (! qualifiesAsUpgradePort (upgradePortName, flags.acceptsMidiPortForUpgrade()))
         {
             stepDialogs.showMessage (AlertStyle::warning, "Step 3", "Please select the unit \"Tarvo firmware upgrade\"");
             updateProgress (1);
@@ -351,16 +351,16 @@ void FirmwareUpgradeComponent::openUpgradePort()
     if (const auto* row = ProductTable::find (currentPid); row != nullptr && row->bootLoaderGeneration != 0)
     {
         previousPid = currentPid;
-        setPidAndProd (productOnBootLoader (currentPid, getDevcMainVersion (fwugPortName)));
+        setCurrentProduct (productOnBootLoader (currentPid, bootLoaderMainVersionOf (upgradePortName)));
     }
 
     // The transfer chooses its erase code, and step 4 checks file names, by the
     // handler's product: a handler made for another product (an earlier round of this
     // wizard, or before the generation was known) must not serve this one.
-    if (handler->get_pid() != currentPid)
+    if (handler->getProductId() != currentPid)
         handler = std::make_unique<MidiInputHandler> (*this);
 
-    handler->start (fwugPortName);
+    handler->start (upgradePortName);
     sleep_ms (10);
 
     if (handler->isOpen())
@@ -371,7 +371,7 @@ void FirmwareUpgradeComponent::openUpgradePort()
     else
     {
         stepDialogs.showMessage (AlertStyle::information, "Midi Device",
-                                 "Could not open the selected MIDI input device: " + fwugPortName);
+                                 "Could not open the selected MIDI input device: " + upgradePortName);
         updateProgress (1);
         stepButtons[0].setEnabled (true);
     }
@@ -473,7 +473,7 @@ void FirmwareUpgradeComponent::downloadChosenFirmware (const juce::URL& address)
             return;
 
         setHeading ("Downloading the firmware... " + juce::String (received / 1024) + " KB");
-        setPartialProgress2 (3, (int) received, (int) (total > 0 ? total : FirmwareDownload::sizeLimit));
+        setProgressWithinStage (3, (int) received, (int) (total > 0 ? total : FirmwareDownload::sizeLimit));
     };
     hooks.wait = wait.wait;
     hooks.cancelRequested = wait.cancelRequested;
@@ -496,7 +496,7 @@ void FirmwareUpgradeComponent::beginServerWait (const juce::String& text)
     headingBeforeWait = getHeading();
     cancelRequested = false;
     waitingForServer = true;
-    protectUI (true);
+    lockStepButtons (true);
     setHeading (text);
 }
 
@@ -505,7 +505,7 @@ void FirmwareUpgradeComponent::endServerWait()
     waitingForServer = false;
     cancelRequested = false;
     setHeading (headingBeforeWait);
-    protectUI (false);
+    lockStepButtons (false);
     updateProgress (2);
 }
 
@@ -547,13 +547,13 @@ bool FirmwareUpgradeComponent::loadLocalFirmware()
         return false;
 
     firmwareFile = *chosen;
-    const auto productId = transferHandler().get_pid();
+    const auto productId = transferHandler().getProductId();
 
-    if (! isValidFmwName (firmwareFile.getFileNameWithoutExtension().toLowerCase().trim(), productId))
+    if (! isFirmwareFileNameFor (firmwareFile.getFileNameWithoutExtension().toLowerCase().trim(), productId))
     {
         stepDialogs.showMessage (AlertStyle::warning, "Load File",
                                  "Not the matching firmware!\nThe " + Product::getName (Product (productId), flags.targetDeviceCatalogue())
-                                     + " takes files named " + expectedFmwNames (productId) + ".");
+                                     + " takes files named " + expectedFirmwareNames (productId) + ".");
         return false;
     }
 
@@ -576,25 +576,8 @@ void FirmwareUpgradeComponent::doStep5()
 
     updateProgress (3);
     enableConnectAndEnter (false, false);
-    auto& transfer = transferHandler();
 
-    juce::Result result = juce::Result::ok();
-
-    {
-        const ScopedTransferWindow transferWindow (*this);
-        protectUI (true);
-
-        writingFrames = true;
-        result = transfer.sendProgram();
-        writingFrames = false;
-
-        transfer.stop();
-
-        if (! isClosing())
-            wizardPause (800);
-
-        protectUI (false);
-    }
+    const auto result = transferImage();
 
     // Closing: the window goes as soon as this returns. A unit the transfer stopped with
     // stays in its boot loader until the destructor's sweep tells it to leave.
@@ -602,6 +585,39 @@ void FirmwareUpgradeComponent::doStep5()
         return;
 
     const auto stopped = result.getErrorMessage() == MidiInputHandler::stoppedMessage;
+    announceTransferResult (result, stopped);
+    returnToStart();
+
+    if (stopped)
+    {
+        reportStoppedTransfer();
+        return;
+    }
+
+    continueSerialRun();
+}
+
+juce::Result FirmwareUpgradeComponent::transferImage()
+{
+    auto& transfer = transferHandler();
+    const ScopedTransferWindow transferWindow (*this);
+    lockStepButtons (true);
+
+    writingFrames = true;
+    const auto result = transfer.sendProgram();
+    writingFrames = false;
+
+    transfer.stop();
+
+    if (! isClosing())
+        wizardPause (800);
+
+    lockStepButtons (false);
+    return result;
+}
+
+void FirmwareUpgradeComponent::announceTransferResult (const juce::Result& result, bool stopped)
+{
     setHeading ("Firmware Upgrade");
 
     if (result.wasOk())
@@ -616,21 +632,21 @@ void FirmwareUpgradeComponent::doStep5()
     {
         stepDialogs.showMessage (AlertStyle::warning, "Firmware Upgrade Error", result.getErrorMessage());
     }
+}
 
+void FirmwareUpgradeComponent::returnToStart()
+{
     SetTitle ({}, false);
     wizardPause (300);
     updateProgress (-1);
     wizardPause (600);
     selectedDevice.clear();
-    fwugPortName.clear();
+    upgradePortName.clear();
     setHeading ("Firmware Upgrade");
+}
 
-    if (stopped)
-    {
-        reportStoppedTransfer();
-        return;
-    }
-
+void FirmwareUpgradeComponent::continueSerialRun()
+{
     // Serial mode upgrades one unit after the other on the factory floor, a run at a time.
     if (flags.autoMode && flags.serialMode && ! flags.abortRequested && ! isClosing())
     {
@@ -660,7 +676,7 @@ void FirmwareUpgradeComponent::sweepUpgradeModePorts()
     // of them has to hear the reset.
     for (int i = 0; i < names.size(); ++i)
     {
-        if (names[i].isEmpty() || ! check_device_with_step3_logic (names[i], flags.acceptsMidiPortForUpgrade()))
+        if (names[i].isEmpty() || ! qualifiesAsUpgradePort (names[i], flags.acceptsMidiPortForUpgrade()))
             continue;
 
         if (auto output = midi.openOutput (i))
@@ -670,7 +686,7 @@ void FirmwareUpgradeComponent::sweepUpgradeModePorts()
     sleep_ms (50);
 }
 
-bool FirmwareUpgradeComponent::resetAllFwug0()
+bool FirmwareUpgradeComponent::releaseUnitsFromBootLoader()
 {
     sweepUpgradeModePorts();
     return ! anyUpgradeModeOutput();

@@ -9,7 +9,7 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "editor/AboutComponent.h"
-#include "editor/DeviceSelectComponent.h"
+#include "editor/OutputChooser.h"
 #include "editor/MonitorComponent.h"
 #include "editor/UnsavedChangesQuestion.h"
 #include "mapping/ControlNames.h"
@@ -397,7 +397,7 @@ TEST_F (ScreenReader, DialogsAndWindowsDescribeEveryPart)
     }
 
     {
-        DeviceSelectComponent chooser (devicePort);
+        OutputChooser chooser (devicePort);
         HeadlessWindow chooserWindow { chooser };
         expectEveryWidgetDescribed (chooser);
         EXPECT_EQ (titleOf (chooser.getDeviceList()), "MIDI output");
@@ -442,7 +442,7 @@ TEST_F (ScreenReader, TheWizardAndItsChoosersDescribeEveryPartAndEachStepButtonS
     {
         // The choosers its steps open: the unit's port, and the firmware version.
         ports.addOutput ("Tarvo firmware upgrade 1.3");
-        tarvo::DeviceSelectComponent portChooser (flags, tarvo::Product::dorrenZuza, "Tarvo firmware upgrade");
+        tarvo::UpgradePortChooser portChooser (flags, tarvo::Product::dorrenZuza, "Tarvo firmware upgrade");
         HeadlessWindow portWindow { portChooser };
         expectEveryWidgetDescribed (portChooser);
         EXPECT_EQ (titleOf (portChooser), "Choose Your Tarvo Device");

@@ -1,7 +1,7 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "editor/AboutComponent.h"
-#include "editor/DeviceSelectComponent.h"
+#include "editor/OutputChooser.h"
 #include "EditorPanelFixture.h"
 #include "Rendering.h"
 #include "../wizard/WizardFixture.h"
@@ -320,7 +320,7 @@ TEST_F (EditorPanel, ConnectStoresTheChosenOutputOnlyWhenConfirmed)
     // Cancel: the model keeps what it had.
     dialogs.driveModal ([] (juce::Component& content)
     {
-        auto& chooser = dynamic_cast<DeviceSelectComponent&> (content);
+        auto& chooser = dynamic_cast<OutputChooser&> (content);
         chooser.getCancelButton().triggerClick();
     }, "Select your device to connect");
     click (panel->getConnectButton());
@@ -331,11 +331,11 @@ TEST_F (EditorPanel, ConnectStoresTheChosenOutputOnlyWhenConfirmed)
     // Choose the second suitable output and confirm.
     dialogs.driveModal ([] (juce::Component& content)
     {
-        auto& chooser = dynamic_cast<DeviceSelectComponent&> (content);
+        auto& chooser = dynamic_cast<OutputChooser&> (content);
         auto& list = chooser.getDeviceList();
         ASSERT_EQ (list.getNumItems(), 2);
         list.setSelectedItemIndex (1, juce::sendNotificationSync);
-        chooser.getSelectButton().triggerClick();
+        chooser.getConfirmButton().triggerClick();
     }, "Select your device to connect");
     click (panel->getConnectButton());
     EXPECT_EQ (dialogs.shown().back().title, "Select your device to connect");
@@ -345,7 +345,7 @@ TEST_F (EditorPanel, ConnectStoresTheChosenOutputOnlyWhenConfirmed)
     // The chooser opens on the stored output.
     dialogs.driveModal ([] (juce::Component& content)
     {
-        auto& chooser = dynamic_cast<DeviceSelectComponent&> (content);
+        auto& chooser = dynamic_cast<OutputChooser&> (content);
         EXPECT_EQ (chooser.getDeviceList().getText(), "Tarvo USB MIDI");
         chooser.getCancelButton().triggerClick();
     });

@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 
 using tarvo::DeviceHelpers;
-using tarvo::DeviceSelectComponent;
+using tarvo::UpgradePortChooser;
 using Wizard = tarvo::FirmwareUpgradeComponent;
 
 namespace
@@ -40,13 +40,13 @@ namespace
     const char* const manager = "Tarvo firmware upgrade manager";
 
     /** Runs the chooser in a scripted modal dialog; returns the dialog's result, -1 when it stayed open. */
-    int runChooser (vexa::test::ScriptedDialogs& dialogs, DeviceSelectComponent& chooser,
-                    std::function<void (DeviceSelectComponent&)> userAction)
+    int runChooser (vexa::test::ScriptedDialogs& dialogs, UpgradePortChooser& chooser,
+                    std::function<void (UpgradePortChooser&)> userAction)
     {
         dialogs.driveModal ([userAction] (juce::Component& content)
                             {
                                 if (userAction)
-                                    userAction (dynamic_cast<DeviceSelectComponent&> (content));
+                                    userAction (dynamic_cast<UpgradePortChooser&> (content));
                             },
                             "Choose Your Tarvo Device");
 
@@ -57,7 +57,7 @@ namespace
         return dialogs.shown().back().leftOpen ? -1 : result;
     }
 
-    void select (DeviceSelectComponent& chooser, const juce::String& text)
+    void select (UpgradePortChooser& chooser, const juce::String& text)
     {
         auto& list = chooser.getDeviceList();
         for (int i = 0; i < list.getNumItems(); ++i)
@@ -107,9 +107,9 @@ TEST (PortNames, UpgradePortTestIsLooserOnlyInTestModeOutsideAutoMode)
     for (const auto& [autoMode, testMode, passes] : modes)
     {
         FlagsWithModes scoped (autoMode, testMode);
-        EXPECT_EQ (tarvo::check_device_with_step3_logic ("  TARVO USB Midi ", scoped.flags.acceptsMidiPortForUpgrade()), passes) << autoMode << testMode;
-        EXPECT_TRUE (tarvo::check_device_with_step3_logic ("tarvo firmware upgrade", scoped.flags.acceptsMidiPortForUpgrade()));
-        EXPECT_FALSE (tarvo::check_device_with_step3_logic ("DorrenZuza", scoped.flags.acceptsMidiPortForUpgrade()));
+        EXPECT_EQ (tarvo::qualifiesAsUpgradePort ("  TARVO USB Midi ", scoped.flags.acceptsMidiPortForUpgrade()), passes) << autoMode << testMode;
+        EXPECT_TRUE (tarvo::qualifiesAsUpgradePort ("tarvo firmware upgrade", scoped.flags.acceptsMidiPortForUpgrade()));
+        EXPECT_FALSE (tarvo::qualifiesAsUpgradePort ("DorrenZuza", scoped.flags.acceptsMidiPortForUpgrade()));
     }
 }
 
@@ -126,7 +126,7 @@ TEST (PortNames, MainVersionDigit)
     };
 
     for (const auto& [name, digit] : cases)
-        EXPECT_EQ (tarvo::getDevcMainVersion (name), digit) << name;
+        EXPECT_EQ (tarvo::bootLoaderMainVersionOf (name), digit) << name;
 }
 
 TEST (PortNames, ListsCountsAndDisplayNamesFollowTheSystemsOrder)
@@ -135,31 +135,31 @@ TEST (PortNames, ListsCountsAndDisplayNamesFollowTheSystemsOrder)
                   "Tarvo firmware upgrade 1.3", "Tarvo firmware upgrade 2.0", "tarvo firmware upgrade x" };
     ports.midi.addInput ("DorrenZuza");
 
-    EXPECT_EQ (DeviceHelpers::getDeviceNames0 (true, true, true),
+    EXPECT_EQ (DeviceHelpers::getSuitablePortNames (true, true, true),
                juce::StringArray ({ "DorrenZuza", "MIDIOUT2 (DorrenZuza)", upgrade13, "Tarvo firmware upgrade 2.0", "tarvo firmware upgrade x" }));
     EXPECT_EQ (DeviceHelpers::getDeviceNames (true, true, true),
                juce::StringArray ({ "DorrenZuza", "MIDIOUT2 (DorrenZuza)", manager, manager, manager }));
-    EXPECT_EQ (DeviceHelpers::getIapDeviceNames (true, true), juce::StringArray ({ "DorrenZuza" }));
-    EXPECT_EQ (DeviceHelpers::getDeviceNames0 (true, false, true),
+    EXPECT_EQ (DeviceHelpers::getNormalPortNames (true, true), juce::StringArray ({ "DorrenZuza" }));
+    EXPECT_EQ (DeviceHelpers::getSuitablePortNames (true, false, true),
                juce::StringArray ({ upgrade13, "Tarvo firmware upgrade 2.0", "tarvo firmware upgrade x" }));
-    EXPECT_EQ (DeviceHelpers::getDeviceNames0 (false, true, true), juce::StringArray ({ "DorrenZuza" }));
+    EXPECT_EQ (DeviceHelpers::getSuitablePortNames (false, true, true), juce::StringArray ({ "DorrenZuza" }));
 
     // Every upgrade-mode display name maps back to the first upgrade-mode port.
-    EXPECT_EQ (DeviceHelpers::convFwugMan (manager), upgrade13);
-    EXPECT_EQ (DeviceHelpers::convFwugMan ("DorrenZuza"), "DorrenZuza");
+    EXPECT_EQ (DeviceHelpers::portNameOfDisplayName (manager), upgrade13);
+    EXPECT_EQ (DeviceHelpers::portNameOfDisplayName ("DorrenZuza"), "DorrenZuza");
 
     // Counting is case sensitive and counts duplicates; the index is into the list without them.
-    EXPECT_EQ (Wizard::numberForDevice ("Tarvo firmware upgrade", true), 2);
-    EXPECT_EQ (Wizard::numberForDevice ("DorrenZuza", true), 3);
-    EXPECT_EQ (Wizard::numberForDevice ("DorrenZuza", false), 1);
-    EXPECT_EQ (Wizard::indexForFirstDevice ("Tarvo firmware upgrade", true), 2);
-    EXPECT_EQ (Wizard::indexForFirstDevice ("Nothing", true), -1);
-    EXPECT_EQ (Wizard::getNumsOf_Fwug_and_Prod (179, 16), 2 * 16 + 3);
-    EXPECT_EQ (Wizard::firstTargetNameByPid (179, { "Tarvo Pulsa", "MIDIOUT2 (DorrenZuza)", "DorrenZuza" }), "MIDIOUT2 (DorrenZuza)");
-    EXPECT_EQ (Wizard::firstTargetNameByPid (179, { "Tarvo Pulsa" }), "");
+    EXPECT_EQ (Wizard::countPortsContaining ("Tarvo firmware upgrade", true), 2);
+    EXPECT_EQ (Wizard::countPortsContaining ("DorrenZuza", true), 3);
+    EXPECT_EQ (Wizard::countPortsContaining ("DorrenZuza", false), 1);
+    EXPECT_EQ (Wizard::indexOfFirstPortContaining ("Tarvo firmware upgrade", true), 2);
+    EXPECT_EQ (Wizard::indexOfFirstPortContaining ("Nothing", true), -1);
+    EXPECT_EQ (Wizard::upgradeAndProductPortCounts (179, 16), 2 * 16 + 3);
+    EXPECT_EQ (Wizard::firstPortNameOfProduct (179, { "Tarvo Pulsa", "MIDIOUT2 (DorrenZuza)", "DorrenZuza" }), "MIDIOUT2 (DorrenZuza)");
+    EXPECT_EQ (Wizard::firstPortNameOfProduct (179, { "Tarvo Pulsa" }), "");
 
-    EXPECT_TRUE (Wizard::isFwugDevice ("TARVO firmware UPGRADE 1.3"));
-    EXPECT_FALSE (Wizard::isFwugDevice ("Tarvo firmware"));
+    EXPECT_TRUE (Wizard::isUpgradeModePort ("TARVO firmware UPGRADE 1.3"));
+    EXPECT_FALSE (Wizard::isUpgradeModePort ("Tarvo firmware"));
 }
 
 TEST (PortNames, ADisplayNameWhosePortVanishedMapsToNothing)
@@ -168,7 +168,7 @@ TEST (PortNames, ADisplayNameWhosePortVanishedMapsToNothing)
     const auto id = ports.midi.addOutput (upgrade13);
     ports.midi.removePort (id);
 
-    EXPECT_EQ (DeviceHelpers::convFwugMan (manager), "");
+    EXPECT_EQ (DeviceHelpers::portNameOfDisplayName (manager), "");
 }
 
 TEST (FirmwareNames, FileNamesMustSuitTheProduct)
@@ -190,7 +190,7 @@ TEST (FirmwareNames, FileNamesMustSuitTheProduct)
     };
 
     for (const auto& [name, productId, valid] : cases)
-        EXPECT_EQ (Wizard::isValidFmwName (name, productId), valid) << name << " for " << productId;
+        EXPECT_EQ (Wizard::isFirmwareFileNameFor (name, productId), valid) << name << " for " << productId;
 }
 
 //==============================================================================
@@ -202,7 +202,7 @@ TEST (DeviceChooser, StepOneWithAnUpgradeModePortPresentWarnsAndCannotConfirmIt)
     dialogs.modalTimeoutMs = 300;
 
     dialogs.acknowledge();
-    DeviceSelectComponent chooser (modes.flags, 179, {});
+    UpgradePortChooser chooser (modes.flags, 179, {});
 
     ASSERT_EQ (dialogs.shown().size(), 1u);
     EXPECT_EQ (dialogs.shown()[0].style, tarvo::AlertStyle::plain);
@@ -215,19 +215,19 @@ TEST (DeviceChooser, StepOneWithAnUpgradeModePortPresentWarnsAndCannotConfirmIt)
     EXPECT_EQ (chooser.getLastSelectedDevice(), "DorrenZuza");
 
     // "OK" on the upgrade-mode port does nothing; the user can still cancel.
-    const auto left = runChooser (dialogs, chooser, [] (DeviceSelectComponent& c)
+    const auto left = runChooser (dialogs, chooser, [] (UpgradePortChooser& c)
     {
         select (c, manager);
-        c.getOkButton().triggerClick();
+        c.getConfirmButton().triggerClick();
     });
     EXPECT_EQ (left, -1);
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
 
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getCancelButton().triggerClick(); }), 0);
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c) { c.getCancelButton().triggerClick(); }), 0);
 
     // In test mode the same choice is accepted.
     modes.flags.factoryTestMode = true;
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getOkButton().triggerClick(); }), 1);
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c) { c.getConfirmButton().triggerClick(); }), 1);
 }
 
 TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
@@ -236,13 +236,13 @@ TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
     Ports ports { "Microsoft GS Wavetable Synth", "Tarvo Pulsa", "DorrenZuza" };
     vexa::test::ScriptedDialogs dialogs;
 
-    DeviceSelectComponent chooser (modes.flags, 179, {});
+    UpgradePortChooser chooser (modes.flags, 179, {});
     EXPECT_TRUE (dialogs.shown().empty()) << "warned although the device is there";
     EXPECT_EQ (chooser.getLastSelectedDevice(), "DorrenZuza");
     EXPECT_EQ ((int) chooser.getSelectedProduct(), 179);
     EXPECT_EQ (chooser.getWidth(), 300);
     EXPECT_EQ (chooser.getHeight(), 200);
-    EXPECT_EQ (chooser.getOkButton().getBounds(), juce::Rectangle<int> (90, 160, 100, 30));
+    EXPECT_EQ (chooser.getConfirmButton().getBounds(), juce::Rectangle<int> (90, 160, 100, 30));
     EXPECT_EQ (chooser.getCancelButton().getBounds(), juce::Rectangle<int> (190, 160, 100, 30));
     EXPECT_EQ (chooser.getDeviceList().getBounds(), juce::Rectangle<int> (8, 76, 284, 24));
 
@@ -254,7 +254,7 @@ TEST (DeviceChooser, StepOnePreselectsTheOnlyDeviceAndConfirmsItselfInAutoMode)
     EXPECT_TRUE (png.writeImageToStream (snapshot, out));
 
     modes.flags.autoMode = true;
-    DeviceSelectComponent automatic (modes.flags, 179, {});
+    UpgradePortChooser automatic (modes.flags, 179, {});
     EXPECT_EQ (runChooser (dialogs, automatic, {}), 1);
 }
 
@@ -265,9 +265,9 @@ TEST (DeviceChooser, StepOneRefusesGenericSystemPortsOutsideTestMode)
     vexa::test::ScriptedDialogs dialogs;
     dialogs.modalTimeoutMs = 300;
 
-    DeviceSelectComponent chooser (modes.flags, 179, {});   // the port is recognised as the product, so no warning
+    UpgradePortChooser chooser (modes.flags, 179, {});   // the port is recognised as the product, so no warning
     EXPECT_EQ (chooser.getLastSelectedDevice(), "MIDIIN2 (DorrenZuza)");
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c) { c.getOkButton().triggerClick(); }), -1);
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c) { c.getConfirmButton().triggerClick(); }), -1);
 }
 
 TEST (DeviceChooser, StepThreeWithTwoUpgradeModePortsWarnsAndMapsEitherToTheFirst)
@@ -277,18 +277,18 @@ TEST (DeviceChooser, StepThreeWithTwoUpgradeModePortsWarnsAndMapsEitherToTheFirs
     vexa::test::ScriptedDialogs dialogs;
 
     dialogs.acknowledge();
-    DeviceSelectComponent chooser (modes.flags, 179, "Tarvo firmware upgrade");
+    UpgradePortChooser chooser (modes.flags, 179, "Tarvo firmware upgrade");
     EXPECT_EQ (dialogs.shown().size(), 1u);
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
 
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c)
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c)
     {
         c.getDeviceList().setSelectedItemIndex (2, juce::sendNotificationSync);
-        c.getOkButton().triggerClick();
+        c.getConfirmButton().triggerClick();
     }), 1);
 
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
-    EXPECT_EQ (DeviceHelpers::convFwugMan (chooser.getLastSelectedDevice()), upgrade13);
+    EXPECT_EQ (DeviceHelpers::portNameOfDisplayName (chooser.getLastSelectedDevice()), upgrade13);
 }
 
 TEST (DeviceChooser, StepThreeFindsTheOnlyUpgradeModePortAndRefusesNormalPorts)
@@ -298,14 +298,14 @@ TEST (DeviceChooser, StepThreeFindsTheOnlyUpgradeModePortAndRefusesNormalPorts)
     vexa::test::ScriptedDialogs dialogs;
     dialogs.modalTimeoutMs = 300;
 
-    DeviceSelectComponent chooser (modes.flags, 179, "Tarvo firmware upgrade");
+    UpgradePortChooser chooser (modes.flags, 179, "Tarvo firmware upgrade");
     EXPECT_TRUE (dialogs.shown().empty());
     EXPECT_EQ (chooser.getLastSelectedDevice(), manager);
 
-    EXPECT_EQ (runChooser (dialogs, chooser, [] (DeviceSelectComponent& c)
+    EXPECT_EQ (runChooser (dialogs, chooser, [] (UpgradePortChooser& c)
     {
         select (c, "DorrenZuza");
-        c.getOkButton().triggerClick();
+        c.getConfirmButton().triggerClick();
     }), -1);
 }
 
@@ -316,7 +316,7 @@ TEST (DeviceChooser, AnEmptyListWarnsAndSelectsNothing)
     vexa::test::ScriptedDialogs dialogs;
 
     dialogs.acknowledge();
-    DeviceSelectComponent chooser (modes.flags, 179, {});
+    UpgradePortChooser chooser (modes.flags, 179, {});
     EXPECT_EQ (chooser.getDeviceList().getNumItems(), 0);
     EXPECT_EQ (chooser.getLastSelectedDevice(), "");
     EXPECT_TRUE (chooser.getSelectedProduct().isUnknown());

@@ -86,13 +86,13 @@ TEST (Product, UpgradeIdsAndTargetDeviceSet)
     };
 
     for (const auto& [pid, upgradeId] : upgradeIds)
-        EXPECT_EQ (tarvo::pid2Upgpid (pid), upgradeId) << pid;
+        EXPECT_EQ (tarvo::upgradeIdOf (pid), upgradeId) << pid;
 
     for (const int pid : { 74, 75, 99, 157, 158, 171, 186, 187, 324, 2050, 2052 })
-        EXPECT_TRUE (tarvo::specialPidQ (pid)) << pid;
+        EXPECT_TRUE (tarvo::isTargetDeviceModel (pid)) << pid;
 
     for (const int pid : { 179, 2000, 26, 94, 0, -1 })
-        EXPECT_FALSE (tarvo::specialPidQ (pid)) << pid;
+        EXPECT_FALSE (tarvo::isTargetDeviceModel (pid)) << pid;
 }
 
 // Two models whose patterns share a place in a catalogue's order would be recognised in

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/DeviceSelectComponent.h"
+#include "editor/OutputChooser.h"
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 
@@ -37,14 +37,14 @@ namespace
 
     /** Runs the chooser in a scripted modal dialog, as the editor's Connect command does;
         the user action plays the user's part. */
-    DialogOutcome runInDialog (DeviceSelectComponent& chooser, std::function<void (DeviceSelectComponent&)> userAction,
+    DialogOutcome runInDialog (OutputChooser& chooser, std::function<void (OutputChooser&)> userAction,
                                int waitForCloseMs = 3000)
     {
         vexa::test::ScriptedDialogs dialogs;
         dialogs.modalTimeoutMs = waitForCloseMs;
         dialogs.driveModal ([userAction] (juce::Component& content)
                             {
-                                userAction (dynamic_cast<DeviceSelectComponent&> (content));
+                                userAction (dynamic_cast<OutputChooser&> (content));
                             },
                             dialogTitle);
 
@@ -58,7 +58,7 @@ namespace
         return outcome;
     }
 
-    void choose (DeviceSelectComponent& chooser, const juce::String& name)
+    void choose (OutputChooser& chooser, const juce::String& name)
     {
         auto& list = chooser.getDeviceList();
         for (int i = 0; i < list.getNumItems(); ++i)
@@ -100,22 +100,22 @@ TEST (DeviceHelpers, ListsSuitableOutputsOnceInTheSystemsOrder)
 TEST (DeviceSelect, LayoutAndContents)
 {
     const Outputs outputs { "Midi Through Port-0", "DorrenZuza", "Dorren Two" };
-    DeviceSelectComponent chooser ("Dorren Two");
+    OutputChooser chooser ("Dorren Two");
 
     EXPECT_EQ (chooser.getName(), "DeviceSelectComponent");
     EXPECT_EQ (chooser.getBounds(), juce::Rectangle<int> (0, 0, 300, 200));
 
     // Select, then Cancel, then the list, as children.
     ASSERT_EQ (chooser.getNumChildComponents(), 3);
-    EXPECT_EQ (chooser.getChildComponent (0), &chooser.getSelectButton());
+    EXPECT_EQ (chooser.getChildComponent (0), &chooser.getConfirmButton());
     EXPECT_EQ (chooser.getChildComponent (1), &chooser.getCancelButton());
     EXPECT_EQ (chooser.getChildComponent (2), &chooser.getDeviceList());
 
     EXPECT_EQ (chooser.getDeviceList().getBounds(), juce::Rectangle<int> (8, 76, 284, 24));
     EXPECT_EQ (chooser.getCancelButton().getBounds(), juce::Rectangle<int> (190, 160, 100, 30));
-    EXPECT_EQ (chooser.getSelectButton().getBounds(), juce::Rectangle<int> (90, 160, 100, 30));
+    EXPECT_EQ (chooser.getConfirmButton().getBounds(), juce::Rectangle<int> (90, 160, 100, 30));
     EXPECT_EQ (chooser.getCancelButton().getButtonText(), "Cancel");
-    EXPECT_EQ (chooser.getSelectButton().getButtonText(), "Select");
+    EXPECT_EQ (chooser.getConfirmButton().getButtonText(), "Select");
     EXPECT_EQ (chooser.getDeviceList().getName(), "");
 
     EXPECT_EQ (itemsOf (chooser.getDeviceList()), juce::StringArray ({ "1:DorrenZuza", "2:Dorren Two" }));
@@ -142,7 +142,7 @@ TEST (DeviceSelect, PreselectsTheCurrentOutputOrElseTheFirst)
 
     for (const auto& c : cases)
     {
-        DeviceSelectComponent chooser (c.current);
+        OutputChooser chooser (c.current);
         EXPECT_EQ (chooser.getDeviceList().getText(), c.shown) << c.current;
         EXPECT_EQ (chooser.getLastSelectedDevice(), c.shown) << c.current;
     }
@@ -151,12 +151,12 @@ TEST (DeviceSelect, PreselectsTheCurrentOutputOrElseTheFirst)
 TEST (DeviceSelect, SelectEndsTheDialogWithTheChosenOutput)
 {
     const Outputs outputs { "DorrenZuza", "Dorren Two" };
-    DeviceSelectComponent chooser ("DorrenZuza");
+    OutputChooser chooser ("DorrenZuza");
 
-    const auto outcome = runInDialog (chooser, [] (DeviceSelectComponent& c)
+    const auto outcome = runInDialog (chooser, [] (OutputChooser& c)
     {
         choose (c, "Dorren Two");
-        c.getSelectButton().triggerClick();
+        c.getConfirmButton().triggerClick();
     });
 
     EXPECT_FALSE (outcome.leftOpen);
@@ -167,9 +167,9 @@ TEST (DeviceSelect, SelectEndsTheDialogWithTheChosenOutput)
 TEST (DeviceSelect, CancelEndsTheDialogWithoutAChoice)
 {
     const Outputs outputs { "DorrenZuza", "Dorren Two" };
-    DeviceSelectComponent chooser ("DorrenZuza");
+    OutputChooser chooser ("DorrenZuza");
 
-    const auto outcome = runInDialog (chooser, [] (DeviceSelectComponent& c)
+    const auto outcome = runInDialog (chooser, [] (OutputChooser& c)
     {
         choose (c, "Dorren Two");
         c.getCancelButton().triggerClick();
@@ -182,15 +182,15 @@ TEST (DeviceSelect, CancelEndsTheDialogWithoutAChoice)
 TEST (DeviceSelect, WithoutSuitableOutputsOnlyCancelCloses)
 {
     const Outputs outputs { "Midi Through Port-0" };
-    DeviceSelectComponent chooser ("DorrenZuza");
+    OutputChooser chooser ("DorrenZuza");
 
     EXPECT_EQ (chooser.getDeviceList().getNumItems(), 0);
     EXPECT_EQ (chooser.getLastSelectedDevice(), "");
 
-    const auto selected = runInDialog (chooser, [] (DeviceSelectComponent& c) { c.getSelectButton().triggerClick(); }, 200);
+    const auto selected = runInDialog (chooser, [] (OutputChooser& c) { c.getConfirmButton().triggerClick(); }, 200);
     EXPECT_TRUE (selected.leftOpen);
 
-    const auto cancelled = runInDialog (chooser, [] (DeviceSelectComponent& c) { c.getCancelButton().triggerClick(); });
+    const auto cancelled = runInDialog (chooser, [] (OutputChooser& c) { c.getCancelButton().triggerClick(); });
     EXPECT_FALSE (cancelled.leftOpen);
     EXPECT_EQ (cancelled.result, 0);
 }
@@ -199,10 +199,10 @@ TEST (DeviceSelect, ButtonsOutsideADialogDoNothing)
 {
     const Outputs outputs { "DorrenZuza" };
     juce::Component parent;
-    DeviceSelectComponent chooser ("DorrenZuza");
+    OutputChooser chooser ("DorrenZuza");
     parent.addAndMakeVisible (chooser);
 
-    chooser.getSelectButton().triggerClick();
+    chooser.getConfirmButton().triggerClick();
     chooser.getCancelButton().triggerClick();
     vexa::test::runMessageLoop (20);
 

@@ -81,7 +81,7 @@ TEST_F (ClosingTheWizard, OverTheDeviceChooserEndsTheChooserAndTheStep)
                    pressCloseButton (wizard);
                    EXPECT_TRUE (wizard.isClosing());
                    EXPECT_TRUE (wizard.isBusy()) << "the window must stay while step 1 is on the stack";
-                   dynamic_cast<tarvo::DeviceSelectComponent&> (chooser).getOkButton().triggerClick();
+                   dynamic_cast<tarvo::UpgradePortChooser&> (chooser).getConfirmButton().triggerClick();
                }, chooseDevice);
 
         click (wizard.getStepButton (0));

@@ -34,7 +34,7 @@ TEST_F (EditorPanel, ClosingTheWizardMidStepLeavesTheMapsAsTheyWere)
                {
                    pressCloseButton (wizard);
                    closedMidStep = wizard.isBusy() && wizard.isClosing();
-                   dynamic_cast<tarvo::DeviceSelectComponent&> (chooser).getOkButton().triggerClick();
+                   dynamic_cast<tarvo::UpgradePortChooser&> (chooser).getConfirmButton().triggerClick();
                }, "Choose Your Tarvo Device");
                vexa::test::click (wizard.getStepButton (0));
            }, "Firmware Upgrade");

@@ -620,7 +620,7 @@ TEST_F (UpgradeSteps, Step3TellsTheTwoGenerationsApartByTheirBootLoader)
         EXPECT_EQ (w.getCurrentStep(), 2);
         EXPECT_EQ (w.getCurrentPid(), c.pid);
         // The transfer erases, and step 4 checks file names, for the generation found.
-        EXPECT_EQ (w.getTransferHandler()->get_pid(), c.pid);
+        EXPECT_EQ (w.getTransferHandler()->getProductId(), c.pid);
     }
 }
 
@@ -766,7 +766,7 @@ TEST_F (UpgradeSteps, TheSweepResetsEveryUnitOfTheSameName)
     auto& second = addDeviceInBootLoader();
 
     auto& w = makeWizard (true);
-    EXPECT_TRUE (w.resetAllFwug0());
+    EXPECT_TRUE (w.releaseUnitsFromBootLoader());
 
     EXPECT_EQ (first.getNumResets(), 1);
     EXPECT_EQ (second.getNumResets(), 1);

@@ -182,7 +182,7 @@ inline ScriptedDialogs::ModalScript deviceChooser (juce::String expectPreselecte
 {
     return [=] (juce::Component& content)
     {
-        auto* chooser = dynamic_cast<tarvo::DeviceSelectComponent*> (&content);
+        auto* chooser = dynamic_cast<tarvo::UpgradePortChooser*> (&content);
         ASSERT_NE (chooser, nullptr);
 
         if (expectPreselected.isNotEmpty())
@@ -197,7 +197,7 @@ inline ScriptedDialogs::ModalScript deviceChooser (juce::String expectPreselecte
             ASSERT_EQ (list.getText(), pick);
         }
 
-        (ok ? chooser->getOkButton() : chooser->getCancelButton()).triggerClick();
+        (ok ? chooser->getConfirmButton() : chooser->getCancelButton()).triggerClick();
     };
 }
 

@@ -112,11 +112,11 @@ TEST_F (WizardWindow, AFreshWizardOffersOnlyConnect)
     EXPECT_TRUE (upgrader.flags.anyProduct);
     EXPECT_TRUE (upgrader.flags.autoMode);
     EXPECT_TRUE (upgrader.flags.serialMode);
-    EXPECT_EQ (upgrader.flags.g_forTargetDeviceQ, 0);
+    EXPECT_EQ (upgrader.flags.targetDeviceCatalogueInUse, 0);
 
     // A model of the target-device catalogue switches naming and recognition over.
     Wizard forTargetDevice (upgrader.flags, 2052, true);
-    EXPECT_EQ (upgrader.flags.g_forTargetDeviceQ, 1);
+    EXPECT_EQ (upgrader.flags.targetDeviceCatalogueInUse, 1);
 }
 
 TEST_F (WizardWindow, TwoUpgradersSideBySideKeepTheirFlagsApart)
@@ -197,7 +197,7 @@ TEST_F (WizardWindow, ButtonsAndProgressFollowTheStepDone)
 
     // Within a step the bar moves, the buttons stay.
     wizard.updateProgress (3);
-    wizard.setPartialProgress2 (4, 512, 1027);
+    wizard.setProgressWithinStage (4, 512, 1027);
     EXPECT_NEAR (wizard.getProgress(), 0.8 + 512.0 / 1027.0 * 0.2, 1e-9);
     EXPECT_EQ (juce::roundToInt (wizard.getProgress() * 100), 90);
     EXPECT_EQ (wizard.getCurrentStep(), 3);
@@ -206,11 +206,11 @@ TEST_F (WizardWindow, ButtonsAndProgressFollowTheStepDone)
     // The lock disables every step button, but not "Update Device Name"; unlocking
     // enables all five until the caller refreshes them.
     wizard.updateProgress (0);
-    wizard.protectUI (true);
+    wizard.lockStepButtons (true);
     EXPECT_TRUE (upgrader.flags.stepButtonsLocked);
     EXPECT_EQ (enabledStepButtons (wizard), 0);
     EXPECT_TRUE (wizard.getUpdateDeviceNameButton().isEnabled());
-    wizard.protectUI (false);
+    wizard.lockStepButtons (false);
     EXPECT_FALSE (upgrader.flags.stepButtonsLocked);
     EXPECT_EQ (enabledStepButtons (wizard), 5);
 
