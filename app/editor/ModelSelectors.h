@@ -27,9 +27,9 @@ public:
     bool writeChoice (juce::ComboBox& box);
 
     juce::Label protocolCaption, modeCaption, referencesCaption;
-    CtPtclComboBox protocolBox;
-    CtModeComboBox modeBox;
-    CtRefsComboBox referencesBox;
+    ProtocolSelector protocolBox;
+    ModeSelector modeBox;
+    ReferenceSelector referencesBox;
 
 private:
     Stavik& model;
