@@ -81,6 +81,15 @@ public:
     static void paintDeviceBody (juce::Graphics& g, int width);
 
     //==============================================================================
+    // The device monitor and Learn (LearnSelection.cpp)
+
+    DeviceMonitor& getDeviceMonitor() noexcept        { return *deviceMonitor; }
+    /** The monitor's window; null until it was first opened. */
+    MonitorWindow* getMonitorWindow() noexcept        { return monitorWindow.get(); }
+
+private:
+    Stavik& model;
+
     /** Uploads the current map and shows the outcome in the "Send Mapping" box. */
     void sendMapping();
     /** Runs the firmware upgrade wizard modally for the Dorren Zave. */
@@ -88,21 +97,12 @@ public:
     /** Opens an about box that owns its content; returns at once. */
     void showAboutBox() const;
 
-    //==============================================================================
-    // The device monitor and Learn (LearnSelection.cpp)
-
     /** Opens or closes the monitor's window (the key M, a click on the product logo). */
     void toggleMonitorWindow();
     /** Learn: selects the control with this id as a click on it would, first paging the
         surface (layer, knob bank, zoom/direction) to where it is shown. False when no
         control of the surface shows the id. */
     bool selectLearnedControl (int id);
-    DeviceMonitor& getDeviceMonitor() noexcept        { return *deviceMonitor; }
-    /** The monitor's window; null until it was first opened. */
-    MonitorWindow* getMonitorWindow() noexcept        { return monitorWindow.get(); }
-
-private:
-    Stavik& model;
 
     /** A group for screen readers, titled and described by PanelAccessibility. */
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
