@@ -1,6 +1,5 @@
 #include "editor/ContentComponent.h"
 
-#include <BinaryData.h>
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "editor/AboutComponent.h"
@@ -18,7 +17,7 @@
 
 namespace
 {
-    constexpr int panelWidth  = 701;
+    constexpr int panelWidth  = 701;   // PanelLogos centres the product logo on it too
     constexpr int panelHeight = 676;
 
     /** The shortcut keys, by their upper-case character codes. */
@@ -36,32 +35,6 @@ namespace
         const int code = key.getKeyCode();
         return inRange (code, 'a', 'z') ? code - 'a' + 'A' : code;
     }
-
-    void setUpCaption (juce::Component& parent, juce::Label& caption, const juce::String& text)
-    {
-        parent.addAndMakeVisible (caption);
-        caption.setText (text, juce::dontSendNotification);
-        caption.setColour (juce::Label::textColourId, juce::Colours::black);
-        caption.setJustificationType (juce::Justification::centred);
-    }
-
-    void setUpSelector (ContentComponent& panel, juce::ComboBox& box)
-    {
-        panel.addAndMakeVisible (box);
-        box.addListener (&panel);
-    }
-
-    /** A selector and its caption that the panel shows only at times. */
-    void setUpHiddenSelector (ContentComponent& panel, juce::Label& caption, const juce::String& text, juce::ComboBox& box)
-    {
-        panel.addChildComponent (caption);
-        caption.setText (text, juce::dontSendNotification);
-        caption.setColour (juce::Label::textColourId, juce::Colours::black);
-        caption.setJustificationType (juce::Justification::centred);
-        panel.addChildComponent (box);
-        box.addListener (&panel);
-        box.setWantsKeyboardFocus (false);
-    }
 }
 
 //==============================================================================
@@ -69,36 +42,28 @@ ContentComponent::ContentComponent (Stavik& modelToEdit)
     : model (modelToEdit)
 {
     setLookAndFeel (&lookAndFeel);
-    tarvoLogo   = juce::ImageCache::getFromMemory (BinaryData::TarvoLogo_png, BinaryData::TarvoLogo_pngSize);
-    productLogo = juce::ImageCache::getFromMemory (BinaryData::drn_png, BinaryData::drn_pngSize);
-
     tooltipWindow.setMillisecondsBeforeTipAppears (0);
 
-    addAndMakeVisible (mixer);
+    addAndMakeVisible (surfaceSelection.getSurface());
 
-    const auto mode = model.getCurrentCtMode();
-    setUpModelSelectors();
-    setUpAttributeSelectors (mode);
-    setUpCommandButtons();
-    ControlTooltips::describePanel (*this);
-    PanelAccessibility::describe (*this);
+    modelSelectors.addTo (*this, *this);
+    attributeSelectors.addTo (*this, *this, model.getCurrentCtMode());
+    attributeSelectors.onRefilled = [this] { describeParts(); };
+    commandButtons.addTo (*this, *this);
+    describeParts();
     PanelKeyboard::takePart (*this);
     listenToSurface();
 
     // For screen readers: the logos as buttons, the panel a group they go through in
     // reading order.
-    addAndMakeVisible (aboutHotspot);
-    addAndMakeVisible (monitorHotspot);
+    logos.addTo (*this);
     setFocusContainerType (FocusContainerType::focusContainer);
     PanelAccessibility::describeFixedParts (*this);
 
-    addAndMakeVisible (fileLabel);
-    fileLabel.setColour (juce::Label::textColourId, juce::Colours::black);
-    fileLabel.setJustificationType (juce::Justification::centredLeft);
-    fileLabel.setMinimumHorizontalScale (0.6f);
+    userWork.addTo (*this);
 
-    updPtcl();
-    stabilize_controls();
+    reapplyProtocol();
+    refreshFromModel();
     startDeviceMonitor();
 
     // The panel's keys (R, S, T, U, F1) work from the moment the window opens: the
@@ -108,119 +73,71 @@ ContentComponent::ContentComponent (Stavik& modelToEdit)
     setSize (panelWidth, panelHeight);
 }
 
-void ContentComponent::setUpModelSelectors()
-{
-    setUpCaption (*this, ptclLabel, "Control Protocol");
-    setUpSelector (*this, ptclBox);
-
-    setUpCaption (*this, modeLabel, "Control Mode");
-    setUpSelector (*this, modeBox);
-
-    // The reference selector is kept in line with the model but never shown.
-    setUpCaption (*this, refsLabel, "MCP References");
-    setUpSelector (*this, refsBox);
-    refsLabel.setVisible (false);
-    refsBox.setVisible (false);
-}
-
-void ContentComponent::setUpAttributeSelectors (CtMode mode)
-{
-    setUpCaption (*this, funcLabel, mode.choosesMessageNumbers() ? "Message Number" : "Function");
-    setUpSelector (*this, funcBox);
-    funcBox.setWantsKeyboardFocus (false);
-    funcBox.setTextWhenNoChoicesAvailable ("(please select a control)");
-
-    setUpCaption (*this, chanLabel, mode.isMack() ? "Channel" : "Value2");
-    setUpSelector (*this, chanBox);
-    chanBox.setWantsKeyboardFocus (false);
-
-    setUpCaption (*this, typeLabel, mode.isMack() ? "Message Type" : "Value1");
-    setUpSelector (*this, typeBox);
-    typeBox.setWantsKeyboardFocus (false);
-
-    // Direction and trigger mode start hidden.
-    setUpHiddenSelector (*this, directionLabel, "Direction", directionBox);
-    setUpHiddenSelector (*this, triggerModeLabel, "Trigger Mode", triggerModeBox);
-    triggerModeBox.caption = &triggerModeLabel;
-}
-
-void ContentComponent::setUpCommandButtons()
-{
-    const std::pair<CommandButton*, const char*> commands[] = {
-        { &saveBtn, "Save File" }, { &loadBtn, "Load File" }, { &sendBtn, "Send Data" },
-        { &firmwareBtn, "Firmware Upgrade" }, { &connectBtn, "Connect" },
-    };
-
-    for (auto& [button, text] : commands)
-    {
-        addAndMakeVisible (*button);
-        button->setButtonText (text);
-    }
-
-    for (auto* child : getChildren())
-        if (auto* command = dynamic_cast<CommandButton*> (child))
-            command->addListener (this);
-}
-
 void ContentComponent::listenToSurface()
 {
-    for (auto* child : mixer.getChildren())
+    for (auto* child : surfaceSelection.getSurface().getChildren())
         if (auto* button = dynamic_cast<juce::Button*> (child))
             button->addListener (this);
 }
 
 ContentComponent::~ContentComponent()
 {
-    for (auto* child : mixer.getChildren())
+    for (auto* child : surfaceSelection.getSurface().getChildren())
         if (auto* button = dynamic_cast<juce::Button*> (child))
             button->removeListener (this);
 
     setLookAndFeel (nullptr);
 }
 
-int ContentComponent::updPtcl()
+void ContentComponent::reapplyProtocol()
 {
-    const int protocol = model.getCurrPtcl();
-    model.setPtcl (protocol);
-    return protocol;
+    model.setPtcl (model.getCurrPtcl());
+}
+
+void ContentComponent::refreshFromModel()
+{
+    modelSelectors.showModel();
+    attributeSelectors.showMode();
+
+    // Regenerates the current map from the working tables and rebinds the surface.
+    surfaceSelection.getSurface().setButtonTypes();
+    surfaceSelection.lightPagingState();
+
+    attributeSelectors.showSelectedControl();
+    userWork.showFileOfCurrentMap();   // the file of the map shown, whichever mode that is
+    describeParts();                   // what is disabled in this mode, and why
+}
+
+void ContentComponent::describeParts()
+{
+    ControlTooltips::describePanel (*this);
+    PanelAccessibility::describe (*this);   // the same for screen readers
+}
+
+void ContentComponent::showCurrentMap()
+{
+    modelSelectors.modeBox.setSelectedItemIndex (model.getCurrentMap().getCtMode().getIndex(), juce::dontSendNotification);
+    refreshFromModel();
+    userWork.showFileOfCurrentMap();
 }
 
 //==============================================================================
-juce::Rectangle<int> ContentComponent::prodLogoArea() const
-{
-    return { (panelWidth - productLogo.getWidth()) / 2 + 30, 29, productLogo.getWidth(), productLogo.getHeight() };
-}
-
-juce::Rectangle<int> ContentComponent::tarvoLogoArea() const
-{
-    return { 34, 24, tarvoLogo.getWidth() / 2, tarvoLogo.getHeight() / 2 };
-}
-
 void ContentComponent::mouseMove (const juce::MouseEvent& event)
 {
-    lastMousePos = event.position;
-    showAboutHint = tarvoLogoArea().toFloat().contains (lastMousePos);
+    logos.pointerMovedTo (event.position);
     repaint();
 }
 
 void ContentComponent::mouseExit (const juce::MouseEvent&)
 {
-    showAboutHint = false;
+    logos.hideAboutHint();
     repaint();
 }
 
 void ContentComponent::mouseDown (const juce::MouseEvent& event)
 {
-    if (tarvoLogoArea().toFloat().contains (event.position))
-    {
-        showAboutHint = false;
+    if (logos.click (event.position))
         repaint();
-        showAboutDlg();
-    }
-    else if (prodLogoArea().toFloat().contains (event.position))
-    {
-        toggleMonitorWindow();
-    }
 }
 
 //==============================================================================
@@ -244,88 +161,57 @@ void ContentComponent::paintDeviceBody (juce::Graphics& g, int width)
 void ContentComponent::paint (juce::Graphics& g)
 {
     paintDeviceBody (g, getWidth());
-    paintLogos (g);
+    logos.paintLogos (g);
 
-    if (showAboutHint)
-    {
-        const float x = lastMousePos.x;
-        const float y = lastMousePos.y - 10.0f;
-        g.setColour (juce::Colour (0xdfffffff));
-        g.fillRoundedRectangle (x, y, 51.8f, 20.0f, 5.0f);
-        g.setColour (juce::Colours::black);
-        g.drawText ("About..", juce::Rectangle<int> ((int) x, (int) y, 51, 20), juce::Justification::centred, true);
-    }
-}
-
-void ContentComponent::paintLogos (juce::Graphics& g)
-{
-    const auto maker = tarvoLogoArea();
-    g.drawImage (tarvoLogo, maker.getX(), maker.getY(), maker.getWidth(), maker.getHeight(),
-                 0, 0, tarvoLogo.getWidth(), tarvoLogo.getHeight());
-
-    // The product logo is drawn in square blocks: scaled up pixel for pixel, it stays as
-    // sharp at 200 % as at 100 %.
-    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-    const auto product = prodLogoArea();
-    g.drawImage (productLogo, product.getX(), product.getY(), product.getWidth(), product.getHeight(),
-                 0, 0, productLogo.getWidth(), productLogo.getHeight());
+    if (logos.isShowingAboutHint())
+        logos.paintAboutHint (g);
 }
 
 //==============================================================================
 void ContentComponent::resized()
 {
-    updLayoutOfComboBoxes();
-    updLayoutOfCommandBtns();
-    mixer.setBounds (0, 64, 901, 500);   // wider than the panel, which clips it
-    aboutHotspot.setBounds (tarvoLogoArea());
-    monitorHotspot.setBounds (prodLogoArea());
+    layOutSelectors();
+    commandButtons.layOut (getHeight());
+    surfaceSelection.getSurface().setBounds (0, 64, 901, 500);   // wider than the panel, which clips it
+    logos.layOut();
 }
 
-void ContentComponent::updLayoutOfComboBoxes()
+void ContentComponent::layOutSelectors()
 {
     constexpr int gap = 8, rowHeight = 22, captionOffset = 18;
+    auto& m = modelSelectors;
+    auto& a = attributeSelectors;
 
-    ptclBox.setBounds (50, getHeight() - 95, 110, rowHeight);
-    modeBox.setBounds (ptclBox.getRight() + gap, ptclBox.getY(), 140, rowHeight);
-    refsBox.setBounds (modeBox.getRight() + gap, ptclBox.getY(), 200, rowHeight);
+    m.protocolBox.setBounds (50, getHeight() - 95, 110, rowHeight);
+    m.modeBox.setBounds (m.protocolBox.getRight() + gap, m.protocolBox.getY(), 140, rowHeight);
+    m.referencesBox.setBounds (m.modeBox.getRight() + gap, m.protocolBox.getY(), 200, rowHeight);
 
-    const int row2 = modeBox.getBottom() + 13;
-    typeBox.setBounds (ptclBox.getX(), row2, 110, rowHeight);
-    chanBox.setBounds (typeBox.getRight() + gap, row2, 140, rowHeight);
-    funcBox.setBounds (chanBox.getRight() + gap, row2, 200, rowHeight);
-    triggerModeBox.setBounds (funcBox.getRight() + gap, row2, 110, rowHeight);
+    const int row2 = m.modeBox.getBottom() + 13;
+    a.typeBox.setBounds (m.protocolBox.getX(), row2, 110, rowHeight);
+    a.channelBox.setBounds (a.typeBox.getRight() + gap, row2, 140, rowHeight);
+    a.functionBox.setBounds (a.channelBox.getRight() + gap, row2, 200, rowHeight);
+    a.triggerModeBox.setBounds (a.functionBox.getRight() + gap, row2, 110, rowHeight);
 
     const auto above = [&] (juce::Label& caption, const juce::Component& box, const juce::Component& rowBox)
     {
         caption.setBounds (box.getX(), rowBox.getY() - captionOffset, box.getWidth(), rowHeight);
     };
 
-    above (ptclLabel, ptclBox, modeBox);
-    above (modeLabel, modeBox, modeBox);
-    above (refsLabel, refsBox, modeBox);
+    above (m.protocolCaption, m.protocolBox, m.modeBox);
+    above (m.modeCaption, m.modeBox, m.modeBox);
+    above (m.referencesCaption, m.referencesBox, m.modeBox);
 
-    above (typeLabel, typeBox, typeBox);
-    above (chanLabel, chanBox, typeBox);
-    above (funcLabel, funcBox, typeBox);
-    above (triggerModeLabel, triggerModeBox, typeBox);
+    above (a.typeCaption, a.typeBox, a.typeBox);
+    above (a.channelCaption, a.channelBox, a.typeBox);
+    above (a.functionCaption, a.functionBox, a.typeBox);
+    above (a.triggerModeCaption, a.triggerModeBox, a.typeBox);
 
-    for (auto* caption : { &ptclLabel, &modeLabel, &refsLabel, &typeLabel, &chanLabel, &funcLabel, &triggerModeLabel })
+    for (auto* caption : { &m.protocolCaption, &m.modeCaption, &m.referencesCaption, &a.typeCaption,
+                           &a.channelCaption, &a.functionCaption, &a.triggerModeCaption })
         CaptionClearance::keepTextClearOfControls (*caption);
 
     // Where the reference selector would be (it is never shown): the current map's file.
-    fileLabel.setBounds (refsBox.getX(), modeBox.getY(), getWidth() - refsBox.getX() - 40, rowHeight);
-}
-
-void ContentComponent::updLayoutOfCommandBtns()
-{
-    constexpr int width = 94, height = 23, gap = 12;
-    const int y = getHeight() - 30;
-
-    firmwareBtn.setBounds (36, y, width, height);
-    connectBtn.setBounds (36 + width + 120, y, width, height);
-    sendBtn.setBounds (connectBtn.getX() + width + gap, y, width, height);
-    loadBtn.setBounds (sendBtn.getX() + width + gap, y, width, height);
-    saveBtn.setBounds (loadBtn.getX() + width + gap, y, width, height);
+    userWork.getFileLabel().setBounds (m.referencesBox.getX(), m.modeBox.getY(), getWidth() - m.referencesBox.getX() - 40, rowHeight);
 }
 
 //==============================================================================
@@ -349,6 +235,18 @@ std::unique_ptr<juce::AccessibilityHandler> ContentComponent::createAccessibilit
     return std::make_unique<juce::AccessibilityHandler> (*this, juce::AccessibilityRole::group);
 }
 
+bool ContentComponent::handleCommandShortcut (int code, bool shiftDown)
+{
+    if (code == 'S' && ! shiftDown)                        userWork.saveMapping();
+    else if (code == 'O' && ! shiftDown)                   userWork.loadMapping();
+    else if (code == 'Z' && ! shiftDown)                   userWork.undo();
+    else if ((code == 'Z' && shiftDown) || code == 'Y')    userWork.redo();
+    else if (code == keyExportSheet && ! shiftDown)        SheetExport::chooseFileAndExport (model, this);
+    else return false;
+
+    return true;
+}
+
 bool ContentComponent::handleShortcut (const juce::KeyPress& key)
 {
     const auto modifiers = key.getModifiers();
@@ -356,16 +254,7 @@ bool ContentComponent::handleShortcut (const juce::KeyPress& key)
 
     // The usual editor keys: Ctrl on Linux and Windows, Cmd on macOS.
     if (modifiers.isCommandDown())
-    {
-        if (code == 'S' && ! modifiers.isShiftDown())                       saveMapping();
-        else if (code == 'O' && ! modifiers.isShiftDown())                  loadMapping();
-        else if (code == 'Z' && ! modifiers.isShiftDown())                  undoChange();
-        else if ((code == 'Z' && modifiers.isShiftDown()) || code == 'Y')   redoChange();
-        else if (code == keyExportSheet && ! modifiers.isShiftDown())       SheetExport::chooseFileAndExport (model, this);
-        else return false;
-
-        return true;
-    }
+        return handleCommandShortcut (code, modifiers.isShiftDown());
 
     // The design's keys act only as plain letters: Ctrl+R, Alt+S and the like are not theirs.
     if (modifiers.isCtrlDown() || modifiers.isAltDown() || modifiers.isCommandDown())
@@ -374,27 +263,27 @@ bool ContentComponent::handleShortcut (const juce::KeyPress& key)
     if (code == keyReset)
     {
         // Back to the factory map of the current mode, as one step the user can undo.
-        model.performChange ("Reset", [this] { model.resetCurrentMap (panelState.page); });
-        stabilize_controls();
+        auto& state = surfaceSelection.getState();
+        model.performChange ("Reset", [this, &state] { model.resetCurrentMap (state.page); });
+        refreshFromModel();
     }
     else if (code == keySend)
     {
-        doSending();
+        sendMapping();
     }
     else if (code == keyTestMode)
     {
-        const bool testMode = panelState.testMode = ! panelState.testMode;
-        triggerModeLabel.setVisible (testMode);
-        triggerModeBox.setVisible (testMode);
-        triggerModeBox.setEnabled (testMode);
+        auto& state = surfaceSelection.getState();
+        state.testMode = ! state.testMode;
+        attributeSelectors.showTestMode (state.testMode);
     }
     else if (code == keyUpgrade)
     {
-        doFirmwareUpgrade();
+        upgradeFirmware();
     }
     else if (code == juce::KeyPress::F1Key)
     {
-        showAboutDlg();
+        showAboutBox();
     }
     else if (code == keyMonitor)
     {
@@ -408,31 +297,17 @@ bool ContentComponent::handleShortcut (const juce::KeyPress& key)
 //==============================================================================
 void ContentComponent::buttonClicked (juce::Button* button)
 {
-    if (button == &connectBtn)
-    {
-        chooseOutputDevice();
-    }
-    else if (button == &sendBtn)
-    {
-        doSending();
-    }
-    else if (button == &saveBtn)
-    {
-        saveMapping();
-    }
-    else if (button == &loadBtn)
-    {
-        loadMapping();
-    }
-    else if (button == &firmwareBtn)
-    {
-        doFirmwareUpgrade();
-    }
+    auto& c = commandButtons;
+
+    if (button == &c.connectButton)          chooseOutputDevice();
+    else if (button == &c.sendButton)        sendMapping();
+    else if (button == &c.saveButton)        userWork.saveMapping();
+    else if (button == &c.loadButton)        userWork.loadMapping();
+    else if (button == &c.firmwareButton)    upgradeFirmware();
     else if (auto* control = dynamic_cast<MappableButton*> (button))
     {
-        clearToggleStates();
-        setToggleStates (control);
-        refreshAttributeBoxes();
+        surfaceSelection.select (*control);
+        attributeSelectors.showSelectedControl();
     }
 }
 
@@ -457,42 +332,21 @@ void ContentComponent::chooseOutputDevice()
 
 void ContentComponent::comboBoxChanged (juce::ComboBox* comboBox)
 {
-    if (comboBox == &ptclBox)
+    if (modelSelectors.writeChoice (*comboBox))
     {
-        // The user-defined mode of the protocol first, then the protocol: the model
-        // remembers the protocol for the "User Define" entry only while such a mode is current.
-        const int protocol = ptclBox.getSelectedPtcl();
-        model.setCtMode (CtMode::userDefinedFor (protocol));
-        model.setPtcl (protocol);
-        stabilize_controls();
-    }
-    else if (comboBox == &modeBox)
-    {
-        model.setCtMode (modeBox.getSelectedMode());
-        stabilize_controls();
-    }
-    else if (comboBox == &refsBox)
-    {
-        model.setCtRefs (refsBox.getSelection());
-        stabilize_controls();
+        refreshFromModel();
 
-        if (auto* selected = findSelectedControl())
-            if (ControlIds::mapped.contains (selected->getControlId()))
-                updWith (funcBox, *selected);
+        if (comboBox == &modelSelectors.referencesBox)
+            attributeSelectors.showFunctionOfSelected();
     }
-    else if (comboBox == &typeBox || comboBox == &chanBox || comboBox == &funcBox)
+    else
     {
-        // An edit of the map: one step the user can undo.
-        model.performChange ("Edit", [this, comboBox] { attributeBoxChanged (*static_cast<MapComboBox*> (comboBox)); });
-    }
-    else if (comboBox == &triggerModeBox)
-    {
-        attributeBoxChanged (triggerModeBox);   // a setting of the upload, not of the map
+        attributeSelectors.writeChoice (*comboBox);
     }
 }
 
 //==============================================================================
-void ContentComponent::doSending()
+void ContentComponent::sendMapping()
 {
     model.chooseRememberedOutputIfPresent();
     const auto result = model.sendCurrMappings();
@@ -512,7 +366,7 @@ void ContentComponent::doSending()
     tarvo::dialogs().showMessageAsync (tarvo::AlertStyle::warning, "Send Mapping", message);
 }
 
-void ContentComponent::doFirmwareUpgrade()
+void ContentComponent::upgradeFirmware()
 {
     // The Dorren Zave's wizard, after the warning about hubs, looking for firmware online.
     // Blocks until the wizard closes; its result is of no further use here.
@@ -522,7 +376,7 @@ void ContentComponent::doFirmwareUpgrade()
     firmwareUpgrader->runWizardDialogModal (tarvo::Product::dorrenZuza, this, true, true, false);
 }
 
-void ContentComponent::showAboutDlg() const
+void ContentComponent::showAboutBox() const
 {
     tarvo::ModalDialogOptions options;
     options.title = "About This Vexa";

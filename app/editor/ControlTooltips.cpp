@@ -104,23 +104,27 @@ void ControlTooltips::describePanel (ContentComponent& panel)
     const auto fixedMap = "The " + mode.getName() + " map is the device's factory map and cannot be changed: "
                           "choose \"User Define\" to edit a map";
 
-    describe (panel.getPtclBox(), panel.getPtclBox(), "Control protocol of the User Define mode: MCP or HUI",
+    auto& selectors = panel.getModelSelectors();
+    auto& attributes = panel.getAttributeSelectors();
+    auto& commands = panel.getCommandButtons();
+
+    describe (selectors.protocolBox, selectors.protocolBox, "Control protocol of the User Define mode: MCP or HUI",
               "Only User Define has a choice: Mackie and Logic Pro speak MCP, Pro Tools speaks HUI");
-    panel.getModeBox().setTooltip ("Control mode whose map is shown, edited and sent");
-    describe (panel.getRefsBox(), panel.getRefsBox(), "The DAW whose names the message numbers are shown with",
+    selectors.modeBox.setTooltip ("Control mode whose map is shown, edited and sent");
+    describe (selectors.referencesBox, selectors.referencesBox, "The DAW whose names the message numbers are shown with",
               mode.isHui() ? "HUI maps name their functions themselves"
                            : "The " + mode.getName() + " map names its messages itself");
-    describe (panel.getTypeBox(), panel.getTypeBox(),
+    describe (attributes.typeBox, attributes.typeBox,
               "Message type (Mackie protocol) or first byte of the HUI pair of the selected control", fixedMap);
-    describe (panel.getChanBox(), panel.getChanBox(),
+    describe (attributes.channelBox, attributes.channelBox,
               "MIDI channel (Mackie protocol) or second byte of the HUI pair of the selected control", fixedMap);
-    describe (panel.getFuncBox(), panel.getFuncBox(), "Message number or function of the selected control", fixedMap);
-    panel.getTriggerModeBox().setTooltip ("How the selected control triggers (test mode, key T)");
-    panel.getDirectionBox().setTooltip ("Direction of the selected control");
+    describe (attributes.functionBox, attributes.functionBox, "Message number or function of the selected control", fixedMap);
+    attributes.triggerModeBox.setTooltip ("How the selected control triggers (test mode, key T)");
+    attributes.directionBox.setTooltip ("Direction of the selected control");
 
-    panel.getSaveButton().setTooltip ("Saves the current map to a file (Ctrl+S)");
-    panel.getLoadButton().setTooltip ("Loads a map from a file (Ctrl+O)");
-    panel.getSendButton().setTooltip ("Sends the current map to the Dorren Zave (key S)");
-    panel.getFirmwareButton().setTooltip ("Upgrades the Dorren Zave's firmware, step by step (key U)");
-    panel.getConnectButton().setTooltip ("Chooses the MIDI output the map is sent to");
+    commands.saveButton.setTooltip ("Saves the current map to a file (Ctrl+S)");
+    commands.loadButton.setTooltip ("Loads a map from a file (Ctrl+O)");
+    commands.sendButton.setTooltip ("Sends the current map to the Dorren Zave (key S)");
+    commands.firmwareButton.setTooltip ("Upgrades the Dorren Zave's firmware, step by step (key U)");
+    commands.connectButton.setTooltip ("Chooses the MIDI output the map is sent to");
 }

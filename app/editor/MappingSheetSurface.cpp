@@ -77,72 +77,104 @@ namespace
     }
 }
 
-void MappingSheet::drawSurface (SheetCanvas& canvas, juce::Rectangle<float> area) const
+namespace
 {
-    // Editor pixels to millimetres, the body's corner at the area's corner.
-    const float scale = juce::jmin (area.getWidth() / surfaceBody.getWidth(), area.getHeight() / surfaceBody.getHeight());
-    const auto place = [&] (juce::Rectangle<float> r)
+    /** Editor pixels to millimetres on the page, the body's corner at the area's corner. */
+    struct SurfaceScale
     {
-        return Area (area.getX() + (r.getX() - surfaceBody.getX()) * scale, area.getY() + (r.getY() - surfaceBody.getY()) * scale,
-                     r.getWidth() * scale, r.getHeight() * scale);
+        SurfaceScale (Area pageArea)
+            : area (pageArea),
+              scale (juce::jmin (pageArea.getWidth() / surfaceBody.getWidth(), pageArea.getHeight() / surfaceBody.getHeight()))
+        {}
+
+        Area place (juce::Rectangle<float> r) const
+        {
+            return Area (area.getX() + (r.getX() - surfaceBody.getX()) * scale, area.getY() + (r.getY() - surfaceBody.getY()) * scale,
+                         r.getWidth() * scale, r.getHeight() * scale);
+        }
+
+        Area area;
+        float scale;
     };
 
-    canvas.fillRoundedRectangle (place (surfaceBody), 15.0f * scale, bodyFill);
-    canvas.strokeRoundedRectangle (place (surfaceBody), 15.0f * scale, 2.0f * scale, bodyEdge);
-    const auto track = place ({ faderTrackX, faderTrackTop, 0.0f, faderTrackBottom - faderTrackTop });
-    canvas.drawLine ({ track.getX(), track.getY(), track.getX(), track.getBottom() }, 3.0f * scale, juce::Colours::darkgrey);
-
-    // The controls where the editor has them; one whose label is too wide for it at
-    // 7 points grows sideways into the room beside it, as far as the label needs.
-    std::vector<Area> controls;
-    for (const auto& item : surface)
-        if (item.isControl)
-            controls.push_back (item.bounds);
-
-    const auto padding = juce::Point<float> (0.3f, 0.2f);
-    size_t index = 0;
-
-    for (const auto& item : surface)
+    void drawBodyAndFaderTrack (SheetCanvas& canvas, const SurfaceScale& s)
     {
-        if (! item.isControl)
-            continue;
-
-        const float alpha = item.enabled ? 1.0f : 0.5f;   // as the look-and-feel shows disabled buttons
-        const auto text = item.text.trim();
-        const auto textStyle = style (smallSize, false, item.textColour.withMultipliedAlpha (alpha), juce::Justification::centred, 2);
-        auto& bounds = controls[index++];
-
-        const float needed = canvas.fittedWidth (text, textStyle, bounds.getHeight() * scale - 2.0f * padding.y) / scale
-                           + 2.0f * padding.x / scale + 1.0f;
-        if (needed > bounds.getWidth())
-            bounds = widenedInto (bounds, needed, controls);
-
-        const auto box = place (bounds);
-        canvas.fillRoundedRectangle (box.reduced (0.5f * scale), 6.0f * scale, item.fill.withMultipliedAlpha (alpha));
-        canvas.strokeRoundedRectangle (box.reduced (0.5f * scale), 6.0f * scale, 1.0f * scale, item.outline.withMultipliedAlpha (alpha));
-        canvas.drawText (text, box.reduced (padding.x, padding.y), textStyle);
+        canvas.fillRoundedRectangle (s.place (surfaceBody), 15.0f * s.scale, bodyFill);
+        canvas.strokeRoundedRectangle (s.place (surfaceBody), 15.0f * s.scale, 2.0f * s.scale, bodyEdge);
+        const auto track = s.place ({ faderTrackX, faderTrackTop, 0.0f, faderTrackBottom - faderTrackTop });
+        canvas.drawLine ({ track.getX(), track.getY(), track.getX(), track.getBottom() }, 3.0f * s.scale, juce::Colours::darkgrey);
     }
 
-    std::vector<Area> taken;
-    for (const auto& bounds : controls)
-        taken.push_back (bounds.expanded (1.0f));
-
-    // Captions last, so that no control covers one.
-    for (const auto& item : surface)
+    /** The controls where the editor has them; one whose label is too wide for it at
+        7 points grows sideways into the room beside it, as far as the label needs.
+        Returns where each control ended up, in the editor's pixels. */
+    std::vector<Area> drawControls (SheetCanvas& canvas, const std::vector<MappingSheet::SurfaceItem>& surface, const SurfaceScale& s)
     {
-        if (item.isControl || item.text.trim().isEmpty())
-            continue;
+        std::vector<Area> controls;
+        for (const auto& item : surface)
+            if (item.isControl)
+                controls.push_back (item.bounds);
 
-        const auto captionStyle = style (smallSize, false, item.textColour);
-        const float margin = 0.25f / scale;
-        const auto text = item.text.trim();
-        const float width = canvas.textWidth (text, captionStyle) / scale + 2.0f * margin;
-        const float height = SheetCanvas::inkHeightPerEm * smallSize / scale + 2.0f * margin;
-        const auto spot = placeCaption (Area (width, height).withCentre (item.bounds.getCentre()), taken);
-        taken.push_back (spot);
+        const auto padding = juce::Point<float> (0.3f, 0.2f);
+        size_t index = 0;
 
-        // On the body's colour, so that the fader's track does not run through the word.
-        canvas.fillRoundedRectangle (place (spot), 0.0f, bodyFill);
-        canvas.drawText (text, place (spot), captionStyle);
+        for (const auto& item : surface)
+        {
+            if (! item.isControl)
+                continue;
+
+            const float alpha = item.enabled ? 1.0f : 0.5f;   // as the look-and-feel shows disabled buttons
+            const auto text = item.text.trim();
+            const auto textStyle = style (smallSize, false, item.textColour.withMultipliedAlpha (alpha), juce::Justification::centred, 2);
+            auto& bounds = controls[index++];
+
+            const float needed = canvas.fittedWidth (text, textStyle, bounds.getHeight() * s.scale - 2.0f * padding.y) / s.scale
+                               + 2.0f * padding.x / s.scale + 1.0f;
+            if (needed > bounds.getWidth())
+                bounds = widenedInto (bounds, needed, controls);
+
+            const auto box = s.place (bounds);
+            canvas.fillRoundedRectangle (box.reduced (0.5f * s.scale), 6.0f * s.scale, item.fill.withMultipliedAlpha (alpha));
+            canvas.strokeRoundedRectangle (box.reduced (0.5f * s.scale), 6.0f * s.scale, 1.0f * s.scale, item.outline.withMultipliedAlpha (alpha));
+            canvas.drawText (text, box.reduced (padding.x, padding.y), textStyle);
+        }
+
+        return controls;
     }
+
+    /** The captions, each moved the least it takes to stand clear of the controls and
+        of the captions placed before it. */
+    void drawCaptions (SheetCanvas& canvas, const std::vector<MappingSheet::SurfaceItem>& surface,
+                       const std::vector<Area>& controls, const SurfaceScale& s)
+    {
+        std::vector<Area> taken;
+        for (const auto& bounds : controls)
+            taken.push_back (bounds.expanded (1.0f));
+
+        for (const auto& item : surface)
+        {
+            if (item.isControl || item.text.trim().isEmpty())
+                continue;
+
+            const auto captionStyle = style (smallSize, false, item.textColour);
+            const float margin = 0.25f / s.scale;
+            const auto text = item.text.trim();
+            const float width = canvas.textWidth (text, captionStyle) / s.scale + 2.0f * margin;
+            const float height = SheetCanvas::inkHeightPerEm * smallSize / s.scale + 2.0f * margin;
+            const auto spot = placeCaption (Area (width, height).withCentre (item.bounds.getCentre()), taken);
+            taken.push_back (spot);
+
+            // On the body's colour, so that the fader's track does not run through the word.
+            canvas.fillRoundedRectangle (s.place (spot), 0.0f, bodyFill);
+            canvas.drawText (text, s.place (spot), captionStyle);
+        }
+    }
+}
+
+void MappingSheet::drawSurface (SheetCanvas& canvas, juce::Rectangle<float> area) const
+{
+    const SurfaceScale scale (area);
+    drawBodyAndFaderTrack (canvas, scale);
+    const auto controls = drawControls (canvas, surface, scale);
+    drawCaptions (canvas, surface, controls, scale);   // last, so that no control covers one
 }

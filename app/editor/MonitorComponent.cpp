@@ -23,6 +23,24 @@ namespace
 MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
     : monitor (monitorToShow)
 {
+    setUpButtons();
+    setUpFilter();
+
+    for (auto* label : { &statusLabel, &learnLabel })
+    {
+        label->setColour (juce::Label::textColourId, juce::Colours::black);
+        addAndMakeVisible (label);
+    }
+
+    setUpTable();
+    describeParts();
+    monitor.onLogChanged = [this] { refresh(); };
+    refresh();
+    setSize (1040, 420);
+}
+
+void MonitorComponent::setUpButtons()
+{
     for (auto* button : std::initializer_list<juce::Button*> { &learnButton, &pauseButton, &clearButton, &saveButton })
         addAndMakeVisible (button);
 
@@ -41,13 +59,6 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
     };
     saveButton.onClick  = [this] { chooseFileAndSave(); };
 
-    addAndMakeVisible (filterBox);
-    filterBox.addItem ("In and out", bothDirections);
-    filterBox.addItem ("In only", incomingOnly);
-    filterBox.addItem ("Out only", outgoingOnly);
-    filterBox.setSelectedId (bothDirections, juce::dontSendNotification);
-    filterBox.onChange = [this] { filterChanged(); };
-
     // Dark text on the light background, like the editor's panel.
     for (auto* toggle : { &learnButton, &pauseButton })
     {
@@ -55,13 +66,20 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
         toggle->setColour (juce::ToggleButton::tickColourId, juce::Colours::black);
         toggle->setColour (juce::ToggleButton::tickDisabledColourId, juce::Colours::darkgrey);
     }
+}
 
-    for (auto* label : { &statusLabel, &learnLabel })
-    {
-        label->setColour (juce::Label::textColourId, juce::Colours::black);
-        addAndMakeVisible (label);
-    }
+void MonitorComponent::setUpFilter()
+{
+    addAndMakeVisible (filterBox);
+    filterBox.addItem ("In and out", bothDirections);
+    filterBox.addItem ("In only", incomingOnly);
+    filterBox.addItem ("Out only", outgoingOnly);
+    filterBox.setSelectedId (bothDirections, juce::dontSendNotification);
+    filterBox.onChange = [this] { filterChanged(); };
+}
 
+void MonitorComponent::setUpTable()
+{
     auto& header = table.getHeader();
     const int flags = juce::TableHeaderComponent::notSortable;
     // Wide enough for an upload's line and a control's name at the window's first size.
@@ -82,11 +100,6 @@ MonitorComponent::MonitorComponent (DeviceMonitor& monitorToShow)
     table.setHeaderHeight (22);
     table.getViewport()->setScrollBarsShown (true, false);   // the columns always fit across
     table.setColour (juce::ListBox::backgroundColourId, juce::Colours::white);
-
-    describeParts();
-    monitor.onLogChanged = [this] { refresh(); };
-    refresh();
-    setSize (1040, 420);
 }
 
 void MonitorComponent::describeParts()

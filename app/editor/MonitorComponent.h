@@ -89,6 +89,9 @@ private:
     void updateStatus();
     void filterChanged();
     void chooseFileAndSave();
+    void setUpButtons();
+    void setUpFilter();
+    void setUpTable();
     /** Titles and descriptions for screen readers. */
     void describeParts();
 

@@ -5,13 +5,16 @@
 
 std::vector<juce::Component*> PanelAccessibility::readingOrder (ContentComponent& panel)
 {
+    auto& m = panel.getModelSelectors();
+    auto& a = panel.getAttributeSelectors();
+    auto& c = panel.getCommandButtons();
+    auto& logos = panel.getLogos();
+
     const std::initializer_list<juce::Component*> parts {
-        &panel.getAboutHotspot(), &panel.getMonitorHotspot(), &panel.getMixer(),
-        &panel.getPtclBox(), &panel.getModeBox(), &panel.getRefsBox(), &panel.getFileLabel(),
-        &panel.getTypeBox(), &panel.getChanBox(), &panel.getFuncBox(),
-        &panel.getTriggerModeBox(), &panel.getDirectionBox(),
-        &panel.getFirmwareButton(), &panel.getConnectButton(), &panel.getSendButton(),
-        &panel.getLoadButton(), &panel.getSaveButton(),
+        &logos.getAboutHotspot(), &logos.getMonitorHotspot(), &panel.getSurfaceSelection().getSurface(),
+        &m.protocolBox, &m.modeBox, &m.referencesBox, &panel.getUserWork().getFileLabel(),
+        &a.typeBox, &a.channelBox, &a.functionBox, &a.triggerModeBox, &a.directionBox,
+        &c.firmwareButton, &c.connectButton, &c.sendButton, &c.loadButton, &c.saveButton,
     };
 
     std::vector<juce::Component*> shown;
@@ -28,11 +31,14 @@ namespace
     /** The selectors and their captions. */
     std::vector<std::pair<TitledComboBox*, juce::Label*>> selectorsOf (ContentComponent& panel)
     {
-        return { { &panel.getPtclBox(), &panel.getPtclLabel() },   { &panel.getModeBox(), &panel.getModeLabel() },
-                 { &panel.getRefsBox(), &panel.getRefsLabel() },   { &panel.getTypeBox(), &panel.getTypeLabel() },
-                 { &panel.getChanBox(), &panel.getChanLabel() },   { &panel.getFuncBox(), &panel.getFuncLabel() },
-                 { &panel.getTriggerModeBox(), &panel.getTriggerModeLabel() },
-                 { &panel.getDirectionBox(), &panel.getDirectionLabel() } };
+        auto& m = panel.getModelSelectors();
+        auto& a = panel.getAttributeSelectors();
+
+        return { { &m.protocolBox, &m.protocolCaption },   { &m.modeBox, &m.modeCaption },
+                 { &m.referencesBox, &m.referencesCaption },   { &a.typeBox, &a.typeCaption },
+                 { &a.channelBox, &a.channelCaption },   { &a.functionBox, &a.functionCaption },
+                 { &a.triggerModeBox, &a.triggerModeCaption }, { &a.directionBox, &a.directionCaption } };
+
     }
 }
 
@@ -44,10 +50,11 @@ void PanelAccessibility::describeFixedParts (ContentComponent& panel)
                           "Keys: R resets the map, S sends it, T test mode, U firmware upgrade, M device monitor, "
                           "F1 about, Ctrl+S save, Ctrl+O load, Ctrl+Z undo, Ctrl+Y redo, Ctrl+P export sheet");
 
-    panel.getAboutHotspot().setTitle ("About This Vexa");
-    panel.getAboutHotspot().setDescription ("Shows the program's version and licence (F1)");
-    panel.getMonitorHotspot().setTitle ("Device monitor");
-    panel.getMonitorHotspot().setDescription ("Opens or closes the window of the messages to and from the Dorren Zave (M)");
+    auto& logos = panel.getLogos();
+    logos.getAboutHotspot().setTitle ("About This Vexa");
+    logos.getAboutHotspot().setDescription ("Shows the program's version and licence (F1)");
+    logos.getMonitorHotspot().setTitle ("Device monitor");
+    logos.getMonitorHotspot().setDescription ("Opens or closes the window of the messages to and from the Dorren Zave (M)");
 
     // The captions are read as the titles of their selectors ("Message Type", or "Value1"
     // in the HUI modes), not by themselves.
@@ -63,8 +70,9 @@ void PanelAccessibility::describe (ContentComponent& panel)
     for (auto [box, caption] : selectorsOf (panel))
         box->setDescription (box->getTooltip());
 
-    for (auto* button : { &panel.getFirmwareButton(), &panel.getConnectButton(), &panel.getSendButton(),
-                          &panel.getLoadButton(), &panel.getSaveButton() })
+    auto& c = panel.getCommandButtons();
+
+    for (auto* button : { &c.firmwareButton, &c.connectButton, &c.sendButton, &c.loadButton, &c.saveButton })
     {
         button->setTitle (button->getButtonText());
         button->setDescription (button->getTooltip());

@@ -83,10 +83,13 @@ namespace
 
 juce::Array<juce::Component*> PanelKeyboard::tabOrder (ContentComponent& panel)
 {
-    return { &panel.getPtclBox(), &panel.getModeBox(), &panel.getRefsBox(),
-             &panel.getTypeBox(), &panel.getChanBox(), &panel.getFuncBox(), &panel.getTriggerModeBox(),
-             &panel.getFirmwareButton(), &panel.getConnectButton(), &panel.getSendButton(),
-             &panel.getLoadButton(), &panel.getSaveButton() };
+    auto& m = panel.getModelSelectors();
+    auto& a = panel.getAttributeSelectors();
+    auto& c = panel.getCommandButtons();
+
+    return { &m.protocolBox, &m.modeBox, &m.referencesBox,
+             &a.typeBox, &a.channelBox, &a.functionBox, &a.triggerModeBox,
+             &c.firmwareButton, &c.connectButton, &c.sendButton, &c.loadButton, &c.saveButton };
 }
 
 std::unique_ptr<juce::ComponentTraverser> PanelKeyboard::createTraverser (ContentComponent& panel)
@@ -147,8 +150,8 @@ bool PanelKeyboard::handleKey (ContentComponent& panel, const juce::KeyPress& ke
         if (! key.isKeyCode (code))
             continue;
 
-        auto& surface = panel.getMixer();
-        auto* selected = panel.findSelectedControl();
+        auto& surface = panel.getSurfaceSelection().getSurface();
+        auto* selected = panel.getSurfaceSelection().getSelectedControl();
         auto* next = selected != nullptr ? neighbour (surface, *selected, direction)
                                          : surface.getControl (SurfaceSlots::firstChannel);
 

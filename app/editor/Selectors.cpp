@@ -25,7 +25,7 @@ namespace
 }
 
 //==============================================================================
-CtPtclComboBox::CtPtclComboBox (const Stavik& modelToShow) : TitledComboBox (juce::String()), model (modelToShow)
+ProtocolSelector::ProtocolSelector (const Stavik& modelToShow) : TitledComboBox (juce::String()), model (modelToShow)
 {
     for (const auto* name : PtclName)
         addNumberedItem (*this, name);
@@ -35,9 +35,9 @@ CtPtclComboBox::CtPtclComboBox (const Stavik& modelToShow) : TitledComboBox (juc
     setEnabled (state.mode.isUsdf());
 }
 
-CtPtclComboBox::~CtPtclComboBox() = default;
+ProtocolSelector::~ProtocolSelector() = default;
 
-int CtPtclComboBox::getSelectedPtcl() const
+int ProtocolSelector::getSelectedPtcl() const
 {
     const int index = getSelectedItemIndex();
 
@@ -46,7 +46,7 @@ int CtPtclComboBox::getSelectedPtcl() const
 }
 
 //==============================================================================
-CtModeComboBox::CtModeComboBox (const Stavik& modelToShow) : TitledComboBox (juce::String()), model (modelToShow)
+ModeSelector::ModeSelector (const Stavik& modelToShow) : TitledComboBox (juce::String()), model (modelToShow)
 {
     // Modes that share an entry (the user-defined ones) show it once, by the first one's name.
     for (int position = 0; position < ControlModes::numSelectorPositions(); ++position)
@@ -55,9 +55,9 @@ CtModeComboBox::CtModeComboBox (const Stavik& modelToShow) : TitledComboBox (juc
     setSelectedItemIndex (currentModelState (model).mode.getIndex(), juce::dontSendNotification);
 }
 
-CtModeComboBox::~CtModeComboBox() = default;
+ModeSelector::~ModeSelector() = default;
 
-CtMode CtModeComboBox::getSelectedMode() const
+CtMode ModeSelector::getSelectedMode() const
 {
     const int position = getSelectedItemIndex();
 
@@ -70,7 +70,7 @@ CtMode CtModeComboBox::getSelectedMode() const
 }
 
 //==============================================================================
-CtRefsComboBox::CtRefsComboBox (const Stavik& modelToShow) : TitledComboBox (juce::String()), model (modelToShow)
+ReferenceSelector::ReferenceSelector (const Stavik& modelToShow) : TitledComboBox (juce::String()), model (modelToShow)
 {
     for (int refs = CtRefs::midiValues; refs <= CtRefs::audition; ++refs)
         addNumberedItem (*this, CtRefs::nameForType (refs));
@@ -80,9 +80,9 @@ CtRefsComboBox::CtRefsComboBox (const Stavik& modelToShow) : TitledComboBox (juc
     setEnabled (state.mode.choosesMessageNumbers());
 }
 
-CtRefsComboBox::~CtRefsComboBox() = default;
+ReferenceSelector::~ReferenceSelector() = default;
 
-CtRefs CtRefsComboBox::getSelection() const
+CtRefs ReferenceSelector::getSelection() const
 {
     const int index = getSelectedItemIndex();
     return index >= 0 ? CtRefs (index) : currentModelState (model).refs;

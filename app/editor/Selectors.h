@@ -10,8 +10,8 @@ class Stavik;
 //==============================================================================
 // The drop-down selectors and command buttons of the editor panel. The three model
 // selectors fill their entries and pick their initial entry from the application
-// model when they are built; the panel places them, listens to them and keeps their
-// selection and enabled state in line afterwards.
+// model when they are built; the panel places them and listens to them, and
+// ModelSelectors keeps their selection and enabled state in line afterwards.
 //
 // Entries carry item ids from 1 and read "<id>) <name>", so the first protocol entry
 // is "1) MCP". Every initial selection is made without a change notification: building
@@ -20,11 +20,11 @@ class Stavik;
 
 /** The control protocol: "1) MCP", "2) HUI". Enabled only in the user-defined modes,
     where the protocol decides which of the two user maps is edited. */
-class CtPtclComboBox : public TitledComboBox
+class ProtocolSelector : public TitledComboBox
 {
 public:
-    explicit CtPtclComboBox (const Stavik& modelToShow);
-    ~CtPtclComboBox() override;
+    explicit ProtocolSelector (const Stavik& modelToShow);
+    ~ProtocolSelector() override;
 
     /** The selected protocol id (0 MCP, 1 HUI); the model's protocol when nothing is selected. */
     int getSelectedPtcl() const;
@@ -32,16 +32,16 @@ public:
 private:
     const Stavik& model;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtPtclComboBox)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProtocolSelector)
 };
 
 /** The control mode: Mackie, Logic Pro, Pro Tools and one "User Define" entry that
     stands for the user-defined mode of the protocol last chosen there. */
-class CtModeComboBox : public TitledComboBox
+class ModeSelector : public TitledComboBox
 {
 public:
-    explicit CtModeComboBox (const Stavik& modelToShow);
-    ~CtModeComboBox() override;
+    explicit ModeSelector (const Stavik& modelToShow);
+    ~ModeSelector() override;
 
     /** The mode of the selected entry; the model's current mode when nothing is selected. */
     CtMode getSelectedMode() const;
@@ -49,16 +49,16 @@ public:
 private:
     const Stavik& model;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtModeComboBox)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModeSelector)
 };
 
 /** The DAW reference under whose names the Mackie-protocol messages are shown. Enabled
     only in Mackie and User Define MCP (Logic Pro has names of its own). */
-class CtRefsComboBox : public TitledComboBox
+class ReferenceSelector : public TitledComboBox
 {
 public:
-    explicit CtRefsComboBox (const Stavik& modelToShow);
-    ~CtRefsComboBox() override;
+    explicit ReferenceSelector (const Stavik& modelToShow);
+    ~ReferenceSelector() override;
 
     /** The reference of the selected entry; the model's current reference when nothing is selected. */
     CtRefs getSelection() const;
@@ -66,11 +66,11 @@ public:
 private:
     const Stavik& model;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtRefsComboBox)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ReferenceSelector)
 };
 
-/** A selector of the selected control's attributes. The panel fills it and appends one
-    stored value per entry to getValues(); it works with the selected item index. */
+/** A selector of the selected control's attributes. AttributeSelectors fills it and
+    appends one stored value per entry to getValues(); it works with the selected item index. */
 class MapComboBox : public TitledComboBox
 {
 public:
@@ -80,8 +80,8 @@ public:
     /** The stored value behind each entry, in entry order (modifiable). */
     juce::Array<int>& getValues() noexcept   { return values; }
 
-    /** The caption that the panel shows and hides together with this selector; not owned,
-        null unless the panel sets it. */
+    /** The caption shown and hidden together with this selector; not owned, null unless
+        AttributeSelectors sets it. */
     juce::Label* caption = nullptr;
 
 private:

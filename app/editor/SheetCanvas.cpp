@@ -1,5 +1,7 @@
 #include "editor/SheetCanvas.h"
 
+#include <functional>
+
 namespace
 {
     /** The top of an "l" above the baseline, in em: a line's glyphs lie within 0.76 em
@@ -46,52 +48,71 @@ float SheetCanvas::fittedWidth (const juce::String& text, const TextStyle& style
     return narrowest;
 }
 
+namespace
+{
+    /** The width of a line at a size, in the canvas's font and weight. */
+    using LineWidth = std::function<float (const juce::String&, float)>;
+
+    /** The largest size, up to the style's, at which the lines fit the box. */
+    float sizeToFit (const juce::StringArray& lines, juce::Rectangle<float> box, float styleSize, const LineWidth& widthAt)
+    {
+        float widest = 0.0f;
+        for (const auto& line : lines)
+            widest = juce::jmax (widest, widthAt (line, styleSize));
+
+        const float byWidth = widest > 0.0f ? styleSize * box.getWidth() / widest : styleSize;
+        const float byHeight = box.getHeight() / blockHeight (lines.size(), 1.0f);
+        return juce::jmin (styleSize, byWidth, byHeight);
+    }
+
+    /** One line, or two where one would be too small or clearly smaller; never below
+        7 points. */
+    Layout chooseLayout (const juce::String& text, juce::Rectangle<float> box, float styleSize, int maxLines, const LineWidth& widthAt)
+    {
+        const Layout oneLine { juce::StringArray (text), sizeToFit (juce::StringArray (text), box, styleSize, widthAt) };
+        auto best = oneLine;
+
+        if (maxLines > 1 && oneLine.size < styleSize)
+        {
+            Layout twoLines;
+            for (const auto& lines : twoLineBreaks (text))
+                if (const float size = sizeToFit (lines, box, styleSize, widthAt); size > twoLines.size)
+                    twoLines = { lines, size };
+
+            if (twoLines.size > oneLine.size * 1.1f || (oneLine.size < SheetCanvas::minimumTextSize && twoLines.size > oneLine.size))
+                best = twoLines;
+        }
+
+        best.size = juce::jmax (best.size, SheetCanvas::minimumTextSize);
+        return best;
+    }
+
+    /** Glyph advances do not quite scale with the size (they are rounded): shrinks the
+        layout until its widest line fits the width, or reaches 7 points. */
+    void shrinkUntilItFits (Layout& layout, float width, const LineWidth& widthAt)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt)
+        {
+            float widest = 0.0f;
+            for (const auto& line : layout.lines)
+                widest = juce::jmax (widest, widthAt (line, layout.size));
+
+            if (widest <= width || layout.size <= SheetCanvas::minimumTextSize)
+                break;
+
+            layout.size = juce::jmax (SheetCanvas::minimumTextSize, layout.size * width / widest * 0.999f);
+        }
+    }
+}
+
 void SheetCanvas::drawText (const juce::String& text, juce::Rectangle<float> box, const TextStyle& style)
 {
     if (text.isEmpty())
         return;
 
-    // The largest size, up to the style's, at which the lines fit the box.
-    const auto sizeFor = [&] (const juce::StringArray& lines)
-    {
-        float widest = 0.0f;
-        for (const auto& line : lines)
-            widest = juce::jmax (widest, widthOf (line, style.size, style.bold));
-
-        const float byWidth = widest > 0.0f ? style.size * box.getWidth() / widest : style.size;
-        const float byHeight = box.getHeight() / blockHeight (lines.size(), 1.0f);
-        return juce::jmin (style.size, byWidth, byHeight);
-    };
-
-    const Layout oneLine { juce::StringArray (text), sizeFor (juce::StringArray (text)) };
-    auto best = oneLine;
-
-    // Two lines where one would be too small, or clearly smaller.
-    if (style.maxLines > 1 && oneLine.size < style.size)
-    {
-        Layout twoLines;
-        for (const auto& lines : twoLineBreaks (text))
-            if (const float size = sizeFor (lines); size > twoLines.size)
-                twoLines = { lines, size };
-
-        if (twoLines.size > oneLine.size * 1.1f || (oneLine.size < minimumTextSize && twoLines.size > oneLine.size))
-            best = twoLines;
-    }
-
-    best.size = juce::jmax (best.size, minimumTextSize);
-
-    // Glyph advances do not quite scale with the size (they are rounded): make sure.
-    for (int attempt = 0; attempt < 4; ++attempt)
-    {
-        float widest = 0.0f;
-        for (const auto& line : best.lines)
-            widest = juce::jmax (widest, widthOf (line, best.size, style.bold));
-
-        if (widest <= box.getWidth() || best.size <= minimumTextSize)
-            break;
-
-        best.size = juce::jmax (minimumTextSize, best.size * box.getWidth() / widest * 0.999f);
-    }
+    const LineWidth widthAt = [&] (const juce::String& line, float size) { return widthOf (line, size, style.bold); };
+    auto best = chooseLayout (text, box, style.size, style.maxLines, widthAt);
+    shrinkUntilItFits (best, box.getWidth(), widthAt);
 
     const float lineSpacing = lineSpacingPerEm * best.size;
     float baseline = box.getCentreY() - blockHeight (best.lines.size(), best.size) / 2.0f + ascentPerEm * best.size;

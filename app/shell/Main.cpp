@@ -67,7 +67,7 @@ void MainApp::openFileOf (const juce::String& commandLine)
     const auto file = LaunchFiles::fileOf (commandLine, juce::File::getCurrentWorkingDirectory());
 
     if (auto* editor = getEditor(); editor != nullptr && file != juce::File())
-        editor->openMappingFile (file);
+        editor->getUserWork().openMappingFile (file);
 }
 
 void MainApp::shutdown()
@@ -104,7 +104,7 @@ void MainApp::systemRequestedQuit()
     {
         const juce::ScopedValueSetter<bool> asking (askingToQuit, true);
 
-        if (! editor->okToQuit())
+        if (! editor->getUserWork().okToQuit())
             return;
     }
 

@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     expect (model.getCurrentMap().getState().isValid(), "a loaded map left no current map");
 
     // What the editor does next: bind the controls to the loaded map, regenerate the
-    // current map from the working tables (stabilize_controls) and bind them again.
+    // current map from the working tables (ContentComponent::refreshFromModel) and bind them again.
     const auto map = model.getCurrentMap();
     labelEveryControl (map);
     Defa::regenerateMap (model.getWorkingTables(), map, SurfacePage());

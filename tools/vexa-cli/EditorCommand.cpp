@@ -57,7 +57,7 @@ namespace
 
         void requestQuit()
         {
-            if (editor().okToQuit())
+            if (editor().getUserWork().okToQuit())
                 juce::MessageManager::getInstance()->stopDispatchLoop();
         }
     };
@@ -91,7 +91,7 @@ namespace
         {
             auto& monitor = window.editor().getDeviceMonitor();
             auto* monitorWindow = window.editor().getMonitorWindow();
-            const auto& panel = window.editor().getPanelState();
+            const auto& panel = window.editor().getSurfaceSelection().getState();
             std::cout << "state: uploads " << uploads.getNumCompletedUploads() << ", selected " << panel.selectedControlId
                       << ", layer " << panel.page.layer + 1 << ", bank " << (panel.page.knobsFiveToEight ? "5-8" : "1-4")
                       << ", zoom/direction " << panel.page.zoomDirection << ", learn " << (monitor.isLearning() ? "on" : "off")

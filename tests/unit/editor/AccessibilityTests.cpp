@@ -148,35 +148,35 @@ protected:
 
 TEST_F (ScreenReader, GoesThroughThePanelRowByRowWhileTabKeepsItsRound)
 {
-    std::vector<juce::Component*> parts { &panel->getAboutHotspot(), &panel->getMonitorHotspot(), &panel->getMixer(),
-                                          &panel->getPtclBox(), &panel->getModeBox(),
-                                          &panel->getTypeBox(), &panel->getChanBox(), &panel->getFuncBox(),
-                                          &panel->getFirmwareButton(), &panel->getConnectButton(), &panel->getSendButton(),
-                                          &panel->getLoadButton(), &panel->getSaveButton() };
+    std::vector<juce::Component*> parts { &panel->getLogos().getAboutHotspot(), &panel->getLogos().getMonitorHotspot(), &panel->getSurfaceSelection().getSurface(),
+                                          &modelSelectors().protocolBox, &modelSelectors().modeBox,
+                                          &attributeSelectors().typeBox, &attributeSelectors().channelBox, &attributeSelectors().functionBox,
+                                          &commandButtons().firmwareButton, &commandButtons().connectButton, &commandButtons().sendButton,
+                                          &commandButtons().loadButton, &commandButtons().saveButton };
     EXPECT_EQ (childrenOf (*panel), parts);
     EXPECT_EQ (titlesOf (parts), "About This Vexa | Device monitor | Control surface | Control Protocol | Control Mode | "
                                  "Message Type | Channel | Message Number | "
                                  "Firmware Upgrade | Connect | Send Data | Load File | Save File");
     EXPECT_EQ (roleOf (*panel), Role::group);
-    EXPECT_EQ (roleOf (panel->getMixer()), Role::group);
+    EXPECT_EQ (roleOf (panel->getSurfaceSelection().getSurface()), Role::group);
 
     // The test mode's selector and the name of the map's file join in where they show.
     EXPECT_FALSE (press ('T'));
     dialogs.chooseFile (folder.file ("live"), "Save Mapping");
-    click (panel->getSaveButton());
-    parts.insert (parts.begin() + 5, &panel->getFileLabel());
-    parts.insert (parts.begin() + 9, &panel->getTriggerModeBox());
+    click (commandButtons().saveButton);
+    parts.insert (parts.begin() + 5, &userWork().getFileLabel());
+    parts.insert (parts.begin() + 9, &attributeSelectors().triggerModeBox);
     EXPECT_EQ (childrenOf (*panel), parts);
-    EXPECT_EQ (titleOf (panel->getFileLabel()), "File: live.vexa");
-    EXPECT_EQ (descriptionOf (panel->getFileLabel()), folder.file ("live.vexa").getFullPathName());
-    EXPECT_EQ (titleOf (panel->getTriggerModeBox()), "Trigger Mode");
+    EXPECT_EQ (titleOf (userWork().getFileLabel()), "File: live.vexa");
+    EXPECT_EQ (descriptionOf (userWork().getFileLabel()), folder.file ("live.vexa").getFullPathName());
+    EXPECT_EQ (titleOf (attributeSelectors().triggerModeBox), "Trigger Mode");
 
     // Every control of the surface, disabled ones too, row by row, inside the surface's group.
     const auto rows = surfaceRows();
     ASSERT_EQ (rows.size(), (size_t) MixerSection::numControls);
-    EXPECT_EQ (childrenOf (panel->getMixer()), rows);
+    EXPECT_EQ (childrenOf (panel->getSurfaceSelection().getSurface()), rows);
 
-    auto* surfaceHandler = panel->getMixer().getAccessibilityHandler();
+    auto* surfaceHandler = panel->getSurfaceSelection().getSurface().getAccessibilityHandler();
     ASSERT_NE (surfaceHandler, nullptr);
     EXPECT_EQ (surfaceHandler->getParent(), panel->getAccessibilityHandler());
 
@@ -184,8 +184,8 @@ TEST_F (ScreenReader, GoesThroughThePanelRowByRowWhileTabKeepsItsRound)
         EXPECT_EQ (control->getAccessibilityHandler()->getParent(), surfaceHandler) << titleOf (*control);
 
     // Stepping on and back goes the same way, from the first to the last and no further.
-    const auto traverser = panel->getMixer().createFocusTraverser();
-    EXPECT_EQ (traverser->getDefaultComponent (&panel->getMixer()), rows.front());
+    const auto traverser = panel->getSurfaceSelection().getSurface().createFocusTraverser();
+    EXPECT_EQ (traverser->getDefaultComponent (&panel->getSurfaceSelection().getSurface()), rows.front());
     EXPECT_EQ (traverser->getPreviousComponent (rows.front()), nullptr);
     EXPECT_EQ (traverser->getNextComponent (rows.back()), nullptr);
 
@@ -278,23 +278,23 @@ TEST_F (ScreenReader, WhatAControlSaysFollowsEditsModesAndPagesAtOnce)
     ASSERT_EQ (selectedId(), 5);
     EXPECT_EQ (valueOf (fifth), "Note 51 (D#3), channel 1");
 
-    choose (panel->getTypeBox(), 2);   // CC
-    choose (panel->getChanBox(), 5);
-    chooseIndex (panel->getFuncBox(), 20);
+    choose (attributeSelectors().typeBox, 2);   // CC
+    choose (attributeSelectors().channelBox, 5);
+    chooseIndex (attributeSelectors().functionBox, 20);
     EXPECT_EQ (fifth.getAccessibilityHandler(), handler);
     EXPECT_EQ (valueOf (fifth), "Control change 20, channel 5");
     EXPECT_EQ (descriptionOf (fifth), "Shown as: CC20");
 
     for (int step = 0; step < 3; ++step)
-        panel->undoChange();
+        userWork().undo();
     EXPECT_EQ (valueOf (fifth), "Note 51 (D#3), channel 1");
     EXPECT_EQ (descriptionOf (fifth), "Shown as: " + fifth.getButtonText());
 
     // Another mode: the same control sends a HUI function.
     chooseMode (CtMode::usrdefHui);
     EXPECT_TRUE (valueOf (slot (faderSlot)).startsWith ("HUI function "));
-    EXPECT_EQ (titleOf (panel->getTypeBox()), "Value1");
-    EXPECT_EQ (titleOf (panel->getChanBox()), "Value2");
+    EXPECT_EQ (titleOf (attributeSelectors().typeBox), "Value1");
+    EXPECT_EQ (titleOf (attributeSelectors().channelBox), "Value2");
 
     // Pages: a layer, the knob bank, a zoom/direction pair on the jog wheel's halves.
     chooseMode (CtMode::mackie);
@@ -336,43 +336,43 @@ TEST_F (ScreenReader, APressSelectsAControlAndTheFocusFollowsTheArrowKeys)
 
     // The logos take a press as a click on them: the maker's logo opens the about box.
     dialogs.acceptLaunch ("About This Vexa");
-    EXPECT_EQ (roleOf (panel->getAboutHotspot()), Role::button);
-    panel->getAboutHotspot().getAccessibilityHandler()->getActions().invoke (Action::press);
+    EXPECT_EQ (roleOf (panel->getLogos().getAboutHotspot()), Role::button);
+    panel->getLogos().getAboutHotspot().getAccessibilityHandler()->getActions().invoke (Action::press);
     ASSERT_EQ (dialogs.launched().size(), 1u);
     EXPECT_NE (dynamic_cast<AboutComponent*> (dialogs.launched()[0].get()), nullptr);
 
     // and they leave the mouse to the panel, which shows its hint over the logo.
-    EXPECT_EQ (panel->getComponentAt (panel->tarvoLogoArea().getCentre()), panel.get());
-    EXPECT_EQ (panel->getComponentAt (panel->prodLogoArea().getCentre()), panel.get());
+    EXPECT_EQ (panel->getComponentAt (panel->getLogos().makerLogoArea().getCentre()), panel.get());
+    EXPECT_EQ (panel->getComponentAt (panel->getLogos().productLogoArea().getCentre()), panel.get());
 }
 
 TEST_F (ScreenReader, SelectorsAreTitledByTheirCaptionsAndSayWhatTheyShowAndWhyTheyAreDisabled)
 {
-    EXPECT_EQ (roleOf (panel->getModeBox()), Role::comboBox);
-    EXPECT_EQ (titleOf (panel->getModeBox()), "Control Mode");
-    EXPECT_EQ (valueOf (panel->getModeBox()), "1) Mackie");
-    EXPECT_EQ (valueOf (panel->getFuncBox()), "(please select a control)");
-    EXPECT_EQ (descriptionOf (panel->getModeBox()), "Control mode whose map is shown, edited and sent");
+    EXPECT_EQ (roleOf (modelSelectors().modeBox), Role::comboBox);
+    EXPECT_EQ (titleOf (modelSelectors().modeBox), "Control Mode");
+    EXPECT_EQ (valueOf (modelSelectors().modeBox), "1) Mackie");
+    EXPECT_EQ (valueOf (attributeSelectors().functionBox), "(please select a control)");
+    EXPECT_EQ (descriptionOf (modelSelectors().modeBox), "Control mode whose map is shown, edited and sent");
 
     // A fixed map: the attribute selectors are disabled and say why.
     clickSlot (channel1Slot);
-    ASSERT_FALSE (panel->getFuncBox().isEnabled());
-    EXPECT_EQ (titleOf (panel->getFuncBox()), "Message Number");
-    EXPECT_TRUE (valueOf (panel->getFuncBox()).startsWith ("50)"));
-    EXPECT_TRUE (descriptionOf (panel->getFuncBox()).contains ("choose \"User Define\" to edit a map"));
+    ASSERT_FALSE (attributeSelectors().functionBox.isEnabled());
+    EXPECT_EQ (titleOf (attributeSelectors().functionBox), "Message Number");
+    EXPECT_TRUE (valueOf (attributeSelectors().functionBox).startsWith ("50)"));
+    EXPECT_TRUE (descriptionOf (attributeSelectors().functionBox).contains ("choose \"User Define\" to edit a map"));
 
     chooseMode (CtMode::usrdefMcp);
-    EXPECT_EQ (descriptionOf (panel->getFuncBox()), "Message number or function of the selected control");
+    EXPECT_EQ (descriptionOf (attributeSelectors().functionBox), "Message number or function of the selected control");
 
-    for (auto* button : { &panel->getSaveButton(), &panel->getLoadButton(), &panel->getSendButton(),
-                          &panel->getFirmwareButton(), &panel->getConnectButton() })
+    for (auto* button : { &commandButtons().saveButton, &commandButtons().loadButton, &commandButtons().sendButton,
+                          &commandButtons().firmwareButton, &commandButtons().connectButton })
     {
         EXPECT_EQ (titleOf (*button), button->getButtonText());
         EXPECT_EQ (descriptionOf (*button), button->getTooltip());
         EXPECT_EQ (roleOf (*button), Role::button);
     }
 
-    EXPECT_TRUE (descriptionOf (panel->getSaveButton()).contains ("(Ctrl+S)"));
+    EXPECT_TRUE (descriptionOf (commandButtons().saveButton).contains ("(Ctrl+S)"));
     EXPECT_TRUE (descriptionOf (*panel).contains ("The arrow keys move the selection"));
     expectEveryWidgetDescribed (*panel);
 }

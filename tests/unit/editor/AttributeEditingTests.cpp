@@ -21,35 +21,35 @@ namespace
 TEST_F (EditorPanel, MackieModesShowTheMessageWithoutLettingItChange)
 {
     clickSlot (faderSlot);   // id 87: pitch bend, channel 1
-    EXPECT_EQ (itemsOf (panel->getTypeBox()), strings ({ "1) Note", "2) CC", "3) PitchBend" }));
-    EXPECT_EQ (panel->getTypeBox().getSelectedItemIndex(), 2);
-    EXPECT_FALSE (panel->getTypeBox().isEnabled());
+    EXPECT_EQ (itemsOf (attributeSelectors().typeBox), strings ({ "1) Note", "2) CC", "3) PitchBend" }));
+    EXPECT_EQ (attributeSelectors().typeBox.getSelectedItemIndex(), 2);
+    EXPECT_FALSE (attributeSelectors().typeBox.isEnabled());
 
-    EXPECT_EQ (panel->getChanBox().getNumItems(), 16);
-    EXPECT_EQ (panel->getChanBox().getItemText (0), "1");
-    EXPECT_EQ (panel->getChanBox().getItemText (15), "16");
-    EXPECT_EQ (panel->getChanBox().getText(), "1");
+    EXPECT_EQ (attributeSelectors().channelBox.getNumItems(), 16);
+    EXPECT_EQ (attributeSelectors().channelBox.getItemText (0), "1");
+    EXPECT_EQ (attributeSelectors().channelBox.getItemText (15), "16");
+    EXPECT_EQ (attributeSelectors().channelBox.getText(), "1");
 
     // 128 message numbers, named after the message type: "---" for pitch bend.
-    EXPECT_EQ (panel->getFuncBox().getNumItems(), 128);
-    EXPECT_EQ (panel->getFuncBox().getItemText (5), "5 ) ---");
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 0);
-    EXPECT_EQ (panel->getFuncBox().getValues().size(), 128);
+    EXPECT_EQ (attributeSelectors().functionBox.getNumItems(), 128);
+    EXPECT_EQ (attributeSelectors().functionBox.getItemText (5), "5 ) ---");
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 0);
+    EXPECT_EQ (attributeSelectors().functionBox.getValues().size(), 128);
 
     // Only the touch sensor may send nothing at all.
     clickSlot (touchSlot);
-    EXPECT_EQ (itemsOf (panel->getTypeBox()), strings ({ "1) Note", "2) CC", "3) PitchBend", "4) null" }));
-    EXPECT_EQ (panel->getTypeBox().getSelectedItemIndex(), 0);
-    EXPECT_EQ (panel->getFuncBox().getItemText (104), "104) G#(7)  Touch.1");
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 104);
-    EXPECT_EQ (panel->getFuncBox().getValues()[104], 104);
+    EXPECT_EQ (itemsOf (attributeSelectors().typeBox), strings ({ "1) Note", "2) CC", "3) PitchBend", "4) null" }));
+    EXPECT_EQ (attributeSelectors().typeBox.getSelectedItemIndex(), 0);
+    EXPECT_EQ (attributeSelectors().functionBox.getItemText (104), "104) G#(7)  Touch.1");
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 104);
+    EXPECT_EQ (attributeSelectors().functionBox.getValues()[104], 104);
 
     // Logic Pro: control 4 is note 77, "Touch".
     chooseMode (CtMode::logic);
     clickSlot (channel1Slot + 3);
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 77);
-    EXPECT_EQ (panel->getFuncBox().getText(), "77)  F(5)  Touch");
-    EXPECT_FALSE (panel->getFuncBox().isEnabled());
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 77);
+    EXPECT_EQ (attributeSelectors().functionBox.getText(), "77)  F(5)  Touch");
+    EXPECT_FALSE (attributeSelectors().functionBox.isEnabled());
 }
 
 TEST_F (EditorPanel, UserDefinedMcpEditReachesTableDocumentAndUpload)
@@ -59,10 +59,10 @@ TEST_F (EditorPanel, UserDefinedMcpEditReachesTableDocumentAndUpload)
     clickSlot (channel1Slot + 4);   // id 5: note 51, channel 1
     ASSERT_EQ (selectedId(), 5);
 
-    choose (panel->getTypeBox(), 2);   // CC
-    choose (panel->getChanBox(), 5);   // channel 5
-    EXPECT_EQ (panel->getFuncBox().getItemText (20), "20) Pan.5");   // controller names now
-    chooseIndex (panel->getFuncBox(), 20);
+    choose (attributeSelectors().typeBox, 2);   // CC
+    choose (attributeSelectors().channelBox, 5);   // channel 5
+    EXPECT_EQ (attributeSelectors().functionBox.getItemText (20), "20) Pan.5");   // controller names now
+    chooseIndex (attributeSelectors().functionBox, 20);
 
     const auto& row = tables.userMcpRows[4];
     EXPECT_EQ (row[0], 11);
@@ -78,9 +78,9 @@ TEST_F (EditorPanel, UserDefinedMcpEditReachesTableDocumentAndUpload)
     chooseMode (CtMode::mackie);
     EXPECT_EQ (tables.mackieRows[4][1], 0x90);
     chooseMode (CtMode::usrdefMcp);
-    EXPECT_EQ (panel->getTypeBox().getText(), "2) CC");
-    EXPECT_EQ (panel->getChanBox().getText(), "5");
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 20);
+    EXPECT_EQ (attributeSelectors().typeBox.getText(), "2) CC");
+    EXPECT_EQ (attributeSelectors().channelBox.getText(), "5");
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 20);
 
     connectDevice();
     const auto received = sendWithKey();
@@ -96,9 +96,9 @@ TEST_F (EditorPanel, JogHalvesShareEditsWhileNoZoomDirectionButtonIsActive)
 
     clickSlot (rightJogSlot);
     ASSERT_EQ (selectedId(), 85);
-    choose (panel->getChanBox(), 5);
-    choose (panel->getTypeBox(), 1);   // note
-    chooseIndex (panel->getFuncBox(), 40);
+    choose (attributeSelectors().channelBox, 5);
+    choose (attributeSelectors().typeBox, 1);   // note
+    chooseIndex (attributeSelectors().functionBox, 40);
 
     for (int half : { leftJogSlot, rightJogSlot })
     {
@@ -114,7 +114,7 @@ TEST_F (EditorPanel, JogHalvesShareEditsWhileNoZoomDirectionButtonIsActive)
     clickSlot (zoom1Slot);
     clickSlot (rightJogSlot);
     ASSERT_EQ (selectedId(), 69);
-    choose (panel->getChanBox(), 7);
+    choose (attributeSelectors().channelBox, 7);
     EXPECT_EQ ((int) node (69)[Tags::chan], 7);
     EXPECT_EQ ((int) node (68)[Tags::chan], 1);
 
@@ -132,17 +132,17 @@ TEST_F (EditorPanel, UserDefinedHuiFunctionRefillsTheTwoBytes)
     clickSlot (channel1Slot + 1);   // id 2: factory function 56, "Mix" (9, 64)
     ASSERT_EQ (selectedId(), 2);
 
-    EXPECT_EQ (panel->getFuncBox().getNumItems(), 115);
-    EXPECT_EQ (panel->getFuncBox().getItemText (0), "0) ");
-    EXPECT_EQ (panel->getFuncBox().getItemText (57), "57) Edit");
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 56);
-    EXPECT_EQ (panel->getTypeBox().getNumItems(), 30);
-    EXPECT_EQ (panel->getTypeBox().getItemText (9), " 9) 0x09");
-    EXPECT_EQ (panel->getTypeBox().getItemText (29), "29) 0x1D");
-    EXPECT_EQ (itemsOf (panel->getChanBox()), strings ({ "0) 0x40", "1) 0x41", "2) 0x42", "3) 0x43",
+    EXPECT_EQ (attributeSelectors().functionBox.getNumItems(), 115);
+    EXPECT_EQ (attributeSelectors().functionBox.getItemText (0), "0) ");
+    EXPECT_EQ (attributeSelectors().functionBox.getItemText (57), "57) Edit");
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 56);
+    EXPECT_EQ (attributeSelectors().typeBox.getNumItems(), 30);
+    EXPECT_EQ (attributeSelectors().typeBox.getItemText (9), " 9) 0x09");
+    EXPECT_EQ (attributeSelectors().typeBox.getItemText (29), "29) 0x1D");
+    EXPECT_EQ (itemsOf (attributeSelectors().channelBox), strings ({ "0) 0x40", "1) 0x41", "2) 0x42", "3) 0x43",
                                                           "4) 0x44", "5) 0x45", "6) 0x46", "7) 0x47" }));
 
-    chooseIndex (panel->getFuncBox(), 57);   // "Edit": (9, 65)
+    chooseIndex (attributeSelectors().functionBox, 57);   // "Edit": (9, 65)
 
     EXPECT_EQ (slot (channel1Slot + 1).getV1(), 9);
     EXPECT_EQ (slot (channel1Slot + 1).getV2(), 65);
@@ -151,14 +151,14 @@ TEST_F (EditorPanel, UserDefinedHuiFunctionRefillsTheTwoBytes)
     EXPECT_EQ (tables.userHuiFunctions[1], 57);
     EXPECT_EQ (tables.userHuiButtonPairs[1][0], 9);
     EXPECT_EQ (tables.userHuiButtonPairs[1][1], 65);
-    EXPECT_EQ (panel->getTypeBox().getSelectedItemIndex(), 9);
-    EXPECT_EQ (panel->getChanBox().getSelectedItemIndex(), 1);
+    EXPECT_EQ (attributeSelectors().typeBox.getSelectedItemIndex(), 9);
+    EXPECT_EQ (attributeSelectors().channelBox.getSelectedItemIndex(), 1);
 
     // The bytes one by one: zone 14, port 0x44 is "Play" (86).
-    choose (panel->getTypeBox(), 15);
-    choose (panel->getChanBox(), 5);
+    choose (attributeSelectors().typeBox, 15);
+    choose (attributeSelectors().channelBox, 5);
     EXPECT_EQ (slot (channel1Slot + 1).getIntValue(), 86);
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 86);
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 86);
     EXPECT_EQ (slot (channel1Slot + 1).getButtonText(), "Play");
 
     connectDevice();
@@ -173,47 +173,47 @@ TEST_F (EditorPanel, UserDefinedHuiChoicesByKind)
 
     // A knob: one first byte (pan), eight channels.
     clickSlot (knob2Slot);   // id 78: "Pan.2" (64, 1)
-    EXPECT_EQ (itemsOf (panel->getTypeBox()), strings ({ " 0) 0x40" }));
-    EXPECT_EQ (itemsOf (panel->getChanBox()), strings ({ " 0) 0x00", " 1) 0x01", " 2) 0x02", " 3) 0x03",
+    EXPECT_EQ (itemsOf (attributeSelectors().typeBox), strings ({ " 0) 0x40" }));
+    EXPECT_EQ (itemsOf (attributeSelectors().channelBox), strings ({ " 0) 0x00", " 1) 0x01", " 2) 0x02", " 3) 0x03",
                                                           " 4) 0x04", " 5) 0x05", " 6) 0x06", " 7) 0x07" }));
-    EXPECT_EQ (panel->getTypeBox().getSelectedItemIndex(), 0);
-    EXPECT_EQ (panel->getChanBox().getSelectedItemIndex(), 1);
-    EXPECT_EQ (panel->getFuncBox().getNumItems(), 8);
-    EXPECT_EQ (panel->getFuncBox().getText(), "1) Pan.2");
+    EXPECT_EQ (attributeSelectors().typeBox.getSelectedItemIndex(), 0);
+    EXPECT_EQ (attributeSelectors().channelBox.getSelectedItemIndex(), 1);
+    EXPECT_EQ (attributeSelectors().functionBox.getNumItems(), 8);
+    EXPECT_EQ (attributeSelectors().functionBox.getText(), "1) Pan.2");
 
-    choose (panel->getChanBox(), 6);
+    choose (attributeSelectors().channelBox, 6);
     EXPECT_EQ (slot (knob2Slot).getV2(), 5);
     EXPECT_EQ (slot (knob2Slot).getIntValue(), 5);
-    EXPECT_EQ (panel->getFuncBox().getText(), "5) Pan.6");
+    EXPECT_EQ (attributeSelectors().functionBox.getText(), "5) Pan.6");
 
     // The fader: volume or pan, nine channels.
     clickSlot (faderSlot);   // "Vol.1" (32, 0)
-    EXPECT_EQ (itemsOf (panel->getTypeBox()), strings ({ " 0) 0x20", " 1) 0x40" }));
-    EXPECT_EQ (panel->getChanBox().getNumItems(), 9);
-    EXPECT_EQ (panel->getChanBox().getItemText (8), " 8) 0x08");
-    EXPECT_EQ (panel->getFuncBox().getNumItems(), 18);
+    EXPECT_EQ (itemsOf (attributeSelectors().typeBox), strings ({ " 0) 0x20", " 1) 0x40" }));
+    EXPECT_EQ (attributeSelectors().channelBox.getNumItems(), 9);
+    EXPECT_EQ (attributeSelectors().channelBox.getItemText (8), " 8) 0x08");
+    EXPECT_EQ (attributeSelectors().functionBox.getNumItems(), 18);
 
-    chooseIndex (panel->getFuncBox(), 12);   // "Pan.4" (64, 3)
+    chooseIndex (attributeSelectors().functionBox, 12);   // "Pan.4" (64, 3)
     EXPECT_EQ (slot (faderSlot).getV1(), 64);
     EXPECT_EQ (slot (faderSlot).getV2(), 3);
     EXPECT_EQ (slot (faderSlot).getIntValue(), 12);
-    EXPECT_EQ (panel->getTypeBox().getSelectedItemIndex(), 1);
-    EXPECT_EQ (panel->getChanBox().getSelectedItemIndex(), 3);
+    EXPECT_EQ (attributeSelectors().typeBox.getSelectedItemIndex(), 1);
+    EXPECT_EQ (attributeSelectors().channelBox.getSelectedItemIndex(), 3);
 
     // The jog wheel without zoom/direction: its one function and its one pair.
     clickSlot (leftJogSlot);
-    EXPECT_EQ (itemsOf (panel->getTypeBox()), strings ({ " 0) 0x0D" }));
-    EXPECT_EQ (itemsOf (panel->getChanBox()), strings ({ " 0) 0x40" }));
-    EXPECT_EQ (itemsOf (panel->getFuncBox()), strings ({ "0) Tape Trspt" }));
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 0);
+    EXPECT_EQ (itemsOf (attributeSelectors().typeBox), strings ({ " 0) 0x0D" }));
+    EXPECT_EQ (itemsOf (attributeSelectors().channelBox), strings ({ " 0) 0x40" }));
+    EXPECT_EQ (itemsOf (attributeSelectors().functionBox), strings ({ "0) Tape Trspt" }));
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 0);
 
     // With zoom/direction, a jog half offers the button choices.
     clickSlot (zoom3Slot);
     ASSERT_EQ (selectedId(), 70);
-    EXPECT_EQ (panel->getTypeBox().getNumItems(), 30);
-    EXPECT_EQ (panel->getChanBox().getItemText (0), " 0) 0x40");
-    EXPECT_EQ (panel->getFuncBox().getNumItems(), 115);
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 80);   // "Left" (13, 67)
+    EXPECT_EQ (attributeSelectors().typeBox.getNumItems(), 30);
+    EXPECT_EQ (attributeSelectors().channelBox.getItemText (0), " 0) 0x40");
+    EXPECT_EQ (attributeSelectors().functionBox.getNumItems(), 115);
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 80);   // "Left" (13, 67)
 
     connectDevice();
     const auto received = sendWithKey();
@@ -226,13 +226,13 @@ TEST_F (EditorPanel, ProToolsShowsTheFunctionButOffersNoChoice)
     chooseMode (CtMode::proTools);
     clickSlot (channel1Slot);   // id 1: "Edit"
 
-    for (auto* box : { &panel->getTypeBox(), &panel->getChanBox(), &panel->getFuncBox() })
+    for (auto* box : { &attributeSelectors().typeBox, &attributeSelectors().channelBox, &attributeSelectors().functionBox })
         EXPECT_FALSE (box->isEnabled());
 
-    EXPECT_EQ (panel->getTypeBox().getNumItems(), 30);
-    EXPECT_EQ (panel->getTypeBox().getSelectedItemIndex(), -1);
-    EXPECT_EQ (panel->getChanBox().getSelectedItemIndex(), -1);
-    EXPECT_EQ (panel->getFuncBox().getText(), "57) Edit");
+    EXPECT_EQ (attributeSelectors().typeBox.getNumItems(), 30);
+    EXPECT_EQ (attributeSelectors().typeBox.getSelectedItemIndex(), -1);
+    EXPECT_EQ (attributeSelectors().channelBox.getSelectedItemIndex(), -1);
+    EXPECT_EQ (attributeSelectors().functionBox.getText(), "57) Edit");
 }
 
 TEST_F (EditorPanel, ASecondByteThatIsNoPortShowsNoChoice)
@@ -241,9 +241,9 @@ TEST_F (EditorPanel, ASecondByteThatIsNoPortShowsNoChoice)
     node (3).setProperty (Tags::v2, 0x30, nullptr);   // e.g. from an edited file
     clickSlot (channel1Slot + 2);
 
-    EXPECT_EQ (panel->getChanBox().getNumItems(), 8);
-    EXPECT_EQ (panel->getChanBox().getSelectedItemIndex(), -1);
-    EXPECT_EQ (panel->getChanBox().getText(), "");
+    EXPECT_EQ (attributeSelectors().channelBox.getNumItems(), 8);
+    EXPECT_EQ (attributeSelectors().channelBox.getSelectedItemIndex(), -1);
+    EXPECT_EQ (attributeSelectors().channelBox.getText(), "");
 }
 
 TEST_F (EditorPanel, TriggerModeSelectorAppearsInTestModeAndReachesTheStartMessage)
@@ -253,17 +253,17 @@ TEST_F (EditorPanel, TriggerModeSelectorAppearsInTestModeAndReachesTheStartMessa
     {
         chooseMode (mode);
         clickSlot (channel1Slot);
-        EXPECT_FALSE (panel->getTriggerModeBox().isVisible());
-        EXPECT_FALSE (panel->getTriggerModeLabel().isVisible());
+        EXPECT_FALSE (attributeSelectors().triggerModeBox.isVisible());
+        EXPECT_FALSE (attributeSelectors().triggerModeCaption.isVisible());
     }
 
     press ('T');
-    EXPECT_TRUE (panel->getTriggerModeBox().isVisible());
+    EXPECT_TRUE (attributeSelectors().triggerModeBox.isVisible());
     clickSlot (channel1Slot);
-    EXPECT_EQ (itemsOf (panel->getTriggerModeBox()), strings ({ "Trigger", "Toggle" }));
-    EXPECT_EQ (panel->getTriggerModeBox().getText(), "Trigger");
+    EXPECT_EQ (itemsOf (attributeSelectors().triggerModeBox), strings ({ "Trigger", "Toggle" }));
+    EXPECT_EQ (attributeSelectors().triggerModeBox.getText(), "Trigger");
 
-    choose (panel->getTriggerModeBox(), 2);
+    choose (attributeSelectors().triggerModeBox, 2);
     EXPECT_EQ (model->getTriggerMode(), 1);
 
     connectDevice();
@@ -273,17 +273,17 @@ TEST_F (EditorPanel, TriggerModeSelectorAppearsInTestModeAndReachesTheStartMessa
 
     // Resynchronising keeps the choice; a HUI mode hides the selector (not its caption).
     chooseMode (CtMode::usrdefMcp);
-    EXPECT_EQ (panel->getTriggerModeBox().getText(), "Toggle");
+    EXPECT_EQ (attributeSelectors().triggerModeBox.getText(), "Toggle");
     clickSlot (channel1Slot);
     chooseMode (CtMode::mackie);
-    EXPECT_TRUE (panel->getTriggerModeBox().isVisible());
+    EXPECT_TRUE (attributeSelectors().triggerModeBox.isVisible());
 
-    choose (panel->getTriggerModeBox(), 1);
+    choose (attributeSelectors().triggerModeBox, 1);
     EXPECT_EQ (model->getTriggerMode(), 0);
 
     press ('T');
-    EXPECT_FALSE (panel->getTriggerModeBox().isVisible());
-    EXPECT_FALSE (panel->getTriggerModeLabel().isVisible());
+    EXPECT_FALSE (attributeSelectors().triggerModeBox.isVisible());
+    EXPECT_FALSE (attributeSelectors().triggerModeCaption.isVisible());
     received = sendWithKey();
     EXPECT_EQ (received.start.trigger, 0);
 }
@@ -293,18 +293,18 @@ TEST_F (EditorPanel, ResetKeyDiscardsTheEditsOfTheCurrentProtocolFamily)
     auto& tables = model->getWorkingTables();
     chooseMode (CtMode::usrdefHui);
     clickSlot (channel1Slot + 1);
-    chooseIndex (panel->getFuncBox(), 57);
+    chooseIndex (attributeSelectors().functionBox, 57);
     ASSERT_EQ (tables.userHuiFunctions[1], 57);
 
     chooseMode (CtMode::usrdefMcp);
     clickSlot (channel1Slot);
-    choose (panel->getChanBox(), 9);
+    choose (attributeSelectors().channelBox, 9);
     ASSERT_EQ (tables.userMcpRows[0][1], 0x98);
 
     EXPECT_FALSE (press ('R'));
     EXPECT_EQ (tables.userMcpRows[0][1], 0x90);
     EXPECT_EQ ((int) node (1)[Tags::chan], 1);
-    EXPECT_EQ (panel->getChanBox().getText(), "1");
+    EXPECT_EQ (attributeSelectors().channelBox.getText(), "1");
     EXPECT_EQ (tables.userHuiFunctions[1], 57);   // the HUI family keeps its edit
 
     chooseMode (CtMode::usrdefHui);
@@ -312,7 +312,7 @@ TEST_F (EditorPanel, ResetKeyDiscardsTheEditsOfTheCurrentProtocolFamily)
     press ('r');
     EXPECT_EQ (tables.userHuiFunctions[1], 56);
     EXPECT_EQ (slot (channel1Slot + 1).getButtonText(), "Mix");
-    EXPECT_EQ (panel->getFuncBox().getText(), "57) Edit");   // control 1, still selected
+    EXPECT_EQ (attributeSelectors().functionBox.getText(), "57) Edit");   // control 1, still selected
 }
 
 TEST_F (EditorPanel, SavedUserMapComesBackAfterTheResetKey)
@@ -328,25 +328,25 @@ TEST_F (EditorPanel, SavedUserMapComesBackAfterTheResetKey)
         const bool hui = CtMode (c.mode).isUdHui();
 
         if (hui)
-            chooseIndex (panel->getFuncBox(), 91);   // "Loop" (15, 67)
+            chooseIndex (attributeSelectors().functionBox, 91);   // "Loop" (15, 67)
         else
-            choose (panel->getChanBox(), 12);
+            choose (attributeSelectors().channelBox, 12);
 
         const auto file = folder.file (juce::String ("user-") + CtMode (c.mode).getSlug() + ".vexa");
         dialogs.chooseFile (file, "Save Mapping");
-        click (panel->getSaveButton());
+        click (commandButtons().saveButton);
         ASSERT_TRUE (file.existsAsFile());
 
         press ('R');
         chooseMode (CtMode::mackie);
-        ASSERT_EQ (panel->getModeBox().getText(), "1) Mackie");
+        ASSERT_EQ (modelSelectors().modeBox.getText(), "1) Mackie");
 
         dialogs.chooseFile (file, "Load Mapping");
-        click (panel->getLoadButton());
+        click (commandButtons().loadButton);
 
         EXPECT_EQ ((int) model->getCurrentCtMode(), (int) c.mode);
-        EXPECT_EQ (panel->getModeBox().getText(), "4) User Define");
-        EXPECT_EQ (panel->getPtclBox().getText(), hui ? "2) HUI" : "1) MCP");
+        EXPECT_EQ (modelSelectors().modeBox.getText(), "4) User Define");
+        EXPECT_EQ (modelSelectors().protocolBox.getText(), hui ? "2) HUI" : "1) MCP");
         EXPECT_EQ (selectedId(), 6);
 
         connectDevice();
@@ -354,13 +354,13 @@ TEST_F (EditorPanel, SavedUserMapComesBackAfterTheResetKey)
 
         if (hui)
         {
-            EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 91);
+            EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 91);
             EXPECT_EQ (tables.userHuiFunctions[5], 91);
             EXPECT_EQ (hex (received.descriptorOf (6)), "0B B0 0F 0F 2F 43");
         }
         else
         {
-            EXPECT_EQ (panel->getChanBox().getText(), "12");
+            EXPECT_EQ (attributeSelectors().channelBox.getText(), "12");
             EXPECT_EQ (tables.userMcpRows[5][1], 0x9B);
             EXPECT_EQ (hex (received.descriptorOf (6)), "09 9B 4D 7F 00 00");
         }

@@ -33,30 +33,32 @@ TEST_F (EditorPanel, StartsOnTheMackieMapWithNothingSelected)
     EXPECT_EQ (state().selectedControlId, 0);
     EXPECT_EQ (selected(), nullptr);
 
-    EXPECT_EQ (panel->getTooltipWindow().getParentComponent(), nullptr);
+    // The tooltip window floats on the desktop: it is no child of the panel.
+    for (auto* child : panel->getChildren())
+        EXPECT_EQ (dynamic_cast<juce::TooltipWindow*> (child), nullptr);
 
-    EXPECT_EQ (panel->getPtclLabel().getText(), "Control Protocol");
-    EXPECT_EQ (panel->getModeLabel().getText(), "Control Mode");
-    EXPECT_EQ (panel->getPtclBox().getText(), "1) MCP");
-    EXPECT_EQ (panel->getModeBox().getText(), "1) Mackie");
-    EXPECT_FALSE (panel->getPtclBox().isEnabled());
+    EXPECT_EQ (modelSelectors().protocolCaption.getText(), "Control Protocol");
+    EXPECT_EQ (modelSelectors().modeCaption.getText(), "Control Mode");
+    EXPECT_EQ (modelSelectors().protocolBox.getText(), "1) MCP");
+    EXPECT_EQ (modelSelectors().modeBox.getText(), "1) Mackie");
+    EXPECT_FALSE (modelSelectors().protocolBox.isEnabled());
 
     // Nothing to choose until a control is selected.
-    EXPECT_EQ (panel->getFuncBox().getNumItems(), 0);
-    EXPECT_EQ (panel->getFuncBox().getTextWhenNoChoicesAvailable(), "(please select a control)");
+    EXPECT_EQ (attributeSelectors().functionBox.getNumItems(), 0);
+    EXPECT_EQ (attributeSelectors().functionBox.getTextWhenNoChoicesAvailable(), "(please select a control)");
 
     // A click on a selector leaves the keyboard focus where it was, so the panel's keys
     // keep working; only Tab hands it to them.
-    for (auto* box : { &panel->getFuncBox(), &panel->getChanBox(), &panel->getTypeBox(), &panel->getTriggerModeBox() })
+    for (auto* box : { &attributeSelectors().functionBox, &attributeSelectors().channelBox, &attributeSelectors().typeBox, &attributeSelectors().triggerModeBox })
         EXPECT_FALSE (box->getMouseClickGrabsKeyboardFocus());
 
-    EXPECT_FALSE (panel->getDirectionBox().getWantsKeyboardFocus());
+    EXPECT_FALSE (attributeSelectors().directionBox.getWantsKeyboardFocus());
 
-    EXPECT_EQ (panel->getTriggerModeBox().caption, &panel->getTriggerModeLabel());
-    EXPECT_EQ (panel->getFuncBox().caption, nullptr);
+    EXPECT_EQ (attributeSelectors().triggerModeBox.caption, &attributeSelectors().triggerModeCaption);
+    EXPECT_EQ (attributeSelectors().functionBox.caption, nullptr);
 
-    for (auto* label : { &panel->getPtclLabel(), &panel->getModeLabel(), &panel->getFuncLabel(),
-                         &panel->getTypeLabel(), &panel->getChanLabel(), &panel->getTriggerModeLabel() })
+    for (auto* label : { &modelSelectors().protocolCaption, &modelSelectors().modeCaption, &attributeSelectors().functionCaption,
+                         &attributeSelectors().typeCaption, &attributeSelectors().channelCaption, &attributeSelectors().triggerModeCaption })
     {
         EXPECT_EQ (label->findColour (juce::Label::textColourId), juce::Colours::black);
         EXPECT_EQ (label->getJustificationType(), juce::Justification::centred);
@@ -64,18 +66,18 @@ TEST_F (EditorPanel, StartsOnTheMackieMapWithNothingSelected)
 
     // Hidden for good: the reference selector and the direction selector.
     for (auto* hidden : std::initializer_list<juce::Component*> {
-             &panel->getRefsBox(), &panel->getRefsLabel(), &panel->getDirectionBox(), &panel->getDirectionLabel(),
-             &panel->getTriggerModeBox(), &panel->getTriggerModeLabel() })
+             &modelSelectors().referencesBox, &modelSelectors().referencesCaption, &attributeSelectors().directionBox, &attributeSelectors().directionCaption,
+             &attributeSelectors().triggerModeBox, &attributeSelectors().triggerModeCaption })
         EXPECT_FALSE (hidden->isVisible());
 
-    EXPECT_EQ (panel->getRefsLabel().getText(), "MCP References");
-    EXPECT_EQ (panel->getDirectionLabel().getText(), "Direction");
-    EXPECT_EQ (panel->getTriggerModeLabel().getText(), "Trigger Mode");
+    EXPECT_EQ (modelSelectors().referencesCaption.getText(), "MCP References");
+    EXPECT_EQ (attributeSelectors().directionCaption.getText(), "Direction");
+    EXPECT_EQ (attributeSelectors().triggerModeCaption.getText(), "Trigger Mode");
 
     const std::pair<CommandButton*, const char*> commands[] = {
-        { &panel->getSaveButton(), "Save File" }, { &panel->getLoadButton(), "Load File" },
-        { &panel->getSendButton(), "Send Data" }, { &panel->getFirmwareButton(), "Firmware Upgrade" },
-        { &panel->getConnectButton(), "Connect" },
+        { &commandButtons().saveButton, "Save File" }, { &commandButtons().loadButton, "Load File" },
+        { &commandButtons().sendButton, "Send Data" }, { &commandButtons().firmwareButton, "Firmware Upgrade" },
+        { &commandButtons().connectButton, "Connect" },
     };
 
     for (auto& [button, text] : commands)
@@ -88,35 +90,35 @@ TEST_F (EditorPanel, StartsOnTheMackieMapWithNothingSelected)
 TEST_F (EditorPanel, LaysOutSelectorsCaptionsButtonsAndSurface)
 {
     const std::pair<juce::Component*, juce::Rectangle<int>> expected[] = {
-        { &panel->getPtclBox(),         { 50, 581, 110, 22 } },
-        { &panel->getModeBox(),         { 168, 581, 140, 22 } },
-        { &panel->getRefsBox(),         { 316, 581, 200, 22 } },
-        { &panel->getTypeBox(),         { 50, 616, 110, 22 } },
-        { &panel->getChanBox(),         { 168, 616, 140, 22 } },
-        { &panel->getFuncBox(),         { 316, 616, 200, 22 } },
-        { &panel->getTriggerModeBox(),  { 524, 616, 110, 22 } },
-        { &panel->getPtclLabel(),       { 50, 563, 110, 22 } },
-        { &panel->getModeLabel(),       { 168, 563, 140, 22 } },
-        { &panel->getRefsLabel(),       { 316, 563, 200, 22 } },
-        { &panel->getTypeLabel(),       { 50, 598, 110, 22 } },
-        { &panel->getChanLabel(),       { 168, 598, 140, 22 } },
-        { &panel->getFuncLabel(),       { 316, 598, 200, 22 } },
-        { &panel->getTriggerModeLabel(),{ 524, 598, 110, 22 } },
-        { &panel->getFirmwareButton(),  { 36, 646, 94, 23 } },
-        { &panel->getConnectButton(),   { 250, 646, 94, 23 } },
-        { &panel->getSendButton(),      { 356, 646, 94, 23 } },
-        { &panel->getLoadButton(),      { 462, 646, 94, 23 } },
-        { &panel->getSaveButton(),      { 568, 646, 94, 23 } },
-        { &panel->getMixer(),           { 0, 64, 901, 500 } },
-        { &panel->getDirectionBox(),    {} },
-        { &panel->getDirectionLabel(),  {} },
+        { &modelSelectors().protocolBox,         { 50, 581, 110, 22 } },
+        { &modelSelectors().modeBox,         { 168, 581, 140, 22 } },
+        { &modelSelectors().referencesBox,         { 316, 581, 200, 22 } },
+        { &attributeSelectors().typeBox,         { 50, 616, 110, 22 } },
+        { &attributeSelectors().channelBox,         { 168, 616, 140, 22 } },
+        { &attributeSelectors().functionBox,         { 316, 616, 200, 22 } },
+        { &attributeSelectors().triggerModeBox,  { 524, 616, 110, 22 } },
+        { &modelSelectors().protocolCaption,       { 50, 563, 110, 22 } },
+        { &modelSelectors().modeCaption,       { 168, 563, 140, 22 } },
+        { &modelSelectors().referencesCaption,       { 316, 563, 200, 22 } },
+        { &attributeSelectors().typeCaption,       { 50, 598, 110, 22 } },
+        { &attributeSelectors().channelCaption,       { 168, 598, 140, 22 } },
+        { &attributeSelectors().functionCaption,       { 316, 598, 200, 22 } },
+        { &attributeSelectors().triggerModeCaption,{ 524, 598, 110, 22 } },
+        { &commandButtons().firmwareButton,  { 36, 646, 94, 23 } },
+        { &commandButtons().connectButton,   { 250, 646, 94, 23 } },
+        { &commandButtons().sendButton,      { 356, 646, 94, 23 } },
+        { &commandButtons().loadButton,      { 462, 646, 94, 23 } },
+        { &commandButtons().saveButton,      { 568, 646, 94, 23 } },
+        { &panel->getSurfaceSelection().getSurface(),           { 0, 64, 901, 500 } },
+        { &attributeSelectors().directionBox,    {} },
+        { &attributeSelectors().directionCaption,  {} },
     };
 
     for (const auto& [component, bounds] : expected)
         EXPECT_EQ (component->getBounds(), bounds) << component->getName() << " " << bounds.toString();
 
-    EXPECT_EQ (panel->prodLogoArea(), juce::Rectangle<int> (165, 29, 430, 40));
-    EXPECT_EQ (panel->tarvoLogoArea(), juce::Rectangle<int> (34, 24, 78, 25));
+    EXPECT_EQ (panel->getLogos().productLogoArea(), juce::Rectangle<int> (165, 29, 430, 40));
+    EXPECT_EQ (panel->getLogos().makerLogoArea(), juce::Rectangle<int> (34, 24, 78, 25));
 }
 
 TEST_F (EditorPanel, PaintsFrameTrackLogosAndTheAboutHint)
@@ -141,25 +143,25 @@ TEST_F (EditorPanel, PaintsFrameTrackLogosAndTheAboutHint)
         return differing;
     };
 
-    EXPECT_GT (painted (panel->tarvoLogoArea()), 78 * 25 / 2);
-    EXPECT_GT (painted (panel->prodLogoArea()), 100);
+    EXPECT_GT (painted (panel->getLogos().makerLogoArea()), 78 * 25 / 2);
+    EXPECT_GT (painted (panel->getLogos().productLogoArea()), 100);
     EXPECT_EQ (painted ({ 120, 20, 40, 8 }), 0);   // between the logos
 
     // Hovering over the maker's logo shows "About.." beside the pointer; leaving hides it.
     EXPECT_LT (image.getPixelAt (125, 53).getBrightness(), 0.8f);
     panel->mouseMove (mouseEventAt (*panel, { 100.0f, 45.0f }));
-    EXPECT_TRUE (panel->isShowingAboutHint());
+    EXPECT_TRUE (panel->getLogos().isShowingAboutHint());
     image = vexa::test::renderComponent (*panel);
     EXPECT_GT (image.getPixelAt (125, 53).getBrightness(), 0.9f);   // the white box at (100, 35, 51.8, 20)
     EXPECT_TRUE (vexa::test::savePng (image, "editor-about-hint.png").existsAsFile());
 
     panel->mouseMove (mouseEventAt (*panel, { 200.0f, 40.0f }));
-    EXPECT_FALSE (panel->isShowingAboutHint());
+    EXPECT_FALSE (panel->getLogos().isShowingAboutHint());
 
     panel->mouseMove (mouseEventAt (*panel, { 40.0f, 30.0f }));
-    EXPECT_TRUE (panel->isShowingAboutHint());
+    EXPECT_TRUE (panel->getLogos().isShowingAboutHint());
     panel->mouseExit (mouseEventAt (*panel, { 0.0f, 0.0f }));
-    EXPECT_FALSE (panel->isShowingAboutHint());
+    EXPECT_FALSE (panel->getLogos().isShowingAboutHint());
 }
 
 TEST_F (EditorPanel, AboutBoxOpensFromTheLogoAndF1AsOftenAsAsked)
@@ -171,7 +173,7 @@ TEST_F (EditorPanel, AboutBoxOpensFromTheLogoAndF1AsOftenAsAsked)
     dialogs.acceptLaunch ("About This Vexa").acceptLaunch ("About This Vexa");
     panel->mouseMove (mouseEventAt (*panel, { 50.0f, 30.0f }));
     panel->mouseDown (mouseEventAt (*panel, { 50.0f, 30.0f }));
-    EXPECT_FALSE (panel->isShowingAboutHint());
+    EXPECT_FALSE (panel->getLogos().isShowingAboutHint());
     EXPECT_FALSE (press (juce::KeyPress::F1Key));
 
     ASSERT_EQ (dialogs.launched().size(), 2u);   // two boxes, each owning its own content
@@ -209,62 +211,62 @@ TEST_F (EditorPanel, CaptionsAndEnabledSelectorsFollowTheMode)
         SCOPED_TRACE (CtMode (c.mode).getName().toStdString());
         chooseMode (c.mode);
 
-        EXPECT_EQ (panel->getTypeLabel().getText(), c.captions.type);
-        EXPECT_EQ (panel->getChanLabel().getText(), c.captions.chan);
-        EXPECT_EQ (panel->getFuncLabel().getText(), c.captions.func);
+        EXPECT_EQ (attributeSelectors().typeCaption.getText(), c.captions.type);
+        EXPECT_EQ (attributeSelectors().channelCaption.getText(), c.captions.chan);
+        EXPECT_EQ (attributeSelectors().functionCaption.getText(), c.captions.func);
 
-        EXPECT_EQ (panel->getTypeBox().isEnabled(), c.editable);
-        EXPECT_EQ (panel->getChanBox().isEnabled(), c.editable);
-        EXPECT_EQ (panel->getFuncBox().isEnabled(), c.editable);
-        EXPECT_EQ (panel->getPtclBox().isEnabled(), c.protocolEnabled);
-        EXPECT_EQ (panel->getPtclBox().getText(), c.protocol);
+        EXPECT_EQ (attributeSelectors().typeBox.isEnabled(), c.editable);
+        EXPECT_EQ (attributeSelectors().channelBox.isEnabled(), c.editable);
+        EXPECT_EQ (attributeSelectors().functionBox.isEnabled(), c.editable);
+        EXPECT_EQ (modelSelectors().protocolBox.isEnabled(), c.protocolEnabled);
+        EXPECT_EQ (modelSelectors().protocolBox.getText(), c.protocol);
 
         // The selection survives the change; the selectors show the control in the new mode.
         EXPECT_EQ (selectedId(), 1);
-        EXPECT_GT (panel->getFuncBox().getNumItems(), 0);
-        EXPECT_FALSE (panel->getRefsBox().isVisible());
+        EXPECT_GT (attributeSelectors().functionBox.getNumItems(), 0);
+        EXPECT_FALSE (modelSelectors().referencesBox.isVisible());
     }
 }
 
 TEST_F (EditorPanel, ProtocolSelectorSwitchesBetweenTheTwoUserMaps)
 {
     chooseMode (CtMode::usrdefMcp);
-    EXPECT_EQ (panel->getModeBox().getText(), "4) User Define");
+    EXPECT_EQ (modelSelectors().modeBox.getText(), "4) User Define");
 
-    choose (panel->getPtclBox(), 2);
+    choose (modelSelectors().protocolBox, 2);
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
     EXPECT_EQ (model->getCurrPtcl(), 1);
     EXPECT_EQ (model->getLastUserDefinedProtocol(), 1);
 
     // Through a fixed mode and back: "User Define" remembers HUI.
-    choose (panel->getModeBox(), 2);
+    choose (modelSelectors().modeBox, 2);
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::logic);
-    EXPECT_FALSE (panel->getPtclBox().isEnabled());
-    choose (panel->getModeBox(), 4);
+    EXPECT_FALSE (modelSelectors().protocolBox.isEnabled());
+    choose (modelSelectors().modeBox, 4);
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
-    EXPECT_EQ (panel->getPtclBox().getText(), "2) HUI");
+    EXPECT_EQ (modelSelectors().protocolBox.getText(), "2) HUI");
 
-    choose (panel->getPtclBox(), 1);
+    choose (modelSelectors().protocolBox, 1);
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp);
-    EXPECT_EQ (panel->getPtclBox().getText(), "1) MCP");
+    EXPECT_EQ (modelSelectors().protocolBox.getText(), "1) MCP");
 }
 
 TEST_F (EditorPanel, ReferenceSelectorRenamesTheSelectedControl)
 {
     clickSlot (channel1Slot);   // note 50
-    EXPECT_TRUE (panel->getRefsBox().isEnabled());
-    EXPECT_EQ (panel->getRefsBox().getSelectedId(), 1);   // "MIDI Message" at start
+    EXPECT_TRUE (modelSelectors().referencesBox.isEnabled());
+    EXPECT_EQ (modelSelectors().referencesBox.getSelectedId(), 1);   // "MIDI Message" at start
     EXPECT_EQ (slot (channel1Slot).getButtonText(), " D(3)");
 
-    choose (panel->getRefsBox(), 2);   // Steinberg
+    choose (modelSelectors().referencesBox, 2);   // Steinberg
     EXPECT_EQ ((int) model->getCurrentCtRefs(), (int) CtRefs::steinberg);
     EXPECT_EQ (slot (channel1Slot).getButtonText(), "Flip");
-    EXPECT_EQ (panel->getFuncBox().getText(), "50)  D(3)  Flip");
+    EXPECT_EQ (attributeSelectors().functionBox.getText(), "50)  D(3)  Flip");
 
     // Logic Pro names its controls itself: the reference is not offered there.
     chooseMode (CtMode::logic);
-    EXPECT_FALSE (panel->getRefsBox().isEnabled());
-    EXPECT_EQ (panel->getRefsBox().getSelectedItemIndex(), -1);
+    EXPECT_FALSE (modelSelectors().referencesBox.isEnabled());
+    EXPECT_EQ (modelSelectors().referencesBox.getSelectedItemIndex(), -1);
 }
 
 //==============================================================================
@@ -273,15 +275,15 @@ TEST_F (EditorPanel, KeysActAndAreAlwaysPassedOn)
     // T shows the trigger-mode selector with its caption; T again hides both.
     EXPECT_FALSE (press ('T'));
     EXPECT_TRUE (state().testMode);
-    EXPECT_TRUE (panel->getTriggerModeBox().isVisible());
-    EXPECT_TRUE (panel->getTriggerModeBox().isEnabled());
-    EXPECT_TRUE (panel->getTriggerModeLabel().isVisible());
+    EXPECT_TRUE (attributeSelectors().triggerModeBox.isVisible());
+    EXPECT_TRUE (attributeSelectors().triggerModeBox.isEnabled());
+    EXPECT_TRUE (attributeSelectors().triggerModeCaption.isVisible());
 
     EXPECT_FALSE (press ('t'));   // letters are letters, with or without shift
     EXPECT_FALSE (state().testMode);
-    EXPECT_FALSE (panel->getTriggerModeBox().isVisible());
-    EXPECT_FALSE (panel->getTriggerModeBox().isEnabled());
-    EXPECT_FALSE (panel->getTriggerModeLabel().isVisible());
+    EXPECT_FALSE (attributeSelectors().triggerModeBox.isVisible());
+    EXPECT_FALSE (attributeSelectors().triggerModeBox.isEnabled());
+    EXPECT_FALSE (attributeSelectors().triggerModeCaption.isVisible());
 
     // Other keys do nothing here and travel on too (Escape ends the program in the window).
     EXPECT_FALSE (press (juce::KeyPress::escapeKey));
@@ -293,7 +295,7 @@ TEST_F (EditorPanel, SendDataReportsTheOutcomeInTheSendMappingBox)
 {
     // No output chosen yet: nothing goes out, and the box says why.
     dialogs.acknowledge ("Send Mapping");
-    click (panel->getSendButton());
+    click (commandButtons().sendButton);
     ASSERT_EQ (dialogs.shown().size(), 1u);
     EXPECT_EQ (dialogs.shown()[0].kind, ShownDialog::Kind::messageAsync);
     EXPECT_EQ (dialogs.shown()[0].style, tarvo::AlertStyle::warning);
@@ -304,7 +306,7 @@ TEST_F (EditorPanel, SendDataReportsTheOutcomeInTheSendMappingBox)
 
     model->setCurrentOutputDevice ("DorrenZuza 2");
     dialogs.acknowledge ("Send Mapping");
-    click (panel->getSendButton());
+    click (commandButtons().sendButton);
     EXPECT_EQ (dialogs.shown().back().text, "DorrenZuza 2: device does not exist");
 
     connectDevice();
@@ -323,7 +325,7 @@ TEST_F (EditorPanel, ConnectStoresTheChosenOutputOnlyWhenConfirmed)
         auto& chooser = dynamic_cast<OutputChooser&> (content);
         chooser.getCancelButton().triggerClick();
     }, "Select your device to connect");
-    click (panel->getConnectButton());
+    click (commandButtons().connectButton);
     EXPECT_EQ (model->getCurrentOutputDevice(), "");
     EXPECT_FALSE (dialogs.shown().back().leftOpen);
     EXPECT_EQ (dialogs.shown().back().kind, ShownDialog::Kind::modal);
@@ -337,7 +339,7 @@ TEST_F (EditorPanel, ConnectStoresTheChosenOutputOnlyWhenConfirmed)
         list.setSelectedItemIndex (1, juce::sendNotificationSync);
         chooser.getConfirmButton().triggerClick();
     }, "Select your device to connect");
-    click (panel->getConnectButton());
+    click (commandButtons().connectButton);
     EXPECT_EQ (dialogs.shown().back().title, "Select your device to connect");
     EXPECT_EQ (dialogs.shown().back().result, 1);
     EXPECT_EQ (model->getCurrentOutputDevice(), "Tarvo USB MIDI");
@@ -349,7 +351,7 @@ TEST_F (EditorPanel, ConnectStoresTheChosenOutputOnlyWhenConfirmed)
         EXPECT_EQ (chooser.getDeviceList().getText(), "Tarvo USB MIDI");
         chooser.getCancelButton().triggerClick();
     });
-    click (panel->getConnectButton());
+    click (commandButtons().connectButton);
     EXPECT_EQ (model->getCurrentOutputDevice(), "Tarvo USB MIDI");
 }
 
@@ -358,16 +360,16 @@ TEST_F (EditorPanel, SaveAndLoadUseTheVexaChoosersAndCancelChangesNothing)
     const auto file = folder.file ("mapping");   // no extension: the panel adds ".vexa"
 
     dialogs.chooseFile (std::nullopt, "Save Mapping");
-    click (panel->getSaveButton());
+    click (commandButtons().saveButton);
     EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFiles), 0);
 
     dialogs.chooseFile (file, "Save Mapping");
-    click (panel->getSaveButton());
+    click (commandButtons().saveButton);
     ASSERT_TRUE (file.withFileExtension ("vexa").existsAsFile());
     EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFiles), 1);
 
     dialogs.chooseFile (std::nullopt, "Load Mapping");
-    click (panel->getLoadButton());
+    click (commandButtons().loadButton);
 
     for (const auto& shown : dialogs.shown())
         EXPECT_EQ (shown.wildcard, "*.vexa");
@@ -381,11 +383,11 @@ TEST_F (EditorPanel, SaveAndLoadUseTheVexaChoosersAndCancelChangesNothing)
     ASSERT_TRUE (junk.replaceWithText ("<notamap/>"));
     clickSlot (channel1Slot);
     dialogs.chooseFile (junk, "Load Mapping").acknowledge ("Could not load mapping data");
-    click (panel->getLoadButton());
+    click (commandButtons().loadButton);
     EXPECT_EQ (dialogs.shown().size(), 5u);
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
-    EXPECT_EQ (panel->getModeBox().getText(), "1) Mackie");
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 50);
+    EXPECT_EQ (modelSelectors().modeBox.getText(), "1) Mackie");
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 50);
 }
 
 TEST_F (EditorPanel, LoadingAFileOfAnotherModeSwitchesTheModeSelector)
@@ -393,16 +395,16 @@ TEST_F (EditorPanel, LoadingAFileOfAnotherModeSwitchesTheModeSelector)
     chooseMode (CtMode::logic);
     const auto file = folder.file ("logic.vexa");
     dialogs.chooseFile (file);
-    click (panel->getSaveButton());
+    click (commandButtons().saveButton);
 
     chooseMode (CtMode::proTools);
     dialogs.chooseFile (file);
-    click (panel->getLoadButton());
+    click (commandButtons().loadButton);
 
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::logic);
-    EXPECT_EQ (panel->getModeBox().getText(), "2) Logic Pro");
-    EXPECT_EQ (panel->getFuncLabel().getText(), "Function");
-    EXPECT_EQ (panel->getTypeLabel().getText(), "Message Type");
+    EXPECT_EQ (modelSelectors().modeBox.getText(), "2) Logic Pro");
+    EXPECT_EQ (attributeSelectors().functionCaption.getText(), "Function");
+    EXPECT_EQ (attributeSelectors().typeCaption.getText(), "Message Type");
 }
 
 TEST_F (EditorPanel, FirmwareUpgradeRunsTheWizardForTheDorrenZaveAfterTheHubWarning)
@@ -421,7 +423,7 @@ TEST_F (EditorPanel, FirmwareUpgradeRunsTheWizardForTheDorrenZaveAfterTheHubWarn
                wizardProduct = wizard.getCurrentPid();
                wizard.userTriedToCloseWindow();
            }, "Firmware Upgrade");
-    click (panel->getFirmwareButton());
+    click (commandButtons().firmwareButton);
 
     EXPECT_EQ (wizardProduct, 179);
     ASSERT_EQ (dialogs.shown().size(), 3u);

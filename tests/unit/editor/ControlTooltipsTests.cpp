@@ -23,7 +23,7 @@ TEST_F (Tooltips, NameThePhysicalControlAndWhatItSendsInFull)
         model->setCtMode (c.mode);
         model->setCtRefs (c.refs);
         state().page.zoomDirection = c.zoom;
-        panel->stabilize_controls();
+        panel->refreshFromModel();
 
         EXPECT_EQ (slot (c.slot).getTooltip(), c.tooltip) << "mode " << c.mode << " slot " << c.slot;
     }
@@ -60,10 +60,10 @@ TEST_F (Tooltips, EveryControlOfTheSurfaceAndPanelHasOne)
 
     struct Described { juce::SettableTooltipClient* client; const char* mentions; };
     const Described described[] = {
-        { &panel->getSaveButton(), "Ctrl+S" }, { &panel->getLoadButton(), "Ctrl+O" },
-        { &panel->getSendButton(), "key S" }, { &panel->getFirmwareButton(), "key U" },
-        { &panel->getConnectButton(), "MIDI output" }, { &panel->getModeBox(), "mode" },
-        { &panel->getPtclBox(), "MCP or HUI" }, { &panel->getFuncBox(), "selected control" },
+        { &commandButtons().saveButton, "Ctrl+S" }, { &commandButtons().loadButton, "Ctrl+O" },
+        { &commandButtons().sendButton, "key S" }, { &commandButtons().firmwareButton, "key U" },
+        { &commandButtons().connectButton, "MIDI output" }, { &modelSelectors().modeBox, "mode" },
+        { &modelSelectors().protocolBox, "MCP or HUI" }, { &attributeSelectors().functionBox, "selected control" },
     };
 
     for (const auto& d : described)
@@ -74,22 +74,22 @@ TEST_F (Tooltips, ADisabledSelectorSaysWhy)
 {
     // A factory map: nothing of it can be changed, and the tooltips say so.
     model->setCtMode (CtMode::logic);
-    panel->stabilize_controls();
+    panel->refreshFromModel();
     clickSlot (channel1Slot);
 
-    for (auto* box : { (juce::ComboBox*) &panel->getTypeBox(), (juce::ComboBox*) &panel->getChanBox(),
-                       (juce::ComboBox*) &panel->getPtclBox(), (juce::ComboBox*) &panel->getRefsBox() })
+    for (auto* box : { (juce::ComboBox*) &attributeSelectors().typeBox, (juce::ComboBox*) &attributeSelectors().channelBox,
+                       (juce::ComboBox*) &modelSelectors().protocolBox, (juce::ComboBox*) &modelSelectors().referencesBox })
     {
         ASSERT_FALSE (box->isEnabled());
         EXPECT_TRUE (box->getTooltip().contains ("\n(")) << box->getTooltip();
     }
 
-    EXPECT_TRUE (panel->getTypeBox().getTooltip().contains ("choose \"User Define\"")) << panel->getTypeBox().getTooltip();
+    EXPECT_TRUE (attributeSelectors().typeBox.getTooltip().contains ("choose \"User Define\"")) << attributeSelectors().typeBox.getTooltip();
 
     // In User Define they are enabled, and the reason goes.
     chooseMode (CtMode::usrdefMcp);
-    ASSERT_TRUE (panel->getTypeBox().isEnabled());
-    EXPECT_FALSE (panel->getTypeBox().getTooltip().contains ("\n(")) << panel->getTypeBox().getTooltip();
+    ASSERT_TRUE (attributeSelectors().typeBox.isEnabled());
+    EXPECT_FALSE (attributeSelectors().typeBox.getTooltip().contains ("\n(")) << attributeSelectors().typeBox.getTooltip();
 }
 
 } // namespace vexa::test

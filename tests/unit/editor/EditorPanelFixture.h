@@ -45,11 +45,18 @@ public:
         SimulatedMappingDecoder::detachFrom (device);
     }
 
-    MappableButton& slot (int index)              { return *panel->getMixer().getControl (index); }
-    MappableButton* selected()                     { return panel->findSelectedControl(); }
+    MappableButton& slot (int index)              { return *panel->getSurfaceSelection().getSurface().getControl (index); }
+    MappableButton* selected()                     { return panel->getSurfaceSelection().getSelectedControl(); }
     int selectedId()                               { auto* s = selected(); return s != nullptr ? s->getControlId() : 0; }
     /** The page the panel's surface is on, its selection and test mode. */
-    PanelState& state()                            { return panel->getPanelState(); }
+    PanelState& state()                            { return panel->getSurfaceSelection().getState(); }
+
+    // The panel's parts, reached as the panel's keyboard, tooltips and screen-reader
+    // descriptions reach them.
+    ModelSelectors& modelSelectors()               { return panel->getModelSelectors(); }
+    AttributeSelectors& attributeSelectors()       { return panel->getAttributeSelectors(); }
+    CommandButtons& commandButtons()               { return panel->getCommandButtons(); }
+    UserWorkKeeper& userWork()                     { return panel->getUserWork(); }
 
     /** A click as the framework delivers it: asynchronously, and only to an enabled button. */
     void click (juce::Button& button)
@@ -86,12 +93,12 @@ public:
     {
         if (mode.isUsdf())
         {
-            choose (panel->getModeBox(), 4);
-            choose (panel->getPtclBox(), mode.getProtocol() + 1);
+            choose (panel->getModelSelectors().modeBox, 4);
+            choose (panel->getModelSelectors().protocolBox, mode.getProtocol() + 1);
         }
         else
         {
-            choose (panel->getModeBox(), mode.getIndex() + 1);
+            choose (panel->getModelSelectors().modeBox, mode.getIndex() + 1);
         }
 
         ASSERT_EQ ((int) model->getCurrentCtMode(), (int) mode);

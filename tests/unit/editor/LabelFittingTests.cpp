@@ -76,8 +76,8 @@ public:
     /** The selectors' captions that the panel lays out (direction has no place of its own). */
     std::vector<juce::Label*> panelCaptions()
     {
-        return { &panel->getPtclLabel(), &panel->getModeLabel(), &panel->getTypeLabel(), &panel->getChanLabel(),
-                 &panel->getFuncLabel(), &panel->getTriggerModeLabel() };
+        return { &modelSelectors().protocolCaption, &modelSelectors().modeCaption, &attributeSelectors().typeCaption, &attributeSelectors().channelCaption,
+                 &attributeSelectors().functionCaption, &attributeSelectors().triggerModeCaption };
     }
 
     VexaLookAndFeel& look()   { return dynamic_cast<VexaLookAndFeel&> (panel->getLookAndFeel()); }
@@ -111,7 +111,7 @@ public:
 
     void checkEverythingShown (const juce::String& state)
     {
-        auto& mixer = panel->getMixer();
+        auto& mixer = panel->getSurfaceSelection().getSurface();
 
         for (int slot = 0; slot < MixerSection::numControls; ++slot)
             checkButton (state + " slot " + juce::String (slot), *mixer.getControl (slot));
@@ -122,8 +122,8 @@ public:
         for (auto* caption : panelCaptions())
             checkLabel (state + " panel caption", *caption);
 
-        for (auto* command : { &panel->getSaveButton(), &panel->getLoadButton(), &panel->getSendButton(),
-                               &panel->getFirmwareButton(), &panel->getConnectButton() })
+        for (auto* command : { &commandButtons().saveButton, &commandButtons().loadButton, &commandButtons().sendButton,
+                               &commandButtons().firmwareButton, &commandButtons().connectButton })
             checkButton (state + " command", *command);
     }
 
@@ -145,7 +145,7 @@ TEST_F (LabelsFit, EveryLabelOfEveryModeReferenceAndPage)
                 state().page.layer = page;
                 state().page.knobsFiveToEight = (page % 2) == 1;
                 state().page.zoomDirection = page;
-                panel->stabilize_controls();
+                panel->refreshFromModel();
 
                 checkEverythingShown ("mode " + juce::String (mode) + " refs " + juce::String (refs) + " page " + juce::String (page));
             }
@@ -162,7 +162,7 @@ TEST_F (LabelsFit, CaptionTextStaysClearOfTheControlsAroundIt)
     std::vector<juce::Label*> captions = panelCaptions();
 
     for (int index = 0; index < MixerSection::numCaptions; ++index)
-        captions.push_back (panel->getMixer().getCaption (index));
+        captions.push_back (panel->getSurfaceSelection().getSurface().getCaption (index));
 
     for (auto* caption : captions)
     {

@@ -227,7 +227,7 @@ public:
         clickSlot (slotIndex);
         ASSERT_EQ (selectedId(), cell.controlId);
         const auto mode = model->getCurrentCtMode();
-        const auto function = entryOf (panel->getFuncBox());
+        const auto function = entryOf (attributeSelectors().functionBox);
         SCOPED_TRACE (page + ", control " + juce::String (cell.controlId) + ": " + cell.message + " / " + cell.function);
 
         if (mode.isHui())
@@ -237,21 +237,21 @@ public:
             EXPECT_EQ (cell.message, juce::String::formatted ("0x%02X", (int) node (cell.controlId).getProperty (Tags::v1))
                                      + juce::String (juce::CharPointer_UTF8 (" \xc2\xb7 "))
                                      + juce::String::formatted ("0x%02X", (int) node (cell.controlId).getProperty (Tags::v2)));
-            if (panel->getTypeBox().getSelectedItemIndex() >= 0)
-                EXPECT_TRUE (cell.message.startsWith (entryOf (panel->getTypeBox())) && cell.message.endsWith (entryOf (panel->getChanBox())));
+            if (attributeSelectors().typeBox.getSelectedItemIndex() >= 0)
+                EXPECT_TRUE (cell.message.startsWith (entryOf (attributeSelectors().typeBox)) && cell.message.endsWith (entryOf (attributeSelectors().channelBox)));
             EXPECT_TRUE (function == cell.function || (cell.function.isEmpty() && function == cell.label.trim())) << function;
         }
         else
         {
             // "Note · ch 1" and "50  D(3)  Flip" from "1) Note", "1" and "50) D(3)  Flip".
-            EXPECT_TRUE (cell.message.startsWith (entryOf (panel->getTypeBox()))) << panel->getTypeBox().getText();
-            EXPECT_TRUE (cell.message.endsWith ("ch " + panel->getChanBox().getText())) << panel->getChanBox().getText();
+            EXPECT_TRUE (cell.message.startsWith (entryOf (attributeSelectors().typeBox))) << attributeSelectors().typeBox.getText();
+            EXPECT_TRUE (cell.message.endsWith ("ch " + attributeSelectors().channelBox.getText())) << attributeSelectors().channelBox.getText();
 
-            if (entryOf (panel->getTypeBox()) != "PitchBend")
+            if (entryOf (attributeSelectors().typeBox) != "PitchBend")
             {
-                const auto number = panel->getFuncBox().getText().upToFirstOccurrenceOf (")", false, false).trim();
-                EXPECT_TRUE (cell.function.startsWith (number + "  ") || cell.function == number) << panel->getFuncBox().getText();
-                EXPECT_TRUE (function.containsOnly ("-") || cell.function.endsWith (function)) << panel->getFuncBox().getText();
+                const auto number = attributeSelectors().functionBox.getText().upToFirstOccurrenceOf (")", false, false).trim();
+                EXPECT_TRUE (cell.function.startsWith (number + "  ") || cell.function == number) << attributeSelectors().functionBox.getText();
+                EXPECT_TRUE (function.containsOnly ("-") || cell.function.endsWith (function)) << attributeSelectors().functionBox.getText();
             }
         }
     }
@@ -283,7 +283,7 @@ TEST_F (MappingSheetOfThePanel, EveryLabelOfEveryPageIsOnTheSheetWhereTheSurface
             control.setMapping (node (27));
             control.setMsgType (11);
             control.setVal (20);
-            panel->stabilize_controls();
+            panel->refreshFromModel();
         }
 
         const auto sheet = MappingSheet::ofCurrentMap (*model, MappingSheet::nameOfCurrentMap (*model), juce::Time (2026, 2, 14, 9, 30));
@@ -336,7 +336,7 @@ TEST_F (MappingSheetOfThePanel, EveryTextReadsWholeAtSevenPointsUnderEveryDawsNo
         for (int refs = CtRefs::midiValues; refs <= CtRefs::audition; ++refs)
         {
             SCOPED_TRACE (CtMode (mode).getName() + ", " + CtRefs (refs).getName());
-            chooseIndex (panel->getRefsBox(), refs);
+            chooseIndex (modelSelectors().referencesBox, refs);
             ASSERT_EQ (model->getCurrentCtRefs().getIndex(), refs);
 
             RecordingCanvas canvas;

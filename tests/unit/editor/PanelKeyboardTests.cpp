@@ -36,10 +36,10 @@ TEST_F (Keyboard, TabGoesRoundTheEnabledSelectorsAndCommandButtons)
     chooseMode (CtMode::usrdefMcp);
     clickSlot (channel1Slot);
     auto traverser = panel->createKeyboardFocusTraverser();
-    const std::vector<juce::Component*> expected { &panel->getPtclBox(), &panel->getModeBox(), &panel->getTypeBox(),
-                                                   &panel->getChanBox(), &panel->getFuncBox(), &panel->getFirmwareButton(),
-                                                   &panel->getConnectButton(), &panel->getSendButton(),
-                                                   &panel->getLoadButton(), &panel->getSaveButton() };
+    const std::vector<juce::Component*> expected { &modelSelectors().protocolBox, &modelSelectors().modeBox, &attributeSelectors().typeBox,
+                                                   &attributeSelectors().channelBox, &attributeSelectors().functionBox, &commandButtons().firmwareButton,
+                                                   &commandButtons().connectButton, &commandButtons().sendButton,
+                                                   &commandButtons().loadButton, &commandButtons().saveButton };
     EXPECT_EQ (traverser->getAllComponents (panel.get()), expected);
 
     for (auto* control : expected)
@@ -69,7 +69,7 @@ TEST_F (Keyboard, ArrowsMoveTheSelectionToTheNeighbouringControl)
     // The design's keys are still the panel's, and still never reported as consumed:
     // T switches the test mode on and off again.
     EXPECT_FALSE (panel->keyPressed (juce::KeyPress ('T')));
-    EXPECT_TRUE (panel->getTriggerModeBox().isVisible());
+    EXPECT_TRUE (attributeSelectors().triggerModeBox.isVisible());
     EXPECT_FALSE (panel->keyPressed (juce::KeyPress ('T')));
 }
 

@@ -64,12 +64,12 @@ TEST_F (EditorPanel, ChannelButtonsPageThroughTheLayersKeepingThePosition)
     EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot + 3, channel1Slot + 2 }));
 
     // The selectors show the newly selected control: control 27 is note 82 in Mackie.
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 82);
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 82);
 
     // The rebound buttons are bound to the current map: an edit reaches the document.
     chooseMode (CtMode::usrdefMcp);
     EXPECT_EQ (selectedId(), 27);
-    chooseIndex (panel->getFuncBox(), 90);
+    chooseIndex (attributeSelectors().functionBox, 90);
     EXPECT_EQ ((int) node (27)[Tags::value], 90);
 
     // A change of mode rebinds the surface in line with the layer.
@@ -157,9 +157,9 @@ TEST_F (EditorPanel, JogHalfWithoutZoomSelectsTheJogWheelAndLightsBothHalves)
     EXPECT_EQ (litSlots (*this), (std::vector<int> { layer1Slot, leftJogSlot, rightJogSlot }));
 
     // The selectors show the jog wheel: controller 60 on channel 1.
-    EXPECT_EQ (panel->getTypeBox().getText(), "2) CC");
-    EXPECT_EQ (panel->getChanBox().getText(), "1");
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 60);
+    EXPECT_EQ (attributeSelectors().typeBox.getText(), "2) CC");
+    EXPECT_EQ (attributeSelectors().channelBox.getText(), "1");
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 60);
 }
 
 TEST_F (EditorPanel, OtherControlsSelectThemselvesAndDisabledOnesCannotBeClicked)
@@ -180,8 +180,8 @@ TEST_F (EditorPanel, OtherControlsSelectThemselvesAndDisabledOnesCannotBeClicked
     slot (lockSlot).setEnabled (true);
     clickSlot (lockSlot);
     EXPECT_EQ (state().selectedControlId, 106);
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 0);   // still the fader's: pitch bend number 0
-    EXPECT_EQ (panel->getTypeBox().getText(), "3) PitchBend");
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 0);   // still the fader's: pitch bend number 0
+    EXPECT_EQ (attributeSelectors().typeBox.getText(), "3) PitchBend");
 }
 
 TEST_F (EditorPanel, TwoPanelsSideBySidePageAndSelectOnTheirOwn)
@@ -201,11 +201,11 @@ TEST_F (EditorPanel, TwoPanelsSideBySidePageAndSelectOnTheirOwn)
     EXPECT_EQ (slot (channel1Slot).getControlId(), 17);
 
     // The other panel is still as it opened: first page, nothing selected.
-    EXPECT_TRUE (other.getPanelState().page == SurfacePage());
-    EXPECT_EQ (other.getPanelState().selectedControlId, 0);
-    EXPECT_EQ (other.getMixer().getControl (channel1Slot)->getControlId(), 1);
-    EXPECT_EQ (other.getMixer().getControl (leftJogSlot)->getControlId(), 85);
-    EXPECT_EQ (other.findSelectedControl(), nullptr);
+    EXPECT_TRUE (other.getSurfaceSelection().getState().page == SurfacePage());
+    EXPECT_EQ (other.getSurfaceSelection().getState().selectedControlId, 0);
+    EXPECT_EQ (other.getSurfaceSelection().getSurface().getControl (channel1Slot)->getControlId(), 1);
+    EXPECT_EQ (other.getSurfaceSelection().getSurface().getControl (leftJogSlot)->getControlId(), 85);
+    EXPECT_EQ (other.getSurfaceSelection().getSelectedControl(), nullptr);
 }
 
 TEST (PanelState, ResetReturnsSelectionTestModeAndPagingToTheirStart)

@@ -18,14 +18,14 @@ TEST (Selectors, ListTheirEntriesNumberedFromOne)
 {
     vexa::test::FreshModel model;
 
-    EXPECT_EQ (itemTexts (CtPtclComboBox (*model)), juce::StringArray ({ "1) MCP", "2) HUI" }));
-    EXPECT_EQ (itemTexts (CtModeComboBox (*model)), juce::StringArray ({ "1) Mackie", "2) Logic Pro", "3) Pro Tools", "4) User Define" }));
-    EXPECT_EQ (itemTexts (CtRefsComboBox (*model)),
+    EXPECT_EQ (itemTexts (ProtocolSelector (*model)), juce::StringArray ({ "1) MCP", "2) HUI" }));
+    EXPECT_EQ (itemTexts (ModeSelector (*model)), juce::StringArray ({ "1) Mackie", "2) Logic Pro", "3) Pro Tools", "4) User Define" }));
+    EXPECT_EQ (itemTexts (ReferenceSelector (*model)),
                juce::StringArray ({ "1) MIDI Message", "2) Steinberg", "3) Samplitude Pro", "4) Ableton Live", "5) Reaper",
                                     "6) Studio One", "7) Reason", "8) Sonar", "9) Bitwig", "10) FL Studio",
                                     "11) Digital Performer", "12) Adobe Audition" }));
 
-    CtRefsComboBox refs (*model);
+    ReferenceSelector refs (*model);
     EXPECT_EQ (refs.getItemId (11), 12);
 
     MapComboBox attributes;
@@ -54,9 +54,9 @@ TEST (Selectors, StartFromTheModelsModeProtocolAndReference)
         model->setPtcl (c.protocol);
         model->setCtRefs (CtRefs (c.refs));
 
-        CtPtclComboBox ptcl (*model);
-        CtModeComboBox mode (*model);
-        CtRefsComboBox refs (*model);
+        ProtocolSelector ptcl (*model);
+        ModeSelector mode (*model);
+        ReferenceSelector refs (*model);
 
         EXPECT_EQ (ptcl.getSelectedItemIndex(), c.ptclIndex);
         EXPECT_EQ (ptcl.isEnabled(), c.ptclEnabled);
@@ -75,9 +75,9 @@ TEST (Selectors, BuildingThemSendsNoChangeNotification)
 
     // A selection made with a notification arrives asynchronously, after a listener
     // has had the time to register; none may arrive.
-    CtPtclComboBox ptcl (*model);
-    CtModeComboBox mode (*model);
-    CtRefsComboBox refs (*model);
+    ProtocolSelector ptcl (*model);
+    ModeSelector mode (*model);
+    ReferenceSelector refs (*model);
     ChangeCounter counter;
 
     for (juce::ComboBox* box : { (juce::ComboBox*) &ptcl, (juce::ComboBox*) &mode, (juce::ComboBox*) &refs })
@@ -93,7 +93,7 @@ TEST (Selectors, BuildingThemSendsNoChangeNotification)
 TEST (Selectors, UserDefineEntryMeansTheModeOfTheLastUserProtocol)
 {
     vexa::test::FreshModel model;
-    CtModeComboBox mode (*model);
+    ModeSelector mode (*model);
 
     const std::pair<int, int> fixed[] = { { 0, CtMode::mackie }, { 1, CtMode::logic }, { 2, CtMode::proTools } };
     for (auto [index, expected] : fixed)
@@ -125,8 +125,8 @@ TEST (Selectors, UserDefineEntryMeansTheModeOfTheLastUserProtocol)
 TEST (Selectors, ReferenceAndProtocolFollowTheChosenEntry)
 {
     vexa::test::FreshModel model;
-    CtRefsComboBox refs (*model);
-    CtPtclComboBox ptcl (*model);
+    ReferenceSelector refs (*model);
+    ProtocolSelector ptcl (*model);
 
     refs.setSelectedId (10, juce::dontSendNotification);   // "10) FL Studio"
     EXPECT_EQ ((int) refs.getSelection(), 9);
@@ -141,9 +141,9 @@ TEST (Selectors, WithoutASelectionTheyAnswerWithTheModelsState)
     model->setPtcl (1);
     model->setCtRefs (CtRefs (CtRefs::sonar));
 
-    CtModeComboBox mode (*model);
-    CtRefsComboBox refs (*model);
-    CtPtclComboBox ptcl (*model);
+    ModeSelector mode (*model);
+    ReferenceSelector refs (*model);
+    ProtocolSelector ptcl (*model);
 
     for (juce::ComboBox* box : { (juce::ComboBox*) &mode, (juce::ComboBox*) &refs, (juce::ComboBox*) &ptcl })
     {

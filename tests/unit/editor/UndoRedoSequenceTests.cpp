@@ -30,7 +30,7 @@ class UndoRedoSequence : public EditorPanel
 public:
     MapComboBox& box (int which)
     {
-        return which == 0 ? panel->getTypeBox() : which == 1 ? panel->getChanBox() : panel->getFuncBox();
+        return which == 0 ? attributeSelectors().typeBox : which == 1 ? attributeSelectors().channelBox : attributeSelectors().functionBox;
     }
 
     /** Channel buttons, transport buttons and the fader's touch: selecting them pages nothing. */
@@ -153,7 +153,7 @@ TEST_F (UndoRedoSequence, UploadEqualsTheSameMapEditedDirectly)
             // Both uploads of the map as the panel shows it after resynchronising.
             // (Regeneration gives a User Define HUI switch the pair of its function: a
             // pair chosen byte by byte that names no function does not survive it.)
-            panel->stabilize_controls();
+            panel->refreshFromModel();
             const auto edited = sendWithKey();
             const auto editedTables = model->getWorkingTables();
 
@@ -164,7 +164,7 @@ TEST_F (UndoRedoSequence, UploadEqualsTheSameMapEditedDirectly)
             for (const auto& step : remaining)
                 EXPECT_TRUE (make (step));
 
-            panel->stabilize_controls();
+            panel->refreshFromModel();
             const auto direct = sendWithKey();
             expectSameUpload (edited, direct);
             EXPECT_TRUE (model->getWorkingTables() == editedTables);

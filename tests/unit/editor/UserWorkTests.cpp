@@ -28,7 +28,7 @@ public:
     {
         chooseMode (CtMode::usrdefMcp);
         clickSlot (channel1Slot);
-        chooseIndex (panel->getFuncBox(), 53);
+        chooseIndex (attributeSelectors().functionBox, 53);
         ASSERT_EQ ((int) node (1)[Tags::value], 53);
     }
 
@@ -72,10 +72,10 @@ TEST_F (UserWork, SaveAddsTheExtensionOnlyToANameWithout)
     {
         SCOPED_TRACE (typed);
         dialogs.chooseFile (folder.file (typed), "Save Mapping");
-        click (panel->getSaveButton());
+        click (commandButtons().saveButton);
 
         EXPECT_TRUE (folder.file (written).existsAsFile());
-        EXPECT_EQ (panel->getFileLabel().getText(), juce::String ("File: ") + written);
+        EXPECT_EQ (userWork().getFileLabel().getText(), juce::String ("File: ") + written);
     }
 
     EXPECT_FALSE (folder.file ("mymap").exists());
@@ -85,12 +85,12 @@ TEST_F (UserWork, SaveAddsTheExtensionOnlyToANameWithout)
     const auto before = folder.file ("mymap.vexa").loadFileAsString();
     chooseMode (CtMode::logic);
     dialogs.chooseFile (folder.file ("mymap"), "Save Mapping").answer (false, "Save Mapping");
-    click (panel->getSaveButton());
+    click (commandButtons().saveButton);
     EXPECT_TRUE (dialogs.shown().back().text.contains ("mymap.vexa already exists"));
     EXPECT_EQ (folder.file ("mymap.vexa").loadFileAsString(), before);
 
     dialogs.chooseFile (folder.file ("mymap"), "Save Mapping").answer (true, "Save Mapping");
-    click (panel->getSaveButton());
+    click (commandButtons().saveButton);
     EXPECT_TRUE (folder.file ("mymap.vexa").loadFileAsString().contains ("mode=\"logic\""));
     EXPECT_TRUE (dialogs.allAnswersUsed());
 }
@@ -123,7 +123,7 @@ TEST_F (UserWork, AFileThatCannotBeLoadedGetsAnAlertAndChangesNothing)
     {
         SCOPED_TRACE (file.getFileName());
         dialogs.chooseFile (file, "Load Mapping").acknowledge ("Could not load mapping data");
-        click (panel->getLoadButton());
+        click (commandButtons().loadButton);
 
         const auto& alert = dialogs.shown().back();
         EXPECT_EQ (alert.title, "Could not load mapping data");
@@ -134,13 +134,13 @@ TEST_F (UserWork, AFileThatCannotBeLoadedGetsAnAlertAndChangesNothing)
         EXPECT_EQ (documentText (*model), document);
         EXPECT_TRUE (model->getWorkingTables() == tables);
         EXPECT_FALSE (model->canUndo()) << "a failed load leaves no step to undo";
-        EXPECT_EQ (panel->getModeBox().getText(), "4) User Define");
-        EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 53);
+        EXPECT_EQ (modelSelectors().modeBox.getText(), "4) User Define");
+        EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 53);
     }
 
     // A file named on the command line or handed over by a second launch: the same alert.
     dialogs.acknowledge ("Could not load mapping data");
-    panel->openMappingFile (folder.file ("from-desktop.vexa"));
+    userWork().openMappingFile (folder.file ("from-desktop.vexa"));
     EXPECT_TRUE (dialogs.shown().back().text.contains ("from-desktop.vexa"));
     EXPECT_EQ (documentText (*model), document);
 
@@ -160,14 +160,14 @@ TEST_F (UserWork, ASaveThatFailsSaysWhyAndASaveThatWorksShowsTheFile)
     {
         SCOPED_TRACE (target.getFullPathName());
         dialogs.chooseFile (target, "Save Mapping").acknowledge ("Failed to write mapping file");
-        click (panel->getSaveButton());
+        click (commandButtons().saveButton);
 
         const auto& alert = dialogs.shown().back();
         EXPECT_EQ (alert.title, "Failed to write mapping file");
         EXPECT_TRUE (alert.text.contains (target.getFileName())) << alert.text;
         EXPECT_TRUE (alert.text.contains (reason)) << alert.text;
         EXPECT_FALSE (target.exists());
-        EXPECT_EQ (panel->getFileLabel().getText(), "");
+        EXPECT_EQ (userWork().getFileLabel().getText(), "");
     }
 
     EXPECT_TRUE (dialogs.allAnswersUsed());
@@ -181,14 +181,14 @@ TEST_F (UserWork, AUserMapThatLacksControlsKeepsEveryControlOnTheSurface)
 
     // Mackie's choices in the selectors before the load.
     clickSlot (channel1Slot);
-    ASSERT_EQ (panel->getFuncBox().getSelectedItemIndex(), 50);
+    ASSERT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 50);
 
     const auto file = write ("one.vexa", mapFile ("usrdef-mcp", "<control id=\"1\" type=\"cc\" chan=\"3\" value=\"20\"/>"));
     dialogs.chooseFile (file, "Load Mapping");
-    click (panel->getLoadButton());
+    click (commandButtons().loadButton);
 
-    EXPECT_EQ (panel->getModeBox().getText(), "4) User Define");
-    EXPECT_EQ (panel->getFileLabel().getText(), "File: one.vexa");
+    EXPECT_EQ (modelSelectors().modeBox.getText(), "4) User Define");
+    EXPECT_EQ (userWork().getFileLabel().getText(), "File: one.vexa");
 
     for (int id = 1; id <= CtMap::numControls; ++id)
         EXPECT_TRUE (node (id).isValid()) << "control " << id;
@@ -197,20 +197,20 @@ TEST_F (UserWork, AUserMapThatLacksControlsKeepsEveryControlOnTheSurface)
         EXPECT_EQ (slot (s).getControlId(), idsAtStart[(size_t) s]) << "slot " << s;
 
     // The file's control as the file says; its neighbour as the factory map has it.
-    EXPECT_EQ (panel->getTypeBox().getText(), "2) " + juce::String (Defa::msgTypes[1].data()));
-    EXPECT_EQ (panel->getChanBox().getText(), "3");
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 20);
-    EXPECT_TRUE (panel->getFuncBox().isEnabled());
+    EXPECT_EQ (attributeSelectors().typeBox.getText(), "2) " + juce::String (Defa::msgTypes[1].data()));
+    EXPECT_EQ (attributeSelectors().channelBox.getText(), "3");
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 20);
+    EXPECT_TRUE (attributeSelectors().functionBox.isEnabled());
 
     clickSlot (channel1Slot + 1);
     EXPECT_EQ (selectedId(), 2);
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 74);
-    EXPECT_TRUE (panel->getTypeBox().isEnabled());
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 74);
+    EXPECT_TRUE (attributeSelectors().typeBox.isEnabled());
 
     // R gives the whole factory map back.
     EXPECT_FALSE (press ('R'));
     clickSlot (channel1Slot);
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 50);
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 50);
     EXPECT_EQ ((juce::String) node (1)[Tags::type], "note");
 }
 
@@ -272,7 +272,7 @@ TEST_F (UserWork, UndoAndRedoOfEditsResetAndLoad)
 
     EXPECT_TRUE (pressWith ('Z', ctrl));
     EXPECT_EQ (value1(), 53);
-    EXPECT_EQ (panel->getFuncBox().getSelectedItemIndex(), 53) << "the selectors follow";
+    EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 53) << "the selectors follow";
     EXPECT_TRUE (pressWith ('Z', ctrl));
     EXPECT_EQ (value1(), 50);
     EXPECT_FALSE (model->canUndo());
@@ -288,45 +288,45 @@ TEST_F (UserWork, UndoAndRedoOfEditsResetAndLoad)
     // A load of another mode's map is undone with the mode it left.
     const auto file = write ("hui.vexa", mapFile ("usrdef-hui", "<control id=\"1\" value=\"76\"/>"));
     dialogs.chooseFile (file, "Load Mapping");
-    click (panel->getLoadButton());
+    click (commandButtons().loadButton);
     ASSERT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
     EXPECT_EQ (tables.userHuiFunctions[0], 76);
 
     EXPECT_TRUE (pressWith ('Z', ctrl));
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp);
-    EXPECT_EQ (panel->getPtclBox().getSelectedId(), 1);
+    EXPECT_EQ (modelSelectors().protocolBox.getSelectedId(), 1);
     EXPECT_EQ (tables.userHuiFunctions[0], Defa::HuiBtnMappIndex0[0]);
-    EXPECT_EQ (panel->getFileLabel().getText(), "");
+    EXPECT_EQ (userWork().getFileLabel().getText(), "");
 
     EXPECT_TRUE (pressWith ('Y', ctrl));
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
     EXPECT_EQ (tables.userHuiFunctions[0], 76);
-    EXPECT_EQ (panel->getFileLabel().getText(), "File: hui.vexa");
+    EXPECT_EQ (userWork().getFileLabel().getText(), "File: hui.vexa");
 }
 
 //==============================================================================
 TEST_F (UserWork, NothingUnsavedEndsWithoutAQuestion)
 {
-    EXPECT_TRUE (panel->okToQuit());
+    EXPECT_TRUE (userWork().okToQuit());
 
     editUserMcp();
     press ('R');
-    EXPECT_TRUE (panel->okToQuit()) << "back to the factory map: nothing to lose";
+    EXPECT_TRUE (userWork().okToQuit()) << "back to the factory map: nothing to lose";
 
     pressWith ('Z', ctrl);
     pressWith ('Z', ctrl);
-    EXPECT_TRUE (panel->okToQuit()) << "the edit undone";
+    EXPECT_TRUE (userWork().okToQuit()) << "the edit undone";
 
     // A loaded map is on disk already; so is a saved one.
     const auto file = write ("one.vexa", mapFile ("usrdef-mcp", "<control id=\"1\" type=\"cc\" chan=\"3\" value=\"20\"/>"));
     dialogs.chooseFile (file, "Load Mapping");
-    click (panel->getLoadButton());
-    EXPECT_TRUE (panel->okToQuit());
+    click (commandButtons().loadButton);
+    EXPECT_TRUE (userWork().okToQuit());
 
-    chooseIndex (panel->getFuncBox(), 30);
+    chooseIndex (attributeSelectors().functionBox, 30);
     dialogs.chooseFile (folder.file ("saved"), "Save Mapping");
     EXPECT_TRUE (pressWith ('S', ctrl));
-    EXPECT_TRUE (panel->okToQuit());
+    EXPECT_TRUE (userWork().okToQuit());
 
     EXPECT_EQ (numQuestions(), 0);
     EXPECT_TRUE (dialogs.allAnswersUsed());
@@ -338,20 +338,20 @@ TEST_F (UserWork, UnsavedChangesAreAskedAbout)
     chooseMode (CtMode::mackie);
 
     answerQuestion (UnsavedChangesQuestion::cancel);
-    EXPECT_FALSE (panel->okToQuit());
+    EXPECT_FALSE (userWork().okToQuit());
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp) << "the map in question is shown";
 
     answerQuestion (UnsavedChangesQuestion::discard);
-    EXPECT_TRUE (panel->okToQuit());
+    EXPECT_TRUE (userWork().okToQuit());
 
     // Save runs Save File; a cancelled chooser keeps the program open.
     answerQuestion (UnsavedChangesQuestion::save);
     dialogs.chooseFile (std::nullopt, "Save Mapping");
-    EXPECT_FALSE (panel->okToQuit());
+    EXPECT_FALSE (userWork().okToQuit());
 
     answerQuestion (UnsavedChangesQuestion::save);
     dialogs.chooseFile (folder.file ("mine"), "Save Mapping");
-    EXPECT_TRUE (panel->okToQuit());
+    EXPECT_TRUE (userWork().okToQuit());
     EXPECT_TRUE (folder.file ("mine.vexa").loadFileAsString().contains ("<control id=\"1\" kind=\"button\" type=\"note\" chan=\"1\" value=\"53\""));
     EXPECT_EQ (numQuestions(), 4);
     EXPECT_TRUE (dialogs.allAnswersUsed());
@@ -362,7 +362,7 @@ TEST_F (UserWork, EachUnsavedUserMapIsAskedAboutInTurn)
     editUserMcp();
     chooseMode (CtMode::usrdefHui);
     clickSlot (channel1Slot);
-    chooseIndex (panel->getFuncBox(), 3);
+    chooseIndex (attributeSelectors().functionBox, 3);
 
     juce::StringArray texts;
     const auto keepText = [&] (UnsavedChangesQuestion::Answer answer)
@@ -378,7 +378,7 @@ TEST_F (UserWork, EachUnsavedUserMapIsAskedAboutInTurn)
     keepText (UnsavedChangesQuestion::save);
     dialogs.chooseFile (folder.file ("mcp.vexa"), "Save Mapping");
     keepText (UnsavedChangesQuestion::discard);
-    EXPECT_TRUE (panel->okToQuit());
+    EXPECT_TRUE (userWork().okToQuit());
 
     ASSERT_EQ (texts.size(), 2);
     EXPECT_TRUE (texts[0].contains ("User Define (MCP)")) << texts[0];
@@ -433,7 +433,7 @@ TEST_F (UserWork, AFileDoesNotReplaceAMapWithUnsavedChangesWithoutAsking)
             dialogs.chooseFile (*c.saveAs == juce::File() ? std::nullopt : c.saveAs, "Save Mapping");
 
         const auto questionsBefore = numQuestions();
-        panel->openMappingFile (file);
+        userWork().openMappingFile (file);
         EXPECT_EQ (numQuestions(), questionsBefore + 1);
         EXPECT_EQ (valueOfControl1(), c.value);
         EXPECT_TRUE (dialogs.allAnswersUsed());
@@ -447,10 +447,10 @@ TEST_F (UserWork, AFileDoesNotReplaceAMapWithUnsavedChangesWithoutAsking)
 
     // Over a map with nothing unsaved, and over another mode's map, a file loads at once.
     const auto before = numQuestions();
-    panel->openMappingFile (file);
+    userWork().openMappingFile (file);
     EXPECT_EQ (valueOfControl1(), 20);
     editUserMcp();
-    panel->openMappingFile (write ("hui.vexa", mapFile ("usrdef-hui", "<control id=\"1\" value=\"3\"/>")));
+    userWork().openMappingFile (write ("hui.vexa", mapFile ("usrdef-hui", "<control id=\"1\" value=\"3\"/>")));
     EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
     EXPECT_EQ (numQuestions(), before);
 }
@@ -458,14 +458,14 @@ TEST_F (UserWork, AFileDoesNotReplaceAMapWithUnsavedChangesWithoutAsking)
 TEST_F (UserWork, TheFileLabelNamesTheFileOfTheMapShown)
 {
     const auto file = write ("mine.vexa", mapFile ("usrdef-mcp", "<control id=\"1\" value=\"20\"/>"));
-    panel->openMappingFile (file);
-    EXPECT_EQ (panel->getFileLabel().getText(), "File: mine.vexa");
+    userWork().openMappingFile (file);
+    EXPECT_EQ (userWork().getFileLabel().getText(), "File: mine.vexa");
 
     chooseMode (CtMode::mackie);
-    EXPECT_EQ (panel->getFileLabel().getText(), "") << "Mackie came from no file";
+    EXPECT_EQ (userWork().getFileLabel().getText(), "") << "Mackie came from no file";
 
     chooseMode (CtMode::usrdefMcp);
-    EXPECT_EQ (panel->getFileLabel().getText(), "File: mine.vexa");
+    EXPECT_EQ (userWork().getFileLabel().getText(), "File: mine.vexa");
 }
 
 //==============================================================================
@@ -474,22 +474,22 @@ TEST_F (UserWork, ChoosersStartAtHomeThenWhereTheUserWent)
     const auto home = tarvo::ProgramFolders::current().home;
 
     dialogs.chooseFile (std::nullopt, "Load Mapping");
-    click (panel->getLoadButton());
+    click (commandButtons().loadButton);
     EXPECT_EQ (dialogs.shown().back().startLocation, home) << "never the working directory";
 
     const auto file = write ("one.vexa", mapFile ("usrdef-mcp", "<control id=\"1\" value=\"20\"/>"));
     dialogs.chooseFile (file, "Load Mapping");
-    click (panel->getLoadButton());
+    click (commandButtons().loadButton);
     EXPECT_EQ (model->getLastFolder(), folder.get());
 
     // Beside the current map's file; in the last folder for a map without one.
     dialogs.chooseFile (std::nullopt, "Save Mapping");
-    click (panel->getSaveButton());
+    click (commandButtons().saveButton);
     EXPECT_EQ (dialogs.shown().back().startLocation, file);
 
     chooseMode (CtMode::mackie);
     dialogs.chooseFile (std::nullopt, "Save Mapping");
-    click (panel->getSaveButton());
+    click (commandButtons().saveButton);
     EXPECT_EQ (dialogs.shown().back().startLocation, folder.get());
 }
 
@@ -506,12 +506,12 @@ TEST_F (UserWork, SendDataUsesTheRememberedOutputWhenItIsThere)
 
     auto* second = &model.restart();
     panel = std::make_unique<ContentComponent> (*second);   // onto the new model's maps
-    panel->stabilize_controls();
+    panel->refreshFromModel();
     EXPECT_EQ (second->getRememberedOutput(), "Unplugged");
     EXPECT_EQ (second->getCurrentOutputDevice(), "");
 
     dialogs.acknowledge ("Send Mapping");
-    click (panel->getSendButton());
+    click (commandButtons().sendButton);
     EXPECT_TRUE (dialogs.shown().back().text.startsWith ("No device selected\n")) << dialogs.shown().back().text;
 
     // The device's port, once remembered, is used.

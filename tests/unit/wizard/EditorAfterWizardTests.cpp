@@ -15,7 +15,7 @@ TEST_F (EditorPanel, ClosingTheWizardMidStepLeavesTheMapsAsTheyWere)
     // An unsaved edit: channel button 1 of User Define MCP to note 53.
     chooseMode (CtMode::usrdefMcp);
     clickSlot (channel1Slot);
-    chooseIndex (panel->getFuncBox(), 53);
+    chooseIndex (attributeSelectors().functionBox, 53);
     ASSERT_TRUE (model->hasUnsavedChanges());
 
     const auto documentText = [this] { return model->getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine()); };

@@ -1,7 +1,7 @@
 // The user's work: saving and loading mapping files, undo and redo, the label that
 // names the current map's file, and the question about unsaved maps before the end.
 
-#include "editor/ContentComponent.h"
+#include "editor/UserWorkKeeper.h"
 
 #include <tarvo_gui/tarvo_gui.h>
 
@@ -28,7 +28,20 @@ namespace
 }
 
 //==============================================================================
-bool ContentComponent::saveMapping()
+UserWorkKeeper::UserWorkKeeper (Stavik& modelToEdit, juce::Component& panelToCentreOn, std::function<void()> showCurrentMapInPanel)
+    : model (modelToEdit), panel (panelToCentreOn), showCurrentMap (std::move (showCurrentMapInPanel))
+{
+}
+
+void UserWorkKeeper::addTo (juce::Component& parent)
+{
+    parent.addAndMakeVisible (fileLabel);
+    fileLabel.setColour (juce::Label::textColourId, juce::Colours::black);
+    fileLabel.setJustificationType (juce::Justification::centredLeft);
+    fileLabel.setMinimumHorizontalScale (0.6f);
+}
+
+bool UserWorkKeeper::saveMapping()
 {
     const auto chosen = tarvo::dialogs().chooseFileToSave ("Save Mapping", mappingChooserStart (model), "*.vexa", true);
 
@@ -41,7 +54,7 @@ bool ContentComponent::saveMapping()
     // The chooser warned about the name typed, not about the one with ".vexa" added.
     if (file != *chosen && file.exists()
          && ! tarvo::dialogs().askOkCancel (tarvo::AlertStyle::warning, "Save Mapping",
-                                            file.getFileName() + " already exists. Replace it?", this))
+                                            file.getFileName() + " already exists. Replace it?", &panel))
         return false;
 
     juce::String reason;
@@ -53,11 +66,11 @@ bool ContentComponent::saveMapping()
         return false;
     }
 
-    updateFileLabel();
+    showFileOfCurrentMap();
     return true;
 }
 
-void ContentComponent::loadMapping()
+void UserWorkKeeper::loadMapping()
 {
     if (const auto file = tarvo::dialogs().chooseFileToOpen ("Load Mapping", mappingChooserStart (model), "*.vexa"))
     {
@@ -66,7 +79,7 @@ void ContentComponent::loadMapping()
     }
 }
 
-void ContentComponent::openMappingFile (const juce::File& file)
+void UserWorkKeeper::openMappingFile (const juce::File& file)
 {
     // The map the file replaces may hold the user's work: ask first, as at the end.
     if (! okToReplaceMapOf (file))
@@ -87,33 +100,26 @@ void ContentComponent::openMappingFile (const juce::File& file)
     showCurrentMap();
 }
 
-void ContentComponent::showFileFailure (const juce::String& title, const juce::File& file, const juce::String& reason)
+void UserWorkKeeper::showFileFailure (const juce::String& title, const juce::File& file, const juce::String& reason)
 {
     tarvo::dialogs().showMessage (tarvo::AlertStyle::warning, title,
-                                  file.getFullPathName() + "\n\n" + reason, this);
+                                  file.getFullPathName() + "\n\n" + reason, &panel);
 }
 
 //==============================================================================
-void ContentComponent::undoChange()
+void UserWorkKeeper::undo()
 {
     if (model.undo())
         showCurrentMap();
 }
 
-void ContentComponent::redoChange()
+void UserWorkKeeper::redo()
 {
     if (model.redo())
         showCurrentMap();
 }
 
-void ContentComponent::showCurrentMap()
-{
-    modeBox.setSelectedItemIndex (model.getCurrentMap().getCtMode().getIndex(), juce::dontSendNotification);
-    stabilize_controls();
-    updateFileLabel();
-}
-
-void ContentComponent::updateFileLabel()
+void UserWorkKeeper::showFileOfCurrentMap()
 {
     const auto file = model.getFileOfCurrentMap();
     fileLabel.setText (file == juce::File() ? juce::String() : "File: " + file.getFileName(), juce::dontSendNotification);
@@ -124,7 +130,7 @@ void ContentComponent::updateFileLabel()
 }
 
 //==============================================================================
-bool ContentComponent::okToQuit()
+bool UserWorkKeeper::okToQuit()
 {
     // One question per map: a map saved here may leave the other one still unsaved.
     for (auto mode = model.firstModeWithUnsavedChanges(); mode.getRow() != nullptr;
@@ -141,7 +147,7 @@ bool ContentComponent::okToQuit()
     return true;
 }
 
-bool ContentComponent::okToReplaceMapOf (const juce::File& file)
+bool UserWorkKeeper::okToReplaceMapOf (const juce::File& file)
 {
     const auto mode = model.modeOfMappingFile (file);
 
@@ -156,7 +162,7 @@ bool ContentComponent::okToReplaceMapOf (const juce::File& file)
     }
 }
 
-int ContentComponent::askAboutUnsavedChanges (CtMode mode, const juce::String& question)
+int UserWorkKeeper::askAboutUnsavedChanges (CtMode mode, const juce::String& question)
 {
     // The map in question is shown, so that Save File saves it.
     if (model.getCurrentCtMode().getType() != mode.getType())
@@ -172,7 +178,7 @@ int ContentComponent::askAboutUnsavedChanges (CtMode mode, const juce::String& q
     options.title = UnsavedChangesQuestion::title;
     options.content = &dialog;
     options.dialogOwnsContent = false;
-    options.centreAround = this;
+    options.centreAround = &panel;
     options.escapeKeyCloses = true;
     options.useNativeTitleBar = true;
     options.resizable = false;

@@ -6,10 +6,11 @@
 // "Function" with the two bytes of its pair as "Value1" and "Value2". Only the two
 // user-defined modes let the user change anything.
 
-#include "editor/ContentComponent.h"
-#include "editor/ControlTooltips.h"
+#include "editor/AttributeSelectors.h"
+
 #include "editor/HuiChoices.h"
-#include "editor/PanelAccessibility.h"
+#include "editor/PanelCaption.h"
+#include "editor/SurfaceSelection.h"
 #include "editor/SurfaceSlots.h"
 #include "model/This.h"
 
@@ -143,58 +144,118 @@ namespace
 }
 
 //==============================================================================
-void ContentComponent::stabilize_controls()
+AttributeSelectors::AttributeSelectors (Stavik& modelToEdit, SurfaceSelection& selectionToFollow)
+    : model (modelToEdit), selection (selectionToFollow)
+{
+}
+
+void AttributeSelectors::addTo (juce::Component& panel, juce::ComboBox::Listener& listener, CtMode mode)
+{
+    const std::tuple<juce::Label*, juce::String, MapComboBox*> shown[] = {
+        { &functionCaption, mode.choosesMessageNumbers() ? "Message Number" : "Function", &functionBox },
+        { &channelCaption, mode.isMack() ? "Channel" : "Value2", &channelBox },
+        { &typeCaption, mode.isMack() ? "Message Type" : "Value1", &typeBox },
+    };
+
+    for (auto [caption, text, box] : shown)
+    {
+        panel.addAndMakeVisible (*caption);
+        PanelCaption::setUp (*caption, text);
+        panel.addAndMakeVisible (*box);
+        box->addListener (&listener);
+        box->setWantsKeyboardFocus (false);
+    }
+
+    functionBox.setTextWhenNoChoicesAvailable ("(please select a control)");
+
+    // Direction and trigger mode start hidden.
+    const std::tuple<juce::Label*, const char*, MapComboBox*> hidden[] = {
+        { &directionCaption, "Direction", &directionBox },
+        { &triggerModeCaption, "Trigger Mode", &triggerModeBox },
+    };
+
+    for (auto [caption, text, box] : hidden)
+    {
+        panel.addChildComponent (*caption);
+        PanelCaption::setUp (*caption, text);
+        panel.addChildComponent (*box);
+        box->addListener (&listener);
+        box->setWantsKeyboardFocus (false);
+    }
+
+    triggerModeBox.caption = &triggerModeCaption;
+}
+
+void AttributeSelectors::showMode()
 {
     const auto m = model.getCurrentCtMode();
 
-    ptclBox.setEnabled (isUsdf (m));
-    refsBox.setEnabled (m.choosesMessageNumbers());
-    triggerModeBox.setVisible (panelState.testMode && m.isMack());
-
-    refsBox.setSelectedId (refsBox.isEnabled() ? model.getCurrentCtRefs().getIndex() + 1 : -1, juce::dontSendNotification);
-
-    typeLabel.setText (m.isMack() ? "Message Type" : "Value1", juce::dontSendNotification);
-    chanLabel.setText (m.isMack() ? "Channel" : "Value2", juce::dontSendNotification);
-    funcLabel.setText (showFuncOrMsg (m) ? "Function" : "Message Number", juce::dontSendNotification);
-
-    ptclBox.setSelectedId (model.getCurrPtcl() + 1, juce::dontSendNotification);
-
-    // Regenerates the current map from the working tables and rebinds the surface.
-    mixer.setButtonTypes();
-    lightPagingState();
-
-    refreshAttributeBoxes();
-    updateFileLabel();   // the file of the map shown, whichever mode that is
-    ControlTooltips::describePanel (*this);   // what is disabled in this mode, and why
-    PanelAccessibility::describe (*this);     // the same for screen readers
+    triggerModeBox.setVisible (selection.getState().testMode && m.isMack());
+    typeCaption.setText (m.isMack() ? "Message Type" : "Value1", juce::dontSendNotification);
+    channelCaption.setText (m.isMack() ? "Channel" : "Value2", juce::dontSendNotification);
+    functionCaption.setText (showFuncOrMsg (m) ? "Function" : "Message Number", juce::dontSendNotification);
 }
 
-void ContentComponent::refreshAttributeBoxes()
+void AttributeSelectors::showTestMode (bool on)
 {
-    if (auto* selected = findSelectedControl())
-        updAttrBoxesWith (*selected);
+    triggerModeCaption.setVisible (on);
+    triggerModeBox.setVisible (on);
+    triggerModeBox.setEnabled (on);
 }
 
-void ContentComponent::updAttrBoxesWith (MappableButton& control)
+void AttributeSelectors::showFunctionOfSelected()
+{
+    if (auto* selected = selection.getSelectedControl())
+        if (ControlIds::mapped.contains (selected->getControlId()))
+            refill (functionBox, *selected);
+}
+
+bool AttributeSelectors::writeChoice (juce::ComboBox& box)
+{
+    if (&box == &typeBox || &box == &channelBox || &box == &functionBox)
+    {
+        // An edit of the map: one step the user can undo.
+        model.performChange ("Edit", [this, &box] { writeBack (static_cast<MapComboBox&> (box)); });
+    }
+    else if (&box == &triggerModeBox)
+    {
+        writeBack (triggerModeBox);   // a setting of the upload, not of the map
+    }
+    else
+    {
+        return false;
+    }
+
+    return true;
+}
+
+void AttributeSelectors::showSelectedControl()
+{
+    if (auto* selected = selection.getSelectedControl())
+        showControl (*selected);
+}
+
+void AttributeSelectors::showControl (MappableButton& control)
 {
     if (! ControlIds::mapped.contains (control.getControlId()))
         return;
 
-    updWith (typeBox, control);
-    updWith (funcBox, control);
-    updWith (chanBox, control);
-    updWith (triggerModeBox, control);
-    ControlTooltips::describePanel (*this);   // the boxes' enabled states may have changed
-    PanelAccessibility::describe (*this);
+    refill (typeBox, control);
+    refill (functionBox, control);
+    refill (channelBox, control);
+    refill (triggerModeBox, control);
+
+    if (onRefilled != nullptr)
+        onRefilled();   // the boxes' enabled states may have changed
 }
 
-void ContentComponent::updWith (MapComboBox& box, MappableButton& control)
+void AttributeSelectors::refill (MapComboBox& box, MappableButton& control)
 {
     box.clear (juce::dontSendNotification);
     box.getValues().clear();
 
     fillChoices (box, control.getControlId());
-    updEnabledState (box);
+    updateEnabledState (box);
 
     // A position the box does not hold shows none.
     box.setSelectedItemIndex (currentChoice (box, control), juce::dontSendNotification);
@@ -202,7 +263,7 @@ void ContentComponent::updWith (MapComboBox& box, MappableButton& control)
     control.updateText();
 }
 
-void ContentComponent::fillChoices (MapComboBox& box, int id)
+void AttributeSelectors::fillChoices (MapComboBox& box, int id)
 {
     const auto m = model.getCurrentCtMode();
 
@@ -211,18 +272,18 @@ void ContentComponent::fillChoices (MapComboBox& box, int id)
         if (m.isMack())
             addMessageTypes (box, id);
         else
-            addFirstBytes (box, Defa::kindForCid (id), panelState.page);
+            addFirstBytes (box, Defa::kindForCid (id), selection.getState().page);
     }
-    else if (&box == &chanBox)
+    else if (&box == &channelBox)
     {
         if (m.isMack())
             addChannels (box);
         else
-            addSecondBytes (box, Defa::kindForCid (id), panelState.page);
+            addSecondBytes (box, Defa::kindForCid (id), selection.getState().page);
     }
-    else if (&box == &funcBox)
+    else if (&box == &functionBox)
     {
-        addFunctions (box, model.getWorkingTables(), m, id, panelState.page);
+        addFunctions (box, model.getWorkingTables(), m, id, selection.getState().page);
     }
     else if (&box == &triggerModeBox)
     {
@@ -231,30 +292,30 @@ void ContentComponent::fillChoices (MapComboBox& box, int id)
     }
 }
 
-void ContentComponent::updEnabledState (MapComboBox& box)
+void AttributeSelectors::updateEnabledState (MapComboBox& box)
 {
     const auto m = model.getCurrentCtMode();
 
-    if (&box == &typeBox || &box == &chanBox)
+    if (&box == &typeBox || &box == &channelBox)
         box.setEnabled (isUsdf (m));
-    else if (&box == &funcBox)
+    else if (&box == &functionBox)
         box.setEnabled (isFunBoxNeedToEna (m));
     else if (&box == &triggerModeBox)
     {
         // Shown only in test mode.
-        box.setVisible (panelState.testMode);
+        box.setVisible (selection.getState().testMode);
         if (box.caption != nullptr)
-            box.caption->setVisible (panelState.testMode);
+            box.caption->setVisible (selection.getState().testMode);
     }
 }
 
-int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
+int AttributeSelectors::currentChoice (MapComboBox& box, MappableButton& control)
 {
     const auto m = model.getCurrentCtMode();
     const int id = control.getControlId();
     const int k = Defa::kindForCid (id);
     const bool userHui = m.isUdHui();
-    const auto page = panelState.page;
+    const auto page = selection.getState().page;
 
     if (&box == &typeBox)
     {
@@ -264,7 +325,7 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
         return userHui ? positionOfFirstByte (k, control.getV1(), page) : -1;
     }
 
-    if (&box == &chanBox)
+    if (&box == &channelBox)
     {
         if (m.isMack())
             return Defa::getChan (model.getWorkingTables(), m, id) - 1;
@@ -272,7 +333,7 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
         return userHui ? positionOfSecondByte (k, control.getV2(), page) : -1;
     }
 
-    if (&box == &funcBox)
+    if (&box == &functionBox)
     {
         if (userHui)
             return Defa::V1V2ToFnIndx (k, control.getV1(), control.getV2(), page);
@@ -289,12 +350,7 @@ int ContentComponent::currentChoice (MapComboBox& box, MappableButton& control)
 }
 
 //==============================================================================
-MappableButton* ContentComponent::otherJogHalf()
-{
-    return mixer.getControl (SurfaceSlots::oppositeJogHalf (panelState.lastJogHalf));
-}
-
-void ContentComponent::attributeBoxChanged (MapComboBox& box)
+void AttributeSelectors::writeBack (MapComboBox& box)
 {
     if (&box == &triggerModeBox)
     {
@@ -302,20 +358,20 @@ void ContentComponent::attributeBoxChanged (MapComboBox& box)
         return;
     }
 
-    auto* ctl = findSelectedControl();
+    auto* ctl = selection.getSelectedControl();
 
     if (ctl == nullptr)
         return;
 
     if (&box == &typeBox)
         typeChosen (*ctl);
-    else if (&box == &chanBox)
+    else if (&box == &channelBox)
         channelChosen (*ctl);
-    else if (&box == &funcBox)
+    else if (&box == &functionBox)
         functionChosen (*ctl);
 }
 
-void ContentComponent::triggerModeChosen()
+void AttributeSelectors::triggerModeChosen()
 {
     // Travels in the start message of the next upload; needs no control.
     const int n = triggerModeBox.getSelectedId();
@@ -324,7 +380,7 @@ void ContentComponent::triggerModeChosen()
         model.setTriggerMode (n - 1);
 }
 
-void ContentComponent::typeChosen (MappableButton& ctl)
+void AttributeSelectors::typeChosen (MappableButton& ctl)
 {
     const auto m = model.getCurrentCtMode();
     const int id = ctl.getControlId();
@@ -337,28 +393,28 @@ void ContentComponent::typeChosen (MappableButton& ctl)
 
     if (userHui)
     {
-        const int first = IndexToV1 (k, s, panelState.page);
+        const int first = IndexToV1 (k, s, selection.getState().page);
         ctl.setV1 (m, k, first);
-        ctl.setVal (Defa::V1V2ToFnIndx (k, first, ctl.getV2(), panelState.page));
+        ctl.setVal (Defa::V1V2ToFnIndx (k, first, ctl.getV2(), selection.getState().page));
     }
     else
     {
         ctl.setMsgType (Defa::typOfSele[(size_t) s]);
     }
 
-    updWith (funcBox, ctl);
+    refill (functionBox, ctl);
 
-    if (! userHui && jogHalvesShared (id, panelState.page))
-        if (auto* other = otherJogHalf())
+    if (! userHui && jogHalvesShared (id, selection.getState().page))
+        if (auto* other = selection.oppositeJogHalf())
             other->setMsgType (Defa::typOfSele[(size_t) s]);
 }
 
-void ContentComponent::channelChosen (MappableButton& ctl)
+void AttributeSelectors::channelChosen (MappableButton& ctl)
 {
     const auto m = model.getCurrentCtMode();
     const int id = ctl.getControlId();
     const int k = Defa::kindForCid (id);
-    const int s = chanBox.getSelectedId() - 1;
+    const int s = channelBox.getSelectedId() - 1;
 
     if (s < 0)
         return;
@@ -368,53 +424,53 @@ void ContentComponent::channelChosen (MappableButton& ctl)
 
     if (m.isUdHui())
     {
-        const int second = IndexToV2 (k, s, panelState.page);
+        const int second = IndexToV2 (k, s, selection.getState().page);
         ctl.setV2 (m, k, second);
-        ctl.setVal (Defa::V1V2ToFnIndx (k, ctl.getV1(), second, panelState.page));
+        ctl.setVal (Defa::V1V2ToFnIndx (k, ctl.getV1(), second, selection.getState().page));
     }
     else
     {
         ctl.setChan (s + 1);
 
-        if (jogHalvesShared (id, panelState.page))
+        if (jogHalvesShared (id, selection.getState().page))
         {
-            if (auto* other = otherJogHalf())
+            if (auto* other = selection.oppositeJogHalf())
                 written = other;
 
             written->setChan (s + 1);
         }
     }
 
-    updWith (funcBox, *written);
+    refill (functionBox, *written);
 }
 
-void ContentComponent::functionChosen (MappableButton& ctl)
+void AttributeSelectors::functionChosen (MappableButton& ctl)
 {
     const auto m = model.getCurrentCtMode();
     const int id = ctl.getControlId();
     const int k = Defa::kindForCid (id);
-    const int f = funcBox.getSelectedItemIndex();
+    const int f = functionBox.getSelectedItemIndex();
 
     if (f < 0)
         return;
 
     if (m.isUdHui())
     {
-        const auto page = panelState.page;
+        const auto page = selection.getState().page;
         const int first  = FnIndxToV1V2 (k, f, 1, page) & 0xff;
         const int second = FnIndxToV1V2 (k, f, 2, page) & 0xff;
         ctl.setV1 (m, k, first);
         ctl.setV2 (m, k, second);
         ctl.setVal (Defa::V1V2ToFnIndx (k, first, second, page));
-        updWith (typeBox, ctl);
-        updWith (chanBox, ctl);
+        refill (typeBox, ctl);
+        refill (channelBox, ctl);
         return;
     }
 
     auto* written = &ctl;
 
-    if (jogHalvesShared (id, panelState.page))
-        if (auto* other = otherJogHalf())
+    if (jogHalvesShared (id, selection.getState().page))
+        if (auto* other = selection.oppositeJogHalf())
             written = other;
 
     written->setVal (f);
