@@ -1,5 +1,5 @@
-// Mapping sheets: the time to make one (the surface bound to the map, every label of
-// every page), to draw it as a 300 dpi PNG and as a PDF, and whether a thousand of them
+// Mapping sheets: the time to make one (a regenerated copy of the map, the surface's
+// picture from the panel's layout, every label of every page), to draw it as a 300 dpi PNG and as a PDF, and whether a thousand of them
 // in a row keep the process's memory flat.
 #include <benchmark/benchmark.h>
 

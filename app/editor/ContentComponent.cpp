@@ -153,9 +153,9 @@ void ContentComponent::paintDeviceBody (juce::Graphics& g, int width)
     g.drawRoundedRectangle (frame, 15.0f, 2.0f);
 
     // The fader's track, under the fader control.
-    const float trackX = SurfaceLayout::withOfsX (141.42857f);
+    using namespace SurfaceLayout;
     g.setColour (juce::Colours::darkgrey);
-    g.drawLine (trackX, 276.0f, trackX, 521.0f, 3.0f);
+    g.drawLine (faderTrackX, faderTrackTop, faderTrackX, faderTrackBottom, 3.0f);
 }
 
 void ContentComponent::paint (juce::Graphics& g)

@@ -15,7 +15,7 @@ MappableButton::MappableButton (Stavik& modelToShow, const SurfacePage& pageShow
     : juce::TextButton (name), model (modelToShow), page (pageShown)
 {
     setColour (juce::TextButton::buttonOnColourId, juce::Colours::lightskyblue);
-    setColour (juce::TextButton::buttonColourId, juce::Colour (0xff292939));
+    setColour (juce::TextButton::buttonColourId, faceColour);
 }
 
 MappableButton::~MappableButton() = default;

@@ -27,6 +27,9 @@ public:
     MappableButton (Stavik& modelToShow, const SurfacePage& pageShown, const juce::String& name);
     ~MappableButton() override;
 
+    /** The colour of the control's face (the mapping sheet draws it too). */
+    inline static const juce::Colour faceColour { 0xff292939 };
+
     /** Shows the label text on the caption (without notification) or, without a caption, as the button text. */
     virtual void updateText();
     /** The label of the current message in the current mode; the empty text where no name exists. */

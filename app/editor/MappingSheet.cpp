@@ -1,18 +1,16 @@
-// What a mapping sheet shows: the surface as the editor's own view lays it out and
-// labels it, and the label of every paged control on every page.
+// What a mapping sheet shows: the surface as the panel's layout places and labels it,
+// and the label of every paged control on every page.
 
 #include "editor/MappingSheet.h"
 
-#include "editor/MixerSection.h"
+#include "editor/MappableButton.h"
+#include "editor/SurfaceLayout.h"
 #include "mapping/Arrays.h"
 #include "mapping/ControlLabels.h"
 #include "model/This.h"
 
 namespace
 {
-    /** Where the editor's panel puts the surface view. */
-    constexpr float surfaceTop = 64.0f;
-
     const juce::String dot (juce::CharPointer_UTF8 (" \xc2\xb7 "));
 
     juce::String sheetHexByte (int byte)
@@ -73,19 +71,19 @@ juce::String MappingSheet::nameOfCurrentMap (const Stavik& model)
     return mode.isUsdf() ? mode.getName() + " map, not saved" : mode.getName() + " factory map";
 }
 
-MappingSheet MappingSheet::ofCurrentMap (Stavik& model, const juce::String& mapName, const juce::Time& date)
+MappingSheet MappingSheet::ofCurrentMap (const Stavik& model, const juce::String& mapName, const juce::Time& date)
 {
     MappingSheet sheet;
     sheet.mapName = mapName;
     sheet.dateText = date.formatted ("%Y-%m-%d");
-
-    // The view regenerates the map as it binds its controls, so the labels below are
-    // read from the map the editor shows.
-    sheet.readSurface (model);
-
-    const auto map = model.getCurrentMap();
     sheet.mode = model.getCurrentCtMode();
     sheet.refs = model.getCurrentCtRefs();
+
+    // The map as the surface shows it on its first page: regenerated from the working
+    // tables, which hold the user's edits, in a copy, so that the model's own map stays
+    // as the editor last regenerated it, on the page the editor shows.
+    const auto map = model.regeneratedCopyOfCurrentMap (SurfacePage());
+    sheet.readSurface (map);
 
     const auto cellOf = [&] (int id) { return cellOfControl (model.getWorkingTables(), sheet.mode, sheet.refs, map, id); };
 
@@ -112,41 +110,52 @@ MappingSheet MappingSheet::ofCurrentMap (Stavik& model, const juce::String& mapN
     return sheet;
 }
 
-void MappingSheet::readSurface (Stavik& model)
+void MappingSheet::readSurface (const CtMap& map)
 {
+    using namespace SurfaceLayout;
+
     // The surface on its first page (layer 1, knobs 1-4, the plain jog wheel), whatever
-    // page the editor is on.
+    // page the editor is on, placed where the panel places the view.
     const SurfacePage firstPage;
-    MixerSection view (model, firstPage);
-    view.setBounds (0, (int) surfaceTop, 901, 500);
+    const auto top = (float) viewTopInPanel;
 
-    // In the view's child order: the captions, then the controls above them.
-    for (auto* child : view.getChildren())
+    const auto labelOfSlot = [&] (int slot)
     {
+        const int id = controlIdOn (slot, firstPage);
+        return ControlLabels::labelOf (mode, refs, controlSlots()[(size_t) slot].drawnAs, map.getControlById (id), firstPage);
+    };
+
+    // In the view's order of children: the captions, then the controls above them.
+    for (const int index : captionCreationOrder())
+    {
+        const auto& caption = captions()[(size_t) index];
         SurfaceItem item;
-        item.bounds = child->getBounds().toFloat().translated (0.0f, surfaceTop);
+        item.bounds = caption.bounds.toFloat().translated (0.0f, top);
+        item.text = caption.labelOfSlot >= 0 ? labelOfSlot (caption.labelOfSlot) : juce::String (caption.text);
+        item.textColour = captionTextColour;
+        item.fontHeight = captionFontHeight;
+        surface.push_back (item);
+    }
 
-        if (auto* control = dynamic_cast<MappableButton*> (child))
-        {
-            item.isControl = true;
-            item.text = control->getButtonText();
-            item.enabled = control->isEnabled();
-            item.fill = control->findColour (juce::TextButton::buttonColourId);
-            item.outline = control->findColour (juce::ComboBox::outlineColourId);
-            item.textColour = control->findColour (juce::TextButton::textColourOffId);
-            item.fontHeight = juce::jmin (16.0f, item.bounds.getHeight() * 0.6f);   // the look-and-feel's button font
-        }
-        else if (auto* caption = dynamic_cast<juce::Label*> (child))
-        {
-            item.text = caption->getText();
-            item.textColour = caption->findColour (juce::Label::textColourId);
-            item.fontHeight = caption->getFont().getHeight();
-        }
-        else
-        {
-            continue;
-        }
+    // A control without a caption shows its label on itself once it is bound to one of
+    // the device's controls; the others keep the drawing's text. The colours are the
+    // on-screen controls' own, and the look-and-feel's that a view without a parent uses.
+    const auto& look = juce::LookAndFeel::getDefaultLookAndFeel();
 
+    for (int slot = 0; slot < SurfaceSlots::numSlots; ++slot)
+    {
+        const auto& control = controlSlots()[(size_t) slot];
+        const bool labelledHere = ControlIds::mapped.contains (controlIdOn (slot, firstPage)) && captionShowingLabelOf (slot) < 0;
+
+        SurfaceItem item;
+        item.bounds = control.bounds.toFloat().translated (0.0f, top);
+        item.isControl = true;
+        item.text = labelledHere ? labelOfSlot (slot) : juce::String (control.placeholder);
+        item.enabled = control.enabled;
+        item.fill = MappableButton::faceColour;
+        item.outline = look.findColour (juce::ComboBox::outlineColourId);
+        item.textColour = look.findColour (juce::TextButton::textColourOffId);
+        item.fontHeight = juce::jmin (16.0f, item.bounds.getHeight() * 0.6f);   // the look-and-feel's button font
         surface.push_back (item);
     }
 }

@@ -15,8 +15,9 @@ class Stavik;
 
     The page is A4 landscape; everything on it lies inside the part that A4 and Letter
     share, with a margin, so it prints whole on either. A sheet is a snapshot of the
-    model's current map: making it regenerates the map from the working tables, as the
-    surface does, and changes nothing else. */
+    model's current map as the surface shows it, regenerated from the working tables in
+    a copy of its own: making one reads the model and changes nothing in it. The picture
+    of the surface comes from the panel's layout (SurfaceLayout.h), not from a view. */
 class MappingSheet
 {
 public:
@@ -49,7 +50,7 @@ public:
 
     /** The sheet of the model's current map. The title names the map (its file's name,
         nameOfCurrentMap()) and the date. */
-    static MappingSheet ofCurrentMap (Stavik& model, const juce::String& mapName, const juce::Time& date);
+    static MappingSheet ofCurrentMap (const Stavik& model, const juce::String& mapName, const juce::Time& date);
 
     /** The name of the model's current map: the file it last came from or went to, else
         the mode's, "Logic Pro factory map" (a user-defined map without a file: "User
@@ -73,7 +74,8 @@ public:
 private:
     MappingSheet() = default;
 
-    void readSurface (Stavik& model);
+    /** The controls and captions of the surface on its first page, labelled from the map. */
+    void readSurface (const CtMap& map);
     void drawTitle (SheetCanvas&, juce::Rectangle<float> area) const;
     void drawSurface (SheetCanvas&, juce::Rectangle<float> area) const;
     void drawKnobTable (SheetCanvas&, juce::Rectangle<float> area) const;

@@ -1,10 +1,11 @@
-// The surface on a mapping sheet: the editor's own view of the device, its controls at
-// their places with their labels, scaled to the page. Every text is set at 7 points:
+// The surface on a mapping sheet: the device as the panel's layout (SurfaceLayout.h) draws it,
+// its controls at their places with their labels, scaled to the page. Every text is set at 7 points:
 // a control's label inside its control (on two lines where it needs them), a caption
 // moved the least it takes to stand clear of every control and caption.
 
 #include "editor/MappingSheet.h"
 #include "editor/MappingSheetStyle.h"
+#include "editor/SurfaceLayout.h"
 
 using namespace MappingSheetStyle;
 
@@ -13,7 +14,7 @@ namespace
     /** The part of the editor's device body that holds controls and captions, in the
         editor's pixels: the body less the empty band above the knobs and some of its rim. */
     const Area surfaceBody (24.0f, 80.0f, 653.0f, 487.0f);
-    constexpr float faderTrackX = 141.42857f + 20.0f, faderTrackTop = 276.0f, faderTrackBottom = 521.0f;
+    using SurfaceLayout::faderTrackX, SurfaceLayout::faderTrackTop, SurfaceLayout::faderTrackBottom;
 
     /** Offsets (editor pixels) a caption may move by, cheapest first: the less it moves,
         the better, and up or down before sideways. */

@@ -44,15 +44,16 @@ void Stavik::setCurrentOutputDevice (const juce::String& name)
 }
 
 //==============================================================================
-void Stavik::regenerateCurrentMap (SurfacePage page)
+/** Fills in the controls a map lacks, sorts them by id and regenerates the map on the page. */
+static void completeAndRegenerate (juce::ValueTree mapNode, SurfacePage page)
 {
     // A map read from a file may lack controls: the missing ones come back with the
     // mode's mapping, so every control stays on the surface.
-    if (! impl->currentMap.isValid())
+    if (! mapNode.isValid())
         return;
 
-    CtMap map (impl->currentMap);
-    auto controls = impl->currentMap.getOrCreateChildWithName (Tags::controls, nullptr);
+    CtMap map (mapNode);
+    auto controls = mapNode.getOrCreateChildWithName (Tags::controls, nullptr);
 
     for (int id = 1; id <= CtMap::numControls; ++id)
     {
@@ -69,6 +70,18 @@ void Stavik::regenerateCurrentMap (SurfacePage page)
     controls.sort (byId, nullptr, true);
 
     Defa::regenerateMap (impl->tables, map, page);
+}
+
+void Stavik::regenerateCurrentMap (SurfacePage page)
+{
+    completeAndRegenerate (impl->currentMap, page);
+}
+
+CtMap Stavik::regeneratedCopyOfCurrentMap (SurfacePage page) const
+{
+    const auto copy = impl->currentMap.createCopy();
+    completeAndRegenerate (copy, page);
+    return CtMap (copy);
 }
 
 //==============================================================================

@@ -71,6 +71,10 @@ public:
         the editor shows and uploads. The page is the one the surface shows the map on
         (Defa::regenerateMap); a program without a surface gives the first, SurfacePage(). */
     void regenerateCurrentMap (SurfacePage page);
+    /** The current map as regenerateCurrentMap would leave it, in a copy of its own: what
+        the surface shows on the page, for whatever reads the map without changing the
+        model (a mapping sheet). Invalid when there is no current map. */
+    CtMap regeneratedCopyOfCurrentMap (SurfacePage page) const;
 
     /** Writes the current map as a mapping file; a failed write leaves an existing file as it was. */
     juce::Result saveCurrentMapping (const juce::File& file);

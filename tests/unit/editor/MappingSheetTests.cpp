@@ -9,6 +9,7 @@
 
 #include "editor/SheetExport.h"
 #include "editor/SheetFiles.h"
+#include "model/WorkingTables.h"
 
 using namespace vexa::test;
 
@@ -399,6 +400,67 @@ TEST_F (MappingSheetOfThePanel, MakingASheetLeavesTheEditorOnItsPage)
     const auto& surface = sheet.getSurface();
     EXPECT_TRUE (std::any_of (surface.begin(), surface.end(), [&] (const auto& item)
                               { return item.text == sheet.getChannelButtons()[0][0].label && item.isControl; }));
+}
+
+TEST_F (MappingSheetOfThePanel, ExportingASheetChangesNothingInTheModel)
+{
+    // The editor on another page than the sheet's picture, and an edit not yet saved that
+    // the map shows only there: in User Define HUI a jog half under a zoom/direction button
+    // has a function of its own, whose entry regenerated on the first page would read 0.
+    chooseMode (CtMode (CtMode::usrdefHui));
+    clickSlot (layer1Slot + 3);
+    clickSlot (bankSlot);
+    clickSlot (zoom2Slot);
+    clickSlot (leftJogSlot);
+    chooseIndex (panel->getFuncBox(), 5);
+    ASSERT_NE ((int) node (selectedId())[Tags::value], 0);
+    ASSERT_TRUE (model->canUndo() && model->hasUnsavedChanges());
+
+    const auto document = documentText (*model);
+    const auto tables = WorkingTables::capture();
+    const juce::Time date (2026, 2, 14, 9, 30);
+    const auto onOtherPage = SheetFiles::pngOf (MappingSheet::ofCurrentMap (*model, "desk.vexa", date));
+
+    dialogs.chooseFile (folder.file ("desk.png"), "Export Sheet");
+    ASSERT_TRUE (panel->keyPressed (juce::KeyPress ('p', juce::ModifierKeys::ctrlModifier, 0)));
+    ASSERT_TRUE (folder.file ("desk.png").existsAsFile());
+
+    EXPECT_EQ (documentText (*model), document);
+    EXPECT_TRUE (WorkingTables::capture() == tables);
+    EXPECT_TRUE (model->canUndo());
+    EXPECT_FALSE (model->canRedo());
+    EXPECT_TRUE (model->hasUnsavedChanges());
+
+    // The picture is the first page's, the same as with the editor on that page.
+    clickSlot (zoom2Slot);
+    clickSlot (bankSlot);
+    clickSlot (layer1Slot);
+    ASSERT_EQ (state().page.layer, 0);
+    ASSERT_FALSE (state().page.knobsFiveToEight || state().page.zoomDirectionActive());
+    EXPECT_TRUE (SheetFiles::pngOf (MappingSheet::ofCurrentMap (*model, "desk.vexa", date)) == onOtherPage);
+}
+
+TEST (MappingSheet, AMapThatLacksControlsIsDrawnWholeAndLeftAsItIs)
+{
+    // A file of a few controls, loaded but not yet regenerated as the editor would: the
+    // sheet shows every control, as after the regeneration, and adds none to the map.
+    vexa::test::FreshModel model;
+    vexa::test::TemporaryFolder folder;
+    const auto file = folder.file ("few.vexa");
+    ASSERT_TRUE (file.replaceWithText (mapFile ("usrdef-mcp", "<control id=\"1\" type=\"cc\" chan=\"3\" value=\"20\"/>")));
+    ASSERT_TRUE (model->openFile (file).wasOk());
+
+    const auto document = documentText (*model);
+    const juce::Time date (2026, 2, 14, 9, 30);
+    const auto sheet = MappingSheet::ofCurrentMap (*model, "few.vexa", date);
+    EXPECT_EQ (documentText (*model), document);
+
+    model->regenerateCurrentMap (SurfacePage());
+    ASSERT_NE (documentText (*model), document);
+    const auto regenerated = MappingSheet::ofCurrentMap (*model, "few.vexa", date);
+    EXPECT_TRUE (SheetFiles::pngOf (sheet) == SheetFiles::pngOf (regenerated));
+    EXPECT_EQ (sheet.getChannelButtons()[0][0].label, regenerated.getChannelButtons()[0][0].label);
+    EXPECT_EQ (sheet.getJogHalves()[0][1].label, regenerated.getJogHalves()[0][1].label);
 }
 
 TEST_F (MappingSheetOfThePanel, EverythingLiesInsideThePartOfThePageThatA4AndLetterShare)

@@ -126,6 +126,9 @@ TEST (MixerSection, BindsEverySlotAtStart)
 
         EXPECT_EQ (control.getControlId(), expected.id);
         EXPECT_EQ (control.getLabel(), expected.caption >= 0 ? surface.getCaption (expected.caption) : nullptr);
+        // The panel's layout, which the mapping sheet reads too, says the same.
+        EXPECT_EQ (SurfaceLayout::controlIdOn (slot, SurfacePage()), expected.id);
+        EXPECT_EQ (SurfaceLayout::captionShowingLabelOf (slot), expected.caption);
 
         if (expected.kind == idOnly)
         {
@@ -339,10 +342,16 @@ TEST (MixerSection, SlotsAndCaptionsSitWhereTheDrawingPutsThem)
     surface.setBounds (0, 64, 901, 500);   // the bounds do not depend on the view's size
 
     for (int slot = 0; slot < MixerSection::numControls; ++slot)
+    {
         EXPECT_EQ (surface.getControl (slot)->getBounds(), slotBounds[slot]) << "slot " << slot;
+        EXPECT_EQ (SurfaceLayout::controlSlots()[(size_t) slot].bounds, slotBounds[slot]) << "slot " << slot;
+    }
 
     for (int index = 0; index < MixerSection::numCaptions; ++index)
+    {
         EXPECT_EQ (surface.getCaption (index)->getBounds(), captionBounds[index]) << "caption " << index;
+        EXPECT_EQ (SurfaceLayout::captions()[(size_t) index].bounds, captionBounds[index]) << "caption " << index;
+    }
 }
 
 TEST (MixerSection, LayoutConstantsInSinglePrecision)
@@ -350,14 +359,14 @@ TEST (MixerSection, LayoutConstantsInSinglePrecision)
     using namespace SurfaceLayout;
 
     const std::pair<float, double> constants[] = {
-        { x_mainKno, 121.89286 }, { x_mainMon, 124.14286 }, { x_kno, 276.78571 }, { x_mon, 278.28571 },
-        { x_jogL, 399.32858 }, { x_jogR, 443.92859 }, { x_jogD, 399.57858 }, { x_lay, 241.57144 },
-        { x_kno1, 276.78571 }, { x_kno2, 371.21429 }, { x_kno3, 465.64288 }, { x_kno4, 560.07147 },
-        { x_mon1, 278.28571 }, { x_mon2, 372.71429 }, { x_mon3, 467.14288 }, { x_mon4, 561.57147 },
-        { x_lay1, 241.57144 }, { x_lay2, 312.39288 }, { x_lay3, 383.21429 }, { x_lay4, 454.03571 }, { x_lay5, 524.85712 },
-        { x_tagKno1, 277.78571 }, { x_tagKno4, 561.07147 }, { x_tagMon1, 277.78571 }, { x_tagMon4, 561.07147 },
-        { x_tagLay1, 230.57144 }, { x_tagLay5, 513.85712 },
-        { x_tagMainKno, 136.14286 }, { x_tagMainMon, 136.14286 }, { x_tagJog, 418.42859 }, { x_tagScrub, 418.42859 },
+        { mainKnobLeft, 121.89286 }, { belowMainKnobLeft, 124.14286 }, { firstKnobLeft, 276.78571 }, { firstBelowKnobLeft, 278.28571 },
+        { leftJogHalfLeft, 399.32858 }, { rightJogHalfLeft, 443.92859 }, { belowJogLeft, 399.57858 }, { firstLayerLeft, 241.57144 },
+        { knobLeft (0), 276.78571 }, { knobLeft (1), 371.21429 }, { knobLeft (2), 465.64288 }, { knobLeft (3), 560.07147 },
+        { belowKnobLeft (0), 278.28571 }, { belowKnobLeft (1), 372.71429 }, { belowKnobLeft (2), 467.14288 }, { belowKnobLeft (3), 561.57147 },
+        { layerLeft (0), 241.57144 }, { layerLeft (1), 312.39288 }, { layerLeft (2), 383.21429 }, { layerLeft (3), 454.03571 }, { layerLeft (4), 524.85712 },
+        { knobCaptionLeft (0), 277.78571 }, { knobCaptionLeft (3), 561.07147 }, { belowKnobCaptionLeft (0), 277.78571 }, { belowKnobCaptionLeft (3), 561.07147 },
+        { layerCaptionLeft (0), 230.57144 }, { layerCaptionLeft (4), 513.85712 },
+        { mainKnobCaptionLeft, 136.14286 }, { belowMainKnobCaptionLeft, 136.14286 }, { jogCaptionLeft, 418.42859 }, { enterCaptionLeft, 418.42859 },
     };
 
     for (size_t i = 0; i < std::size (constants); ++i)
