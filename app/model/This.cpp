@@ -44,8 +44,9 @@ void Stavik::setCurrentOutputDevice (const juce::String& name)
 }
 
 //==============================================================================
-/** Fills in the controls a map lacks, sorts them by id and regenerates the map on the page. */
-static void completeAndRegenerate (juce::ValueTree mapNode, SurfacePage page)
+/** Fills in the controls a map lacks, sorts them by id and regenerates the map on the page
+    from the tables. */
+static void completeAndRegenerate (const WorkingTables& tables, juce::ValueTree mapNode, SurfacePage page)
 {
     // A map read from a file may lack controls: the missing ones come back with the
     // mode's mapping, so every control stays on the surface.
@@ -69,18 +70,18 @@ static void completeAndRegenerate (juce::ValueTree mapNode, SurfacePage page)
     CtrlSorter byId;
     controls.sort (byId, nullptr, true);
 
-    Defa::regenerateMap (impl->tables, map, page);
+    Defa::regenerateMap (tables, map, page);
 }
 
 void Stavik::regenerateCurrentMap (SurfacePage page)
 {
-    completeAndRegenerate (impl->currentMap, page);
+    completeAndRegenerate (impl->tables, impl->currentMap, page);
 }
 
 CtMap Stavik::regeneratedCopyOfCurrentMap (SurfacePage page) const
 {
     const auto copy = impl->currentMap.createCopy();
-    completeAndRegenerate (copy, page);
+    completeAndRegenerate (impl->tables, copy, page);
     return CtMap (copy);
 }
 

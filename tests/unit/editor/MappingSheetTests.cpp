@@ -412,12 +412,12 @@ TEST_F (MappingSheetOfThePanel, ExportingASheetChangesNothingInTheModel)
     clickSlot (bankSlot);
     clickSlot (zoom2Slot);
     clickSlot (leftJogSlot);
-    chooseIndex (panel->getFuncBox(), 5);
+    chooseIndex (attributeSelectors().functionBox, 5);
     ASSERT_NE ((int) node (selectedId())[Tags::value], 0);
     ASSERT_TRUE (model->canUndo() && model->hasUnsavedChanges());
 
     const auto document = documentText (*model);
-    const auto tables = WorkingTables::capture();
+    const WorkingTables tables = model->getWorkingTables();
     const juce::Time date (2026, 2, 14, 9, 30);
     const auto onOtherPage = SheetFiles::pngOf (MappingSheet::ofCurrentMap (*model, "desk.vexa", date));
 
@@ -426,7 +426,7 @@ TEST_F (MappingSheetOfThePanel, ExportingASheetChangesNothingInTheModel)
     ASSERT_TRUE (folder.file ("desk.png").existsAsFile());
 
     EXPECT_EQ (documentText (*model), document);
-    EXPECT_TRUE (WorkingTables::capture() == tables);
+    EXPECT_TRUE (model->getWorkingTables() == tables);
     EXPECT_TRUE (model->canUndo());
     EXPECT_FALSE (model->canRedo());
     EXPECT_TRUE (model->hasUnsavedChanges());
