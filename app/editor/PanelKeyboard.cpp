@@ -1,12 +1,11 @@
 #include "editor/PanelKeyboard.h"
 
 #include "editor/ContentComponent.h"
+#include "editor/FocusRing.h"
 #include "editor/SurfaceSlots.h"
 
 namespace
 {
-    const juce::Identifier focusRingProperty ("vexaFocusRing");
-
     bool canTakeFocus (juce::Component* c)
     {
         return c != nullptr && c->isVisible() && c->isEnabled();
@@ -170,19 +169,10 @@ void PanelKeyboard::takePart (ContentComponent& panel)
     for (auto* control : tabOrder (panel))
     {
         control->setWantsKeyboardFocus (true);
-        showsFocusRing (*control);
+        FocusRing::showOn (*control);
 
         if (dynamic_cast<juce::ComboBox*> (control) != nullptr)
             control->setMouseClickGrabsKeyboardFocus (false);
     }
 }
 
-void PanelKeyboard::showsFocusRing (juce::Component& control)
-{
-    control.getProperties().set (focusRingProperty, true);
-}
-
-bool PanelKeyboard::wantsFocusRing (const juce::Component& control)
-{
-    return control.getProperties()[focusRingProperty];
-}

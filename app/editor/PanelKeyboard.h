@@ -31,8 +31,4 @@ namespace PanelKeyboard
     /** Lets the controls of tabOrder() take the focus from Tab, with a focus ring; a click
         on a selector still leaves the focus where it was, as the panel's keys expect. */
     void takePart (ContentComponent& panel);
-
-    /** Marks a control as one that shows a focus ring while it has the keyboard focus. */
-    void showsFocusRing (juce::Component& control);
-    bool wantsFocusRing (const juce::Component& control);
 }

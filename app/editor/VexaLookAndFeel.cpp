@@ -1,12 +1,12 @@
 #include "editor/VexaLookAndFeel.h"
 
-#include "editor/PanelKeyboard.h"
+#include "editor/FocusRing.h"
 
 namespace
 {
     void drawFocusRing (juce::Graphics& g, juce::Component& control)
     {
-        if (! control.hasKeyboardFocus (false) || ! PanelKeyboard::wantsFocusRing (control))
+        if (! control.hasKeyboardFocus (false) || ! FocusRing::isShownOn (control))
             return;
 
         g.setColour (juce::Colour (VexaLookAndFeel::focusRingColour));

@@ -1,4 +1,5 @@
 #include "EditorPanelFixture.h"
+#include "editor/FocusRing.h"
 #include "editor/PanelKeyboard.h"
 
 namespace vexa::test
@@ -45,7 +46,7 @@ TEST_F (Keyboard, TabGoesRoundTheEnabledSelectorsAndCommandButtons)
     for (auto* control : expected)
     {
         EXPECT_TRUE (control->getWantsKeyboardFocus());
-        EXPECT_TRUE (PanelKeyboard::wantsFocusRing (*control));
+        EXPECT_TRUE (FocusRing::isShownOn (*control));
     }
 }
 
