@@ -10,6 +10,7 @@
 #include "editor/MonitorComponent.h"
 #include "editor/PanelAccessibility.h"
 #include "editor/PanelKeyboard.h"
+#include "editor/PanelTooltips.h"
 #include "editor/ReadingOrder.h"
 #include "editor/SheetExport.h"
 #include "editor/SurfaceSlots.h"
@@ -110,7 +111,7 @@ void ContentComponent::refreshFromModel()
 
 void ContentComponent::describeParts()
 {
-    ControlTooltips::describePanel (*this);
+    PanelTooltips::describe (*this);
     PanelAccessibility::describe (*this);   // the same for screen readers
 }
 

@@ -4,11 +4,9 @@
 
 #include "mapping/ControllerMap.h"
 
-class ContentComponent;
-
-/** The tooltips of the editor: for a control of the surface, which physical control it is
-    and what it sends in full (the label on the surface is short and may be condensed);
-    for the selectors and command buttons, what they do and their key. */
+/** The tooltips of the surface's controls: which physical control it is and what it sends
+    in full (the label on the surface is short and may be condensed). The panel's
+    selectors and buttons get theirs from PanelTooltips. */
 namespace ControlTooltips
 {
     /** What a control sends, as its node and the mode describe it. */
@@ -40,9 +38,4 @@ namespace ControlTooltips
 
     /** The last line of forDisabledControl: why the control cannot be chosen. */
     juce::String whyDisabled (int controlId);
-
-    /** Gives the panel's selectors and command buttons theirs: what they do, their key,
-        and, for one that is disabled in the current mode, why. Called again whenever the
-        mode changes. */
-    void describePanel (ContentComponent& panel);
 }
