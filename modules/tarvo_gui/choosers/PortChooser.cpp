@@ -77,8 +77,6 @@ void PortChooser::buttonClicked (juce::Button* button)
 
     if (choice.mayConfirm != nullptr && choice.mayConfirm (shown))
         exitEnclosingDialog (*this, 1);
-    else if (choice.onRefusedConfirm != nullptr)
-        choice.onRefusedConfirm (shown);
 }
 
 void PortChooser::comboBoxChanged (juce::ComboBox* comboBox)

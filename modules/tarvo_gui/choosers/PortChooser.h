@@ -14,10 +14,8 @@ struct PortChoice
     /** The confirm button's text. */
     juce::String confirmText;
     /** Asked on each click of the confirm button with the name shown: true ends the
-        dialog with result 1. Empty: nothing can be confirmed. */
+        dialog with result 1, false leaves it open. Empty: nothing can be confirmed. */
     std::function<bool (const juce::String& shown)> mayConfirm;
-    /** What a refused confirm does besides leaving the dialog open; empty: nothing. */
-    std::function<void (const juce::String& shown)> onRefusedConfirm;
     /** Confirms by itself once the dialog runs, as if the user had clicked. */
     bool confirmsByItself = false;
 

@@ -58,15 +58,11 @@ TEST (PortChooser, PreselectsTheNameGivenElseTheFirst)
     }
 }
 
-TEST (PortChooser, ARefusedConfirmLeavesTheDialogOpenAndTellsTheCaller)
+TEST (PortChooser, ARefusedConfirmLeavesTheDialogOpen)
 {
-    juce::StringArray refused;
-    auto choice = onlyGoodConfirms();
-    choice.onRefusedConfirm = [&refused] (const juce::String& shown) { refused.add (shown); };
-    tarvo::PortChooser chooser (choice);
+    tarvo::PortChooser chooser (onlyGoodConfirms());
 
     EXPECT_EQ (runPortChooser (chooser, [] (tarvo::PortChooser& c) { c.getConfirmButton().triggerClick(); }), -1);
-    EXPECT_EQ (refused, juce::StringArray ({ "Bad" }));
 
     EXPECT_EQ (runPortChooser (chooser, [] (tarvo::PortChooser& c)
     {
@@ -74,7 +70,6 @@ TEST (PortChooser, ARefusedConfirmLeavesTheDialogOpenAndTellsTheCaller)
         c.getConfirmButton().triggerClick();
     }), 1);
     EXPECT_EQ (chooser.getLastSelectedDevice(), "Good");
-    EXPECT_EQ (refused.size(), 1);
 
     // Without a rule nothing can be confirmed.
     tarvo::PortChoice noRule;
