@@ -48,7 +48,7 @@ namespace
 
         timeEachRead (state, document.name, [&]
         {
-            model->setCtMode (CtMode (CtMode::mackie));
+            model->setCurrentMode (CtMode (CtMode::mackie));
             benchmark::DoNotOptimize (model->openFile (file));
         });
     }

@@ -13,21 +13,21 @@ namespace
     juce::String labelText (const WorkingTables& tables, int mode, CtRefs refs, const juce::ValueTree& control)
     {
         const int id = control[Tags::cid];
-        const int kind = Defa::kindForCid (id);
+        const int kind = MappingRules::kindForCid (id);
         const int value = control[Tags::value];
 
-        if (CtMode (mode).isUdHui())
-            return Defa::getName3 (mode, kind, Defa::indexForvalue (tables, mode, kind, Defa::V1V2ToFnIndx (kind, control[Tags::v1], control[Tags::v2], SurfacePage()), SurfacePage()), 11, SurfacePage());
+        if (CtMode (mode).isUserDefinedHui())
+            return MappingRules::choiceText (mode, kind, MappingRules::choiceOfValue (tables, mode, kind, MappingRules::huiFunctionOfPair (kind, control[Tags::v1], control[Tags::v2], SurfacePage()), SurfacePage()), 11, SurfacePage());
 
         if (CtMode (mode).isHui())
-            return Defa::getName3 (mode, kind, Defa::selForval2 (tables, mode, kind, value, SurfacePage()), 11, SurfacePage());
+            return MappingRules::choiceText (mode, kind, MappingRules::choiceOfValue (tables, mode, kind, value, SurfacePage()), 11, SurfacePage());
 
-        switch (Defa::getMsgType (tables, mode, id))
+        switch (MappingRules::getMsgType (tables, mode, id))
         {
-            case 9:  return juce::String::fromUTF8 (! CtMode (mode).choosesMessageNumbers() ? Defa::getName (mode, kind, Defa::getMsVal (tables, mode, id))
-                                                                           : Defa::getButtonName (refs, value));
+            case 9:  return juce::String::fromUTF8 (! CtMode (mode).choosesMessageNumbers() ? MappingRules::getName (mode, kind, MappingRules::messageNumberOf (tables, mode, id))
+                                                                           : MappingRules::noteFunctionName (refs, value));
             case 11: return juce::String::formatted ("CC%d", value);
-            case 14: return juce::String::formatted ("PB.%d", Defa::getChan (tables, mode, id));
+            case 14: return juce::String::formatted ("PB.%d", MappingRules::getChan (tables, mode, id));
             default: return {};
         }
     }
@@ -38,12 +38,12 @@ namespace
         state.SetLabel (modeName (mode));
         vexa::test::FreshModel model;
         auto& tables = model->getWorkingTables();
-        model->setCtMode (CtMode (mode));
+        model->setCurrentMode (CtMode (mode));
         const auto map = model->getCurrentMap();
-        Defa::regenerateMap (tables, map, SurfacePage());
+        MappingRules::regenerateMap (tables, map, SurfacePage());
 
         for (auto _ : state)
-            Defa::regenerateMap (tables, map, SurfacePage());   // values unchanged: the common case after a mode switch
+            MappingRules::regenerateMap (tables, map, SurfacePage());   // values unchanged: the common case after a mode switch
     }
 
     void BM_RegenerateEditedMap (benchmark::State& state)
@@ -51,7 +51,7 @@ namespace
         // Every control's message number changes between two regenerations.
         vexa::test::FreshModel model;
         auto& tables = model->getWorkingTables();
-        model->setCtMode (CtMode (3));
+        model->setCurrentMode (CtMode (3));
         const auto map = model->getCurrentMap();
 
         for (auto _ : state)
@@ -59,7 +59,7 @@ namespace
             for (auto& row : tables.userMcpRows)
                 row[2] ^= 1;
 
-            Defa::regenerateMap (tables, map, SurfacePage());
+            MappingRules::regenerateMap (tables, map, SurfacePage());
         }
     }
 
@@ -69,11 +69,11 @@ namespace
         state.SetLabel (modeName (mode));
         vexa::test::FreshModel model;
         auto& tables = model->getWorkingTables();
-        model->setCtMode (CtMode (mode));
-        model->setCtRefs (CtRefs (CtRefs::steinberg));
+        model->setCurrentMode (CtMode (mode));
+        model->setCurrentReference (CtRefs (CtRefs::steinberg));
         const auto map = model->getCurrentMap();
-        Defa::regenerateMap (tables, map, SurfacePage());
-        const auto refs = model->getCurrentCtRefs();
+        MappingRules::regenerateMap (tables, map, SurfacePage());
+        const auto refs = model->getCurrentReference();
 
         for (auto _ : state)
             for (int id = 1; id <= CtMap::numControls; ++id)
@@ -90,8 +90,8 @@ namespace
         auto& tables = model->getWorkingTables();
         vexa::test::TemporaryFolder folder;
         const auto file = folder.file ("bench.vexa");
-        model->setCtMode (CtMode (mode));
-        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
+        model->setCurrentMode (CtMode (mode));
+        MappingRules::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
 
         for (auto _ : state)
         {

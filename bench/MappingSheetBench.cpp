@@ -3,7 +3,7 @@
 // in a row keep the process's memory flat.
 #include <benchmark/benchmark.h>
 
-#include "editor/SheetFiles.h"
+#include "editor/sheet/SheetFiles.h"
 #include "ModelSupport.h"
 
 #include <malloc.h>
@@ -32,7 +32,7 @@ namespace
         return (double) (info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
     }
 
-    MappingSheet makeSheet (Stavik& model)
+    MappingSheet makeSheet (MappingModel& model)
     {
         return MappingSheet::ofCurrentMap (model, "bench.vexa", juce::Time::getCurrentTime());
     }
@@ -40,7 +40,7 @@ namespace
     void BM_SheetMake (benchmark::State& state)
     {
         vexa::test::FreshModel model;
-        model->setCtMode (CtMode (CtMode::logic));
+        model->setCurrentMode (CtMode (CtMode::logic));
 
         for (auto _ : state)
             benchmark::DoNotOptimize (makeSheet (*model));
@@ -49,7 +49,7 @@ namespace
     void BM_SheetPng (benchmark::State& state)
     {
         vexa::test::FreshModel model;
-        model->setCtMode (CtMode (CtMode::logic));
+        model->setCurrentMode (CtMode (CtMode::logic));
 
         for (auto _ : state)
             benchmark::DoNotOptimize (SheetFiles::pngOf (makeSheet (*model)));
@@ -58,7 +58,7 @@ namespace
     void BM_SheetPdf (benchmark::State& state)
     {
         vexa::test::FreshModel model;
-        model->setCtMode (CtMode (CtMode::logic));
+        model->setCurrentMode (CtMode (CtMode::logic));
 
         for (auto _ : state)
             benchmark::DoNotOptimize (SheetFiles::pdfOf (makeSheet (*model)));
@@ -72,7 +72,7 @@ namespace
     void BM_ThousandSheetsKeepMemoryFlat (benchmark::State& state)
     {
         vexa::test::FreshModel model;
-        model->setCtMode (CtMode (CtMode::usrdefMcp));
+        model->setCurrentMode (CtMode (CtMode::usrdefMcp));
         constexpr double allowedGrowthMiB = 3.0;
         constexpr int warmUp = 200;
 

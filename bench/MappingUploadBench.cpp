@@ -3,7 +3,7 @@
 // all. The upload sleeps through them, so its wall time can only come close to that.
 #include <benchmark/benchmark.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
@@ -19,7 +19,7 @@ namespace
     {
         vexa::test::FreshModel model;
         auto& tables = model->getWorkingTables();
-        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
+        MappingRules::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
 
         tarvo::VirtualMidiBackend midi;
         tarvo::ScopedMidiBackend useVirtualPorts (midi);
@@ -33,7 +33,7 @@ namespace
         for (auto _ : state)
         {
             const auto start = std::chrono::steady_clock::now();
-            const auto result = model->sendCurrMappings();
+            const auto result = model->sendCurrentMap();
             const auto ms = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
 
             if (result.failed() || ! decoder.protocolErrors().isEmpty())
@@ -83,7 +83,7 @@ namespace
     {
         vexa::test::FreshModel model;
         auto& tables = model->getWorkingTables();
-        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
+        MappingRules::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
 
         tarvo::VirtualMidiBackend midi;
         vexa::sim::SimulatedMappingDecoder decoder;

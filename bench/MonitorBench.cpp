@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ModelSupport.h"
-#include "editor/MonitorComponent.h"
-#include "mapping/Arrays.h"
+#include "editor/monitorwindow/MonitorComponent.h"
+#include "mapping/MappingRules.h"
 #include "monitor/MessageReader.h"
 
 namespace
@@ -16,9 +16,9 @@ namespace
         const int mode = (int) state.range (0);
         vexa::test::FreshModel model;
         auto& tables = model->getWorkingTables();
-        model->setCtMode (CtMode (mode));
-        model->setCtRefs (CtRefs (CtRefs::steinberg));
-        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
+        model->setCurrentMode (CtMode (mode));
+        model->setCurrentReference (CtRefs (CtRefs::steinberg));
+        MappingRules::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
         MessageReader reader (model->getWorkingTables(), model->getCurrentMap());
 
         // A button's press as the device sends it in each protocol: Mackie a note, HUI

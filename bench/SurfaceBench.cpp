@@ -3,7 +3,7 @@
 // after every change of protocol, mode or reference, a loaded file and the reset key.
 #include <benchmark/benchmark.h>
 
-#include "editor/MixerSection.h"
+#include "editor/surface/MixerSection.h"
 #include "ModelSupport.h"
 
 namespace
@@ -12,8 +12,8 @@ namespace
     {
         const int mode = (int) state.range (0);
         vexa::test::FreshModel model;
-        model->setCtMode (CtMode (mode));
-        model->setCtRefs (CtRefs (CtRefs::steinberg));
+        model->setCurrentMode (CtMode (mode));
+        model->setCurrentReference (CtRefs (CtRefs::steinberg));
         const SurfacePage page;
         MixerSection surface (*model, page);
 

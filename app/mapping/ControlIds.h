@@ -103,7 +103,7 @@ namespace ControlIds
 }
 
 //==============================================================================
-// The kind of a control id. An id outside 1..87 is of no kind; Defa::kindForCid reads
+// The kind of a control id. An id outside 1..87 is of no kind; MappingRules::kindForCid reads
 // it as a button.
 
 /** The fader's touch sensor, which maps like a button. */

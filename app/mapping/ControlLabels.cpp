@@ -15,26 +15,26 @@ juce::String ControlLabels::labelOf (const WorkingTables& tables, CtMode mode, C
     const int m = mode;
     const int k = kind;
 
-    if (mode.isUdHui())
+    if (mode.isUserDefinedHui())
     {
         // The function whose pair the control holds.
-        const int function = Defa::V1V2ToFnIndx (k, value1, value2, page);
-        return Defa::getName3 (m, k, Defa::indexForvalue (tables, m, k, function, page), 11, page);
+        const int function = MappingRules::huiFunctionOfPair (k, value1, value2, page);
+        return MappingRules::choiceText (m, k, MappingRules::choiceOfValue (tables, m, k, function, page), 11, page);
     }
 
     if (mode.isHui())   // the fixed HUI map: its value is the function
-        return Defa::getName3 (m, k, Defa::selForval2 (tables, m, k, value, page), 11, page);
+        return MappingRules::choiceText (m, k, MappingRules::choiceOfValue (tables, m, k, value, page), 11, page);
 
-    switch (Defa::getMsgType (tables, m, controlId))
+    switch (MappingRules::getMsgType (tables, m, controlId))
     {
         case 9:
             if (! mode.choosesMessageNumbers())   // the mode names its notes itself
-                return fromTable (Defa::getName (m, k, Defa::getMsVal (tables, m, controlId)));
+                return fromTable (MappingRules::getName (m, k, MappingRules::messageNumberOf (tables, m, controlId)));
 
-            return fromTable (Defa::getButtonName (refs, value));
+            return fromTable (MappingRules::noteFunctionName (refs, value));
 
         case 11:  return juce::String::formatted ("CC%d", value);
-        case 14:  return juce::String::formatted ("PB.%d", Defa::getChan (tables, m, controlId));
+        case 14:  return juce::String::formatted ("PB.%d", MappingRules::getChan (tables, m, controlId));
         default:  return {};
     }
 }
@@ -52,5 +52,5 @@ juce::String ControlLabels::labelOf (const WorkingTables& tables, CtMode mode, C
 juce::String ControlLabels::labelOnItsPage (const WorkingTables& tables, CtMode mode, CtRefs refs, const juce::ValueTree& node)
 {
     const int id = node.getProperty (Tags::cid);
-    return labelOf (tables, mode, refs, CtKind (Defa::kindForCid (id)), node, SurfacePage().showing (id));
+    return labelOf (tables, mode, refs, CtKind (MappingRules::kindForCid (id)), node, SurfacePage().showing (id));
 }

@@ -95,7 +95,7 @@ CtType::CtType (const juce::String& slug) : id (firstMatchOrZero (typeSlugs(), s
 juce::String CtType::slugForType (int type)  { return entryOf (typeSlugs(), type); }
 
 //==============================================================================
-int Defa::kindForCid (int id) noexcept
+int MappingRules::kindForCid (int id) noexcept
 {
     if (controlIsButton (id))  return CtKind::button;
     if (controlIsKnob (id))    return CtKind::knob;

@@ -7,7 +7,7 @@ namespace
     {
         juce::ValueTree control (Tags::control);
         control.setProperty (Tags::cid, id, nullptr);
-        control.setProperty (Tags::kind, CtKind (Defa::kindForCid (id)).getSlug(), nullptr);
+        control.setProperty (Tags::kind, CtKind (MappingRules::kindForCid (id)).getSlug(), nullptr);
         control.setProperty (Tags::type, CtType (CtType::note).getSlug(), nullptr);
         control.setProperty (Tags::chan, 1, nullptr);
         control.setProperty (Tags::value, 0, nullptr);
@@ -78,7 +78,7 @@ void CtMap::getControls (juce::Array<juce::ValueTree>& buttons,
 
 void CtMap::reset (WorkingTables& tables) const
 {
-    setDefaValues (tables);
+    setFactoryValues (tables);
 }
 
 void CtMap::addMissingProperties()
@@ -95,7 +95,7 @@ void CtMap::addMissingProperties()
         controls.addChild (newControl (i + 1), i, nullptr);
 }
 
-void CtMap::setDefaValues (WorkingTables& tables) const
+void CtMap::setFactoryValues (WorkingTables& tables) const
 {
     tables.restoreFamilyOf (getCtMode());
 }

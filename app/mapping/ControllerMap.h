@@ -48,11 +48,11 @@ public:
     int getIndex() const noexcept                { const auto* row = getRow(); return row != nullptr ? row->selectorPosition : -1; }
     /** The mode's protocol id, 0 (MCP) or 1 (HUI); an unknown mode reads as MCP. */
     int getProtocol() const noexcept             { const auto* row = getRow(); return row != nullptr ? (int) row->protocol : ControlModes::mcp; }
-    bool isMack() const noexcept                 { return getProtocol() == ControlModes::mcp; }
+    bool isMackieProtocol() const noexcept                 { return getProtocol() == ControlModes::mcp; }
     bool isHui() const noexcept                  { return getProtocol() == ControlModes::hui; }
     /** A mode whose mapping the user edits. */
-    bool isUsdf() const noexcept                 { const auto* row = getRow(); return row != nullptr && row->userDefined; }
-    bool isUdHui() const noexcept                { return isUsdf() && isHui(); }
+    bool isUserDefined() const noexcept                 { const auto* row = getRow(); return row != nullptr && row->userDefined; }
+    bool isUserDefinedHui() const noexcept                { return isUserDefined() && isHui(); }
     /** The function selector lists message numbers named by the DAW reference (which the
         user may then choose); otherwise it lists the mode's own functions. */
     bool choosesMessageNumbers() const noexcept  { const auto* row = getRow(); return row != nullptr && row->choosesMessageNumbers; }
@@ -183,7 +183,7 @@ private:
 
 constexpr bool inRange (int x, int lo, int hi) noexcept   { return lo <= x && x <= hi; }
 
-namespace Defa
+namespace MappingRules
 {
     /** The CtKind id of a control: the first class that matches, in the order button,
         knob, jog wheel, fader; 0 (button) for an id outside every class. */
@@ -228,7 +228,7 @@ public:
     /** A new map without a mode, which reads as a Mackie map. */
     CtMap();
     /** A new map of the mode with its 87 controls, their values not yet regenerated from
-        any working tables (Defa::regenerateMap). */
+        any working tables (MappingRules::regenerateMap). */
     explicit CtMap (CtMode mode);
     /** Wraps the node as it is; adds and checks nothing. */
     explicit CtMap (const juce::ValueTree& node);
@@ -263,7 +263,7 @@ public:
     void addMissingProperties();
     /** Restores the given working tables: all three Mackie-protocol tables for an MCP map,
         the User Define HUI tables for that map, nothing for Pro Tools. */
-    void setDefaValues (WorkingTables& tables) const;
+    void setFactoryValues (WorkingTables& tables) const;
 
 private:
     juce::ValueTree state;

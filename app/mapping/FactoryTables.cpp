@@ -6,7 +6,7 @@
 
 #include "mapping/WorkingTables.h"
 
-namespace Defa
+namespace MappingRules
 {
 
 namespace
@@ -240,7 +240,7 @@ const AttrRow* rowOf (const AttrTable& table, int id) noexcept
 }
 
 //==============================================================================
-int getButtonValue2 (const WorkingTables& tables, int mode, int row) noexcept
+int editedMessageNumber (const WorkingTables& tables, int mode, int row) noexcept
 {
     const auto* edited = tables.editedTableForMode (mode);
     const auto& table = edited != nullptr ? *edited : tables.userMcpRows;
@@ -257,7 +257,7 @@ int getValue (const WorkingTables& tables, int mode, int kind, int i) noexcept
     {
         case CtKind::button:   return getButtonValue (mode, i);
         case CtKind::knob:     return getKnobValue (mode, i);
-        case CtKind::jogWheel: return getButtonValue2 (tables, mode, i);
+        case CtKind::jogWheel: return editedMessageNumber (tables, mode, i);
         case CtKind::fader:    return getFaderValue (mode, i);
         default:               return 0;
     }
@@ -273,7 +273,7 @@ int getChan (const WorkingTables& tables, int mode, int id) noexcept
     return (tables.workingRow (mode, id)[1] & 0x0f) + 1;
 }
 
-juce::String getMstyStr (int type)
+juce::String typeSlugOf (int type)
 {
     switch (type)
     {
@@ -285,10 +285,9 @@ juce::String getMstyStr (int type)
     }
 }
 
-int getMstyForSel (int sel) noexcept
+int typeByteOfChoice (int sel) noexcept
 {
-    constexpr int typeBytes[4] = { noteType, ccType, pitchType, 0 };
-    return juce::isPositiveAndBelow (sel, 4) ? typeBytes[sel] : 0;
+    return entryOr0 (typeBytesOfChoices, sel);
 }
 
 int factoryV1V2 (const WorkingTables& tables, int mode, int id, int which) noexcept
@@ -299,10 +298,10 @@ int factoryV1V2 (const WorkingTables& tables, int mode, int id, int which) noexc
     const int row = ControlIds::rowOf (id);
 
     if (! CtMode (mode).isHui())
-        return getButtonValue2 (tables, mode, row);   // buttons and jog entries; the knobs and fader store the same
+        return editedMessageNumber (tables, mode, row);   // buttons and jog entries; the knobs and fader store the same
 
     // A user-defined map reads the user's functions, a factory map the factory's.
-    const int function = CtMode (mode).isUsdf() ? entryOr0 (tables.userHuiFunctions, row)
+    const int function = CtMode (mode).isUserDefined() ? entryOr0 (tables.userHuiFunctions, row)
                                                 : entryOr0 (HuiBtnMappIndex0, row);
     FnPair pair;
 
@@ -323,9 +322,9 @@ int factoryValue (const WorkingTables& tables, int mode, int id, SurfacePage pag
     const int row = ControlIds::rowOf (id);
 
     if (! CtMode (mode).isHui())
-        return getButtonValue2 (tables, mode, row);
+        return editedMessageNumber (tables, mode, row);
 
-    if (! CtMode (mode).isUsdf())
+    if (! CtMode (mode).isUserDefined())
         return entryOr0 (protoolsButtonDefaults, row);
 
     const int first  = factoryV1V2 (tables, mode, id, 1);
@@ -333,8 +332,8 @@ int factoryValue (const WorkingTables& tables, int mode, int id, SurfacePage pag
 
     switch (kindForCid (id))
     {
-        case CtKind::button:   return indexofHuiFnVals (CtKind::button, first, second);
-        case CtKind::jogWheel: return page.zoomDirectionActive() ? indexofHuiFnVals (CtKind::jogWheel, first, second) : 0;
+        case CtKind::button:   return huiFunctionIndexOfPair (CtKind::button, first, second);
+        case CtKind::jogWheel: return page.zoomDirectionActive() ? huiFunctionIndexOfPair (CtKind::jogWheel, first, second) : 0;
         default:               return entryOr0 (tables.userHuiFunctions, row);   // knobs and fader: their function index
     }
 }
@@ -381,4 +380,4 @@ const HuiFunctionList& huiPairListOf (int kind, bool zoomDirectionActive) noexce
     return inRange (kind, CtKind::button, CtKind::fader) ? huiFunctionsOf (kind, zoomDirectionActive) : huiFaderFunctions;
 }
 
-} // namespace Defa
+} // namespace MappingRules

@@ -1,6 +1,6 @@
 #include "mapping/WorkingTables.h"
 
-void Defa::regenerateMap (const WorkingTables& tables, const CtMap& map, SurfacePage page)
+void MappingRules::regenerateMap (const WorkingTables& tables, const CtMap& map, SurfacePage page)
 {
     const int mode = map.getCtMode();
 
@@ -15,7 +15,7 @@ void Defa::regenerateMap (const WorkingTables& tables, const CtMap& map, Surface
         control.setProperty (Tags::v1,    factoryV1V2 (tables, mode, id, 1), nullptr);
         control.setProperty (Tags::v2,    factoryV1V2 (tables, mode, id, 2), nullptr);
         control.setProperty (Tags::value, factoryValue (tables, mode, id, page), nullptr);
-        control.setProperty (Tags::type,  getMstyStr (getMsgType (tables, mode, id)), nullptr);
+        control.setProperty (Tags::type,  typeSlugOf (getMsgType (tables, mode, id)), nullptr);
         control.setProperty (Tags::chan,  getChan (tables, mode, id), nullptr);
     }
 }

@@ -6,9 +6,9 @@
 // numbered runs (channel strips, function keys, markers) are generated. Everything is
 // built at compile time into constant 40-byte fields.
 
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 
-namespace Defa
+namespace MappingRules
 {
 
 namespace
@@ -247,9 +247,9 @@ constexpr NameTable auditionNotes    = applied (capitalised, auditionChanges);
 constexpr NameTable NOTE  = makeNoteNames();
 constexpr NameTable CC    = applied (NameTable {}, controllerNames);
 constexpr NameTable PITCH = applied (NameTable {}, pitchBendNames);
-const NameTable* const NCPP[4] = { &NOTE, &CC, &PITCH, &PITCH };
+const NameTable* const nameTableOfChoice[4] = { &NOTE, &CC, &PITCH, &PITCH };
 
 constexpr std::array<Name40, 8>  abletonLiveKnobs = applied (std::array<Name40, 8> {}, knobNames);
 constexpr std::array<Name40, 16> abletonLiveFader = applied (std::array<Name40, 16> {}, faderNames);
 
-} // namespace Defa
+} // namespace MappingRules

@@ -1,5 +1,5 @@
 #include "mapping/ValueRanges.h"
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 #include "mapping/ControlNames.h"
 
 #include <optional>
@@ -12,23 +12,23 @@ namespace
     constexpr int highestDataByte = 127;   // a MIDI data byte has seven bits
 
     template <std::size_t N>
-    constexpr int lastIndexOf (const std::array<Defa::FnPair, N>&) noexcept   { return (int) N - 1; }
+    constexpr int lastIndexOf (const std::array<MappingRules::FnPair, N>&) noexcept   { return (int) N - 1; }
 
     /** A HUI "value" is the index of the control's function in the list of its kind. */
     Range huiFunctionRange (int id)
     {
         if (controlIsKnob (id))
-            return { 0, lastIndexOf (Defa::HuiKnVaPairs0), "a HUI knob function" };
+            return { 0, lastIndexOf (MappingRules::HuiKnVaPairs0), "a HUI knob function" };
 
         if (controlIsFader (id))
-            return { 0, lastIndexOf (Defa::HuiFdknVaPairs0), "a HUI fader function" };
+            return { 0, lastIndexOf (MappingRules::HuiFdknVaPairs0), "a HUI fader function" };
 
         // The jog wheel holds its own function (0) while no zoom/direction button is
         // active, a button function while one is; its halves (68 to 71) button functions.
         if (id == ControlIds::jogWheel)
-            return { 0, lastIndexOf (Defa::HuiBnVaPairs0), "a HUI jog or button function" };
+            return { 0, lastIndexOf (MappingRules::HuiBnVaPairs0), "a HUI jog or button function" };
 
-        return { 0, lastIndexOf (Defa::HuiBnVaPairs0), "a HUI button function" };
+        return { 0, lastIndexOf (MappingRules::HuiBnVaPairs0), "a HUI button function" };
     }
 
     /** Decimal digits with an optional minus sign, blanks around them allowed: what the

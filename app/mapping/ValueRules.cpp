@@ -3,7 +3,7 @@
 
 #include "mapping/WorkingTables.h"
 
-namespace Defa
+namespace MappingRules
 {
 
 namespace
@@ -31,23 +31,23 @@ namespace
 }
 
 //==============================================================================
-constexpr std::array<int, 4> typOfSele = { MidiStatus::typeOf (MidiStatus::note), MidiStatus::typeOf (MidiStatus::cc),
+constexpr std::array<int, 4> typeBytesOfChoices = { MidiStatus::typeOf (MidiStatus::note), MidiStatus::typeOf (MidiStatus::cc),
                                             MidiStatus::typeOf (MidiStatus::pitch), 0 };
-constexpr std::array<std::array<char, 20>, 4> msgTypes   = textFields<20> (msgTypeTexts);
-constexpr std::array<std::array<char, 9>, 2> diretions    = textFields<9> (directionTexts);
+constexpr std::array<std::array<char, 20>, 4> messageTypeChoices   = textFields<20> (msgTypeTexts);
+constexpr std::array<std::array<char, 9>, 2> directionChoices    = textFields<9> (directionTexts);
 constexpr std::array<std::array<char, 9>, 2> triggerModes = textFields<9> (triggerModeTexts);
 
 //==============================================================================
-int selForMsgType (int type) noexcept
+int choiceOfTypeByte (int type) noexcept
 {
-    for (std::size_t s = 0; s < typOfSele.size(); ++s)
-        if (typOfSele[s] == type)
+    for (std::size_t s = 0; s < typeBytesOfChoices.size(); ++s)
+        if (typeBytesOfChoices[s] == type)
             return (int) s;
 
     return 0;
 }
 
-int nSelsInFunc2 (int mode, int kind, SurfacePage page) noexcept
+int choiceCount (int mode, int kind, SurfacePage page) noexcept
 {
     if (! CtMode (mode).isHui())
         return 128;
@@ -55,7 +55,7 @@ int nSelsInFunc2 (int mode, int kind, SurfacePage page) noexcept
     return inRange (kind, CtKind::button, CtKind::fader) ? huiFunctionsOf (kind, page.zoomDirectionActive()).size : 0;
 }
 
-int getValue2 (const WorkingTables& tables, int mode, int kind, int i) noexcept
+int valueOfChoice (const WorkingTables& tables, int mode, int kind, int i) noexcept
 {
     if (CtMode (mode).isHui())
         return i;
@@ -65,42 +65,37 @@ int getValue2 (const WorkingTables& tables, int mode, int kind, int i) noexcept
         case CtKind::button:   return i;
         case CtKind::knob:
         case CtKind::jogWheel:
-        case CtKind::fader:    return getButtonValue2 (tables, mode, i);   // rows past 87 read as 0
+        case CtKind::fader:    return editedMessageNumber (tables, mode, i);   // rows past 87 read as 0
         default:               return 0;
     }
 }
 
-int selForval2 (const WorkingTables& tables, int mode, int kind, int value, SurfacePage page) noexcept
+int choiceOfValue (const WorkingTables& tables, int mode, int kind, int value, SurfacePage page) noexcept
 {
-    const int count = nSelsInFunc2 (mode, kind, page);
+    const int count = choiceCount (mode, kind, page);
 
     for (int i = 0; i < count; ++i)
-        if (getValue2 (tables, mode, kind, i) == value)
+        if (valueOfChoice (tables, mode, kind, i) == value)
             return i;
 
     return -1;
 }
 
-int indexForvalue (const WorkingTables& tables, int mode, int kind, int value, SurfacePage page) noexcept
-{
-    return selForval2 (tables, mode, kind, value, page);
-}
-
-int getMsVal (const WorkingTables& tables, int mode, int id) noexcept
+int messageNumberOf (const WorkingTables& tables, int mode, int id) noexcept
 {
     return tables.workingRow (mode, id)[2];
 }
 
 //==============================================================================
-juce::String getName3 (int mode, int kind, int i, int type, SurfacePage page)
+juce::String choiceText (int mode, int kind, int i, int type, SurfacePage page)
 {
     if (CtMode (mode).isHui())
-        return getNameUsdfHUI (mode, kind, i, page);
+        return userHuiFunctionName (mode, kind, i, page);
 
     if (! inRange (kind, CtKind::button, CtKind::fader))
         return "(err)";
 
-    const int selection = selForMsgType (type);
+    const int selection = choiceOfTypeByte (type);
 
     if (selection == 0)
     {
@@ -108,18 +103,18 @@ juce::String getName3 (int mode, int kind, int i, int type, SurfacePage page)
         if (! juce::isPositiveAndBelow (i, (int) NOTE.size()))
             return {};
 
-        return juce::String (textAt (NOTE, i)) + "  " + getButtonName (mode, i);
+        return juce::String (textAt (NOTE, i)) + "  " + noteFunctionName (mode, i);
     }
 
-    return textAt (*NCPP[selection], i);
+    return textAt (*nameTableOfChoice[selection], i);
 }
 
-const char* getNameUsdfHUI (int, int kind, int i, SurfacePage page) noexcept
+const char* userHuiFunctionName (int, int kind, int i, SurfacePage page) noexcept
 {
     return huiFunctionsOf (kind, page.zoomDirectionActive()).nameAt (i);
 }
 
-const char* getButtonName (int mode, int note) noexcept
+const char* noteFunctionName (int mode, int note) noexcept
 {
     const auto* row = ControlModes::find (mode);
 
@@ -131,7 +126,7 @@ const char* getButtonName (int mode, int note) noexcept
     }
 }
 
-const char* getButtonName (CtRefs refs, int note) noexcept
+const char* noteFunctionName (CtRefs refs, int note) noexcept
 {
     switch (refs.getType())
     {
@@ -151,14 +146,14 @@ const char* getButtonName (CtRefs refs, int note) noexcept
     }
 }
 
-const char* getKnobName (int mode, int i) noexcept
+const char* knobFunctionName (int mode, int i) noexcept
 {
     // Only the factory maps name their knobs.
     const auto* row = ControlModes::find (mode);
     return row != nullptr && ! row->userDefined ? textAt (abletonLiveKnobs, i) : "";
 }
 
-const char* getFaderName (int, int i) noexcept
+const char* faderFunctionName (int, int i) noexcept
 {
     return textAt (abletonLiveFader, i);
 }
@@ -168,17 +163,17 @@ const char* getName (int mode, int kind, int value) noexcept
     switch (kind)
     {
         case CtKind::button:
-        case CtKind::jogWheel: return getButtonName (mode, value);
-        case CtKind::knob:     return getKnobName (mode, value);
-        case CtKind::fader:    return getFaderName (mode, value);
+        case CtKind::jogWheel: return noteFunctionName (mode, value);
+        case CtKind::knob:     return knobFunctionName (mode, value);
+        case CtKind::fader:    return faderFunctionName (mode, value);
         default:               return "";
     }
 }
 
 //==============================================================================
-int V1V2ToFnIndx (int kind, int first, int second, SurfacePage page) noexcept
+int huiFunctionOfPair (int kind, int first, int second, SurfacePage page) noexcept
 {
     return huiPairListOf (kind, page.zoomDirectionActive()).shownIndexOf (first, second);
 }
 
-} // namespace Defa
+} // namespace MappingRules

@@ -2,7 +2,7 @@
 
 namespace
 {
-    constexpr Defa::AttrRow zeroRow {};
+    constexpr MappingRules::AttrRow zeroRow {};
 }
 
 WorkingTables WorkingTables::factory() noexcept
@@ -15,9 +15,9 @@ WorkingTables WorkingTables::factory() noexcept
 
 void WorkingTables::restoreMcpRows() noexcept
 {
-    userMcpRows  = Defa::cbBnAttrs0;
-    logicProRows = Defa::cbBnAttrs0;
-    mackieRows   = Defa::cbBnAttrs0;
+    userMcpRows  = MappingRules::cbBnAttrs0;
+    logicProRows = MappingRules::cbBnAttrs0;
+    mackieRows   = MappingRules::cbBnAttrs0;
 
     // Logic Pro names its automation keys Touch, Latch and Trim on controls 4, 6 and 7.
     logicProRows[3][2] = 77;
@@ -27,7 +27,7 @@ void WorkingTables::restoreMcpRows() noexcept
 
 void WorkingTables::restoreUserHuiTables() noexcept
 {
-    using namespace Defa;
+    using namespace MappingRules;
 
     for (std::size_t k = 0; k < userHuiFunctions.size(); ++k)
     {
@@ -54,19 +54,19 @@ void WorkingTables::restoreFamilyOf (CtMode mode) noexcept
 {
     // The tables belong to a protocol family, not to one map: building or resetting any
     // MCP map restores all three MCP tables at once.
-    if (mode.isMack())
+    if (mode.isMackieProtocol())
         restoreMcpRows();
-    else if (mode.isUsdf())
+    else if (mode.isUserDefined())
         restoreUserHuiTables();
 }
 
 //==============================================================================
-Defa::AttrTable* WorkingTables::rows (ControlModes::WorkingRows which) noexcept
+MappingRules::AttrTable* WorkingTables::rows (ControlModes::WorkingRows which) noexcept
 {
-    return const_cast<Defa::AttrTable*> (static_cast<const WorkingTables&> (*this).rows (which));
+    return const_cast<MappingRules::AttrTable*> (static_cast<const WorkingTables&> (*this).rows (which));
 }
 
-const Defa::AttrTable* WorkingTables::rows (ControlModes::WorkingRows which) const noexcept
+const MappingRules::AttrTable* WorkingTables::rows (ControlModes::WorkingRows which) const noexcept
 {
     switch (which)
     {
@@ -79,27 +79,27 @@ const Defa::AttrTable* WorkingTables::rows (ControlModes::WorkingRows which) con
     return nullptr;
 }
 
-const Defa::AttrTable* WorkingTables::tableForMode (int mode) const noexcept
+const MappingRules::AttrTable* WorkingTables::tableForMode (int mode) const noexcept
 {
     const auto* row = ControlModes::find (mode);
     return row != nullptr ? rows (row->attributeRows) : nullptr;
 }
 
-Defa::AttrTable* WorkingTables::editedTableForMode (int mode) noexcept
+MappingRules::AttrTable* WorkingTables::editedTableForMode (int mode) noexcept
 {
-    return const_cast<Defa::AttrTable*> (static_cast<const WorkingTables&> (*this).editedTableForMode (mode));
+    return const_cast<MappingRules::AttrTable*> (static_cast<const WorkingTables&> (*this).editedTableForMode (mode));
 }
 
-const Defa::AttrTable* WorkingTables::editedTableForMode (int mode) const noexcept
+const MappingRules::AttrTable* WorkingTables::editedTableForMode (int mode) const noexcept
 {
     const auto* row = ControlModes::find (mode);
     return row != nullptr ? rows (row->numberRows) : nullptr;
 }
 
-const Defa::AttrRow& WorkingTables::workingRow (int mode, int id) const noexcept
+const MappingRules::AttrRow& WorkingTables::workingRow (int mode, int id) const noexcept
 {
     if (const auto* table = tableForMode (mode))
-        if (const auto* row = Defa::rowOf (*table, id))
+        if (const auto* row = MappingRules::rowOf (*table, id))
             return *row;
 
     return zeroRow;
@@ -108,10 +108,10 @@ const Defa::AttrRow& WorkingTables::workingRow (int mode, int id) const noexcept
 //==============================================================================
 bool WorkingTables::sameUserMap (const WorkingTables& other, CtMode mode) const
 {
-    if (! mode.isUsdf())
+    if (! mode.isUserDefined())
         return true;
 
-    if (mode.isMack())
+    if (mode.isMackieProtocol())
         return userMcpRows == other.userMcpRows;
 
     return userHuiFunctions == other.userHuiFunctions && userHuiButtonPairs == other.userHuiButtonPairs

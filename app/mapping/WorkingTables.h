@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 
 /** The working tables of the device's mappings: the Mackie-protocol attribute rows of
     Mackie, Logic Pro and User Define MCP, and the User Define HUI functions and pairs.
@@ -9,17 +9,17 @@
     them, taken with a copy of the mapping document, is a whole state of the user's work.
 
     A plain value: the model owns one, and every rule that reads them is handed them.
-    The factory tables they start from stay constant (Arrays.h). */
+    The factory tables they start from stay constant (MappingRules.h). */
 struct WorkingTables
 {
-    Defa::AttrTable mackieRows {}, logicProRows {}, userMcpRows {};
+    MappingRules::AttrTable mackieRows {}, logicProRows {}, userMcpRows {};
     /** User Define HUI: the function of each control (row id - 1), an index into the list
         of the control's kind, and the pairs the button functions give. */
     std::array<int, CtMap::numControls> userHuiFunctions {};
-    std::array<Defa::FnPair, 88> userHuiButtonPairs {};
-    std::array<Defa::FnPair, 8>  userHuiKnobPairs {};
-    std::array<Defa::FnPair, 17> userHuiFaderPairs {};
-    std::array<Defa::FnPair, 12> userHuiJogPairs {};
+    std::array<MappingRules::FnPair, 88> userHuiButtonPairs {};
+    std::array<MappingRules::FnPair, 8>  userHuiKnobPairs {};
+    std::array<MappingRules::FnPair, 17> userHuiFaderPairs {};
+    std::array<MappingRules::FnPair, 12> userHuiJogPairs {};
 
     /** Every table in its factory state. */
     static WorkingTables factory() noexcept;
@@ -34,19 +34,19 @@ struct WorkingTables
     void restoreFamilyOf (CtMode mode) noexcept;
 
     /** The table behind a column of ControlModes; null for none. */
-    Defa::AttrTable* rows (ControlModes::WorkingRows which) noexcept;
-    const Defa::AttrTable* rows (ControlModes::WorkingRows which) const noexcept;
+    MappingRules::AttrTable* rows (ControlModes::WorkingRows which) noexcept;
+    const MappingRules::AttrTable* rows (ControlModes::WorkingRows which) const noexcept;
     /** The table of a mode's attribute rows (ControlModes::Row::attributeRows); null for a
         mode id outside the modes. */
-    const Defa::AttrTable* tableForMode (int mode) const noexcept;
+    const MappingRules::AttrTable* tableForMode (int mode) const noexcept;
     /** The table whose message numbers a mode reads and the user's edits change
         (ControlModes::Row::numberRows); null for a mode whose mapping nobody changes, or
         an unknown mode. */
-    Defa::AttrTable* editedTableForMode (int mode) noexcept;
-    const Defa::AttrTable* editedTableForMode (int mode) const noexcept;
+    MappingRules::AttrTable* editedTableForMode (int mode) noexcept;
+    const MappingRules::AttrTable* editedTableForMode (int mode) const noexcept;
     /** The row of a control id in the mode's attribute table; an all-zero row for an
         unknown mode or an id outside the table. */
-    const Defa::AttrRow& workingRow (int mode, int id) const noexcept;
+    const MappingRules::AttrRow& workingRow (int mode, int id) const noexcept;
 
     /** True when both copies hold the same map for the user-defined mode (userMcpRows for
         User Define MCP, the HUI functions and pairs for User Define HUI); true for any other mode. */

@@ -3,25 +3,25 @@
 // those tables, so an edit made only in the control's node would be lost at the next
 // regeneration.
 
-#include "model/StavikImpl.h"
-#include "mapping/Arrays.h"
+#include "model/MappingModelImpl.h"
+#include "mapping/MappingRules.h"
 
 namespace
 {
     /** The working row that an edit of a control's message changes (the mode's edited
         table); none in a mode whose mapping is fixed. */
-    Defa::AttrRow* rowEditedIn (WorkingTables& tables, int mode, int id) noexcept
+    MappingRules::AttrRow* rowEditedIn (WorkingTables& tables, int mode, int id) noexcept
     {
         auto* table = tables.editedTableForMode (mode);
-        return table != nullptr ? Defa::rowOf (*table, id) : nullptr;
+        return table != nullptr ? MappingRules::rowOf (*table, id) : nullptr;
     }
 }
 
-void Stavik::editMessageNumber (int controlId, int number)
+void MappingModel::editMessageNumber (int controlId, int number)
 {
     const int mode = getCurrentMap().getCtMode();
 
-    if (CtMode (mode).isUdHui())
+    if (CtMode (mode).isUserDefinedHui())
     {
         const int row = ControlIds::rowOf (controlId);
 
@@ -36,7 +36,7 @@ void Stavik::editMessageNumber (int controlId, int number)
     }
 }
 
-void Stavik::editMessageType (int controlId, int typeByte)
+void MappingModel::editMessageType (int controlId, int typeByte)
 {
     if (auto* row = rowEditedIn (impl->tables, getCurrentMap().getCtMode(), controlId))
     {
@@ -45,7 +45,7 @@ void Stavik::editMessageType (int controlId, int typeByte)
     }
 }
 
-void Stavik::editChannel (int controlId, int channel)
+void MappingModel::editChannel (int controlId, int channel)
 {
     // The channel lives in the low nibble; a number outside 1..16 must not spill into
     // the message type in the high nibble.
@@ -53,7 +53,7 @@ void Stavik::editChannel (int controlId, int channel)
         (*row)[1] = (unsigned char) (((channel - 1) & 0x0f) | ((*row)[1] & 0xf0));
 }
 
-void Stavik::editHuiPairByte (int controlId, int which, int byte)
+void MappingModel::editHuiPairByte (int controlId, int which, int byte)
 {
     const int row = ControlIds::rowOf (controlId);
 

@@ -1,8 +1,8 @@
 // Loading and saving single maps as mapping files, with a reason for every refusal
 // that the editor can show the user.
 
-#include "model/StavikImpl.h"
-#include "mapping/Arrays.h"
+#include "model/MappingModelImpl.h"
+#include "mapping/MappingRules.h"
 #include "mapping/ValueRanges.h"
 
 namespace
@@ -24,12 +24,12 @@ namespace
         for (int id = 1; id <= CtMap::numControls; ++id)
         {
             const auto control = map.getControlById (id);
-            auto* row = Defa::rowOf (tables.userMcpRows, id);
+            auto* row = MappingRules::rowOf (tables.userMcpRows, id);
 
             if (row == nullptr || ! control.isValid())
                 continue;
 
-            const int typeByte = Defa::getMstyForSel (CtType (control[Tags::type].toString()).getType());
+            const int typeByte = MappingRules::typeByteOfChoice (CtType (control[Tags::type].toString()).getType());
             const int channel  = control.getProperty (Tags::chan, 1);
             const int value    = control.getProperty (Tags::value, 0);
 
@@ -61,7 +61,7 @@ namespace
             // "value" only while their halves are shown; their pair always names it.
             if (ControlIds::isZoomDirectionPair (id))
             {
-                const int byPair = Defa::indexofHuiFnVals (CtKind::button, control.getProperty (Tags::v1, -1),
+                const int byPair = MappingRules::huiFunctionIndexOfPair (CtKind::button, control.getProperty (Tags::v1, -1),
                                                                             control.getProperty (Tags::v2, -1));
                 if (byPair >= 0)
                     function = byPair;
@@ -69,7 +69,7 @@ namespace
 
             const auto row = (std::size_t) ControlIds::rowOf (id);
             tables.userHuiFunctions[row] = function;
-            tables.userHuiButtonPairs[row] = Defa::pairAt (Defa::HuiBnVaPairs0, function);
+            tables.userHuiButtonPairs[row] = MappingRules::pairAt (MappingRules::HuiBnVaPairs0, function);
         }
     }
 
@@ -163,13 +163,13 @@ namespace
 }
 
 //==============================================================================
-juce::Result Stavik::openFile (const juce::File& file)
+juce::Result MappingModel::openFile (const juce::File& file)
 {
     juce::String reason;
     return openFile (file, reason);
 }
 
-juce::Result Stavik::openFile (const juce::File& file, juce::String& reason)
+juce::Result MappingModel::openFile (const juce::File& file, juce::String& reason)
 {
     const auto read = readMapFile (file, reason);
 
@@ -191,12 +191,12 @@ juce::Result Stavik::openFile (const juce::File& file, juce::String& reason)
 
     // A user-defined map also becomes the working tables of its protocol, over the
     // factory tables, so that a control the file lacks keeps its factory mapping.
-    if (mode.isUsdf() && mode.isMack())
+    if (mode.isUserDefined() && mode.isMackieProtocol())
     {
-        impl->tables.userMcpRows = Defa::cbBnAttrs0;
+        impl->tables.userMcpRows = MappingRules::cbBnAttrs0;
         loadUserDefinedMcpRows (impl->tables, map);
     }
-    else if (mode.isUdHui())
+    else if (mode.isUserDefinedHui())
     {
         impl->tables.restoreUserHuiTables();
         loadUserDefinedHuiFunctions (impl->tables, map);
@@ -207,20 +207,20 @@ juce::Result Stavik::openFile (const juce::File& file, juce::String& reason)
     return juce::Result::ok();
 }
 
-CtMode Stavik::modeOfMappingFile (const juce::File& file) const
+CtMode MappingModel::modeOfMappingFile (const juce::File& file) const
 {
     juce::String reason;
     const auto read = readMapFile (file, reason);
     return read ? read->getCtMode() : CtMode (-1);
 }
 
-juce::Result Stavik::saveCurrentMapping (const juce::File& file)
+juce::Result MappingModel::saveCurrentMapping (const juce::File& file)
 {
     juce::String reason;
     return saveCurrentMapping (file, reason);
 }
 
-juce::Result Stavik::saveCurrentMapping (const juce::File& file, juce::String& reason)
+juce::Result MappingModel::saveCurrentMapping (const juce::File& file, juce::String& reason)
 {
     const auto xml = impl->currentMap.createXml();
 
@@ -247,14 +247,14 @@ juce::Result Stavik::saveCurrentMapping (const juce::File& file, juce::String& r
         return juce::Result::fail ("Failed to write mapping file");
     }
 
-    const auto mode = getCurrentCtMode();
+    const auto mode = getCurrentMode();
     impl->files[(size_t) juce::jlimit (0, ControlModes::count - 1, mode.getType())] = file;
     impl->rememberAsSaved (mode);
     return juce::Result::ok();
 }
 
-juce::File Stavik::getFileOfCurrentMap() const
+juce::File MappingModel::getFileOfCurrentMap() const
 {
-    const int mode = getCurrentCtMode().getType();
+    const int mode = getCurrentMode().getType();
     return juce::isPositiveAndBelow (mode, ControlModes::count) ? impl->files[(size_t) mode] : juce::File();
 }

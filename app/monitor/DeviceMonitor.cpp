@@ -1,12 +1,12 @@
 #include "monitor/DeviceMonitor.h"
-#include "model/This.h"
+#include "model/MappingModel.h"
 
 namespace
 {
     double now()   { return (double) juce::Time::currentTimeMillis(); }
 }
 
-DeviceMonitor::DeviceMonitor (const Stavik& modelToFollow)
+DeviceMonitor::DeviceMonitor (const MappingModel& modelToFollow)
     : model (modelToFollow),
       input ([this] (const juce::MidiMessage& message) { queue.push (message, now()); })
 {

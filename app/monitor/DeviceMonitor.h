@@ -8,7 +8,7 @@
 #include "upload/DeviceInput.h"
 #include "upload/OutgoingTraffic.h"
 
-class Stavik;
+class MappingModel;
 
 /** The editor's ear on the device: the device's input, opened beside the output chosen
     with Connect (and closed when another output is chosen or the monitor goes), and the
@@ -30,7 +30,7 @@ public:
     static constexpr int drainIntervalMs = 40;
 
     /** Follows the output chosen in the model and reads by its current map; the model outlives the monitor. */
-    explicit DeviceMonitor (const Stavik& modelToFollow);
+    explicit DeviceMonitor (const MappingModel& modelToFollow);
     ~DeviceMonitor() override;
 
     /** Opens the input paired with the model's output now (the timer also follows it). */
@@ -70,7 +70,7 @@ private:
     void messageSent (const juce::MidiMessage& message) override;
     void uploadEnded() override;
 
-    const Stavik& model;
+    const MappingModel& model;
     IncomingQueue queue { MonitorLog::defaultCapacity };
     DeviceInput::Port input;
     MonitorLog log;

@@ -1,5 +1,5 @@
 #include "monitor/MessageDecoding.h"
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 
 namespace MessageDecoding
 {
@@ -42,19 +42,19 @@ Decoded decode (const juce::uint8* b, int size) noexcept
 juce::String huiFunctionOf (int zone, int port)
 {
     // A button's functions are the same on every page of the surface.
-    const int index = Defa::indexofHuiFnVals (CtKind::button, zone, huiPressedBit | (port & 0x0f));
-    return index < 0 ? juce::String() : juce::String (Defa::getNameUsdfHUI (CtMode::usrdefHui, CtKind::button, index, SurfacePage())).trim();
+    const int index = MappingRules::huiFunctionIndexOfPair (CtKind::button, zone, huiPressedBit | (port & 0x0f));
+    return index < 0 ? juce::String() : juce::String (MappingRules::userHuiFunctionName (CtMode::usrdefHui, CtKind::button, index, SurfacePage())).trim();
 }
 
 namespace
 {
     juce::String noteText (CtMode mode, CtRefs refs, int note)
     {
-        auto text = juce::String (Defa::textAt (Defa::NOTE, note)).trim();
+        auto text = juce::String (MappingRules::textAt (MappingRules::NOTE, note)).trim();
         // The Mackie-protocol modes give notes the DAW function of the reference.
-        if (mode.isMack())
+        if (mode.isMackieProtocol())
         {
-            const auto function = juce::String (Defa::getButtonName (refs, note)).trim();
+            const auto function = juce::String (MappingRules::noteFunctionName (refs, note)).trim();
             if (function.isNotEmpty() && function != text)
                 text << " " << function;
         }
@@ -93,7 +93,7 @@ namespace
                 return juce::String (controller) + " " + what + ", value " + juce::String (value);
         }
 
-        auto name = juce::String (Defa::textAt (Defa::CC, controller)).trim();
+        auto name = juce::String (MappingRules::textAt (MappingRules::CC, controller)).trim();
         return juce::String (controller) + (name.isNotEmpty() && name != "--" ? " " + name : juce::String())
              + ", value " + juce::String (value);
     }

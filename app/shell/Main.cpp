@@ -2,8 +2,8 @@
 
 #include <VexaVersion.h>
 
-#include "editor/ContentComponent.h"
-#include "model/This.h"
+#include "editor/panel/ContentComponent.h"
+#include "model/MappingModel.h"
 #include "shell/LaunchFiles.h"
 #include "shell/LaunchHandover.h"
 #include "shell/DesktopScale.h"
@@ -54,7 +54,7 @@ MainApp::~MainApp() = default;
 
 void MainApp::initializeApplication()
 {
-    model = std::make_unique<Stavik>();
+    model = std::make_unique<MappingModel>();
 }
 
 ContentComponent* MainApp::getEditor() const
@@ -123,7 +123,7 @@ void MainApp::anotherInstanceStarted (const juce::String& commandLine)
 }
 
 //==============================================================================
-MainApp::MainWindow::MainWindow (const juce::String& title, Stavik& modelToEdit)
+MainApp::MainWindow::MainWindow (const juce::String& title, MappingModel& modelToEdit)
     : DocumentWindow (title, juce::Colour (0xffeeeeee),
                       juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true),
       model (modelToEdit),

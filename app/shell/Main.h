@@ -2,12 +2,12 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "editor/VexaLookAndFeel.h"
+#include "editor/look/VexaLookAndFeel.h"
 #include "shell/RunningInstance.h"
 #include "shell/SingleInstanceLock.h"
 
 class ContentComponent;
-class Stavik;
+class MappingModel;
 
 /** The application object: creates the model, then the one main window; tears them
     down in the opposite order. Only one instance runs per user at a time: the
@@ -36,7 +36,7 @@ public:
     {
     public:
         /** The window's editor edits the model, which outlives the window. */
-        MainWindow (const juce::String& title, Stavik& modelToEdit);
+        MainWindow (const juce::String& title, MappingModel& modelToEdit);
 
         /** Draws every window at the user's size, or the desktop's when none is chosen,
             or smaller when the window would not fit the screen's work area at that size;
@@ -71,7 +71,7 @@ public:
         /** Moves the window so that it lies inside the work area, frame and all. */
         void placeInside (juce::Rectangle<int> workArea, juce::BorderSize<int> frame, bool centre);
 
-        Stavik& model;
+        MappingModel& model;
         const double desktopScale;    // as found at start-up
         const double frameworkScale;
         juce::Point<int> contentSize;   // the panel's own size, whatever the scale
@@ -94,7 +94,7 @@ private:
     void openFileOf (const juce::String& commandLine);
 
     VexaLookAndFeel lookAndFeel;   // every window's, dialogs and the wizard included
-    std::unique_ptr<Stavik> model;   // made before the window, deleted after it
+    std::unique_ptr<MappingModel> model;   // made before the window, deleted after it
     std::unique_ptr<MainWindow> mainWindow;
     bool askingToQuit = false;
     /** Lets the next launch run the editor: no more listening, no more lock. */

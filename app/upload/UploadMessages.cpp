@@ -45,7 +45,7 @@ namespace
 
         // The zoom/direction controls belong to the jog wheel but are switches.
         const auto down = ControlIds::isZoomDirectionPair (id) ? getDwnValByKi (CtKind::button)
-                                               : getDwnValByKi (Defa::kindForCid (id));
+                                               : getDwnValByKi (MappingRules::kindForCid (id));
 
         return { row[0], row[1], row[2], down, 0x00, 0x00 };
     }
@@ -69,7 +69,7 @@ namespace
             // Fader functions 9 to 17 are the pans (and the empty entry): they go out as a
             // V-pot; the others as a fader, controller "value2" (high) and 0x20 + "value2" (low).
             // The fader's functions are the same on every page of the surface.
-            const int function = Defa::indexForvalue (tables, mode, CtKind::fader, control.getProperty (Tags::value, 0), SurfacePage());
+            const int function = MappingRules::choiceOfValue (tables, mode, CtKind::fader, control.getProperty (Tags::value, 0), SurfacePage());
 
             if (function > 8)
                 return vpot;
@@ -80,14 +80,14 @@ namespace
         if (id == ControlIds::jogWheel)
         {
             // The jog wheel's function is fixed: nothing the user edits reaches its pairs.
-            const auto pair = Defa::pairAt (tables.userHuiJogPairs, 1);
+            const auto pair = MappingRules::pairAt (tables.userHuiJogPairs, 1);
             return { ccType, MidiStatus::cc, 0x0f, 0x0d, 0x2f, pair[1] };
         }
 
         if (ControlIds::isZoomDirectionPair (id))
         {
             // The zoom/direction pairs live in one working table for both HUI modes.
-            const auto pair = Defa::pairAt (tables.userHuiButtonPairs, ControlIds::rowOf (id));
+            const auto pair = MappingRules::pairAt (tables.userHuiButtonPairs, ControlIds::rowOf (id));
             return { ccType, MidiStatus::cc, 0x0f, pair[0], 0x2f, pair[1] };
         }
 

@@ -1,5 +1,5 @@
 // A mapping file is whatever a user was sent. Its bytes go the whole way the editor
-// takes them: Stavik::openFile, the regeneration of the current map, the label of every
+// takes them: MappingModel::openFile, the regeneration of the current map, the label of every
 // control as its on-screen control computes it, and the upload stream, which the
 // simulated device's decoder takes in as the Dorren Zave would.
 //
@@ -11,11 +11,11 @@
 
 #include <fstream>
 
-#include "editor/MappableButton.h"
+#include "editor/surface/MappableButton.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
 #include "upload/MappingStream.h"
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 
 namespace
 {
@@ -23,12 +23,12 @@ namespace
     {
         EditorPath()
         {
-            model = std::make_unique<Stavik>();
+            model = std::make_unique<MappingModel>();
 
             for (int id = 1; id <= 87; ++id)
             {
                 auto button = std::make_unique<MappableButton> (*model, page, "control " + juce::String (id));
-                button->setType (CtKind (Defa::kindForCid (id)));
+                button->setType (CtKind (MappingRules::kindForCid (id)));
                 buttons.push_back (std::move (button));
             }
 
@@ -46,9 +46,9 @@ namespace
 
             model->getWorkingTables() = WorkingTables::factory();
 
-            model->setCtMode (CtMode (CtMode::mackie));
-            model->setCtRefs (CtRefs (CtRefs::midiValues));
-            model->setPtcl (0);
+            model->setCurrentMode (CtMode (CtMode::mackie));
+            model->setCurrentReference (CtRefs (CtRefs::midiValues));
+            model->setProtocol (0);
             decoder.reset();
         }
 
@@ -61,7 +61,7 @@ namespace
         tarvo::ScopedMidiBackend scopedMidi { midi };
         vexa::test::SimulatedMappingDecoder decoder;
         int deviceOutput = 0;
-        std::unique_ptr<Stavik> model;
+        std::unique_ptr<MappingModel> model;
     };
 
     EditorPath* path = nullptr;
@@ -108,13 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
             vexa::fuzz::fail ("could not write the mapping file");
     }
 
-    const auto modeBefore = model.getCurrentCtMode();
+    const auto modeBefore = model.getCurrentMode();
     const auto result = model.openFile (path->file);
 
     if (result.failed())
     {
         expect (result.getErrorMessage() == "Could not load mapping data", "a failed load says something else");
-        expect (model.getCurrentCtMode() == modeBefore, "a failed load changed the current mode");
+        expect (model.getCurrentMode() == modeBefore, "a failed load changed the current mode");
         return 0;   // the editor goes on with the maps it had, which the seeds cover
     }
 
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     // current map from the working tables (ContentComponent::refreshFromModel) and bind them again.
     const auto map = model.getCurrentMap();
     labelEveryControl (map);
-    Defa::regenerateMap (model.getWorkingTables(), map, SurfacePage());
+    MappingRules::regenerateMap (model.getWorkingTables(), map, SurfacePage());
     labelEveryControl (map);
 
     // "Send Data", without the device's pauses.

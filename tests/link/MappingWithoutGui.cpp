@@ -3,8 +3,8 @@
 // map and encodes its upload. It stops linking if a GUI symbol creeps into the layer.
 #include <tarvo_core/tarvo_core.h>
 
-#include "mapping/Arrays.h"
-#include "model/This.h"
+#include "mapping/MappingRules.h"
+#include "model/MappingModel.h"
 #include "upload/UploadMessages.h"
 
 #include <iostream>
@@ -12,15 +12,15 @@
 int main()
 {
     tarvo::Settings::setSavingDisabled (true);
-    auto model = std::make_unique<Stavik>();
+    auto model = std::make_unique<MappingModel>();
     int encoded = 0;
 
     for (const auto& row : ControlModes::rows)
     {
         const int mode = row.id;
-        model->setCtMode (CtMode (mode));
+        model->setCurrentMode (CtMode (mode));
         const auto map = model->getCurrentMap();
-        Defa::regenerateMap (model->getWorkingTables(), map, SurfacePage());
+        MappingRules::regenerateMap (model->getWorkingTables(), map, SurfacePage());
 
         if (Messages::makeStart (179, mode).getRawDataSize() != Messages::startSize())
             return 1;

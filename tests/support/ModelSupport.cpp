@@ -16,7 +16,7 @@ ScopedProgramFolders::~ScopedProgramFolders()
 
 FreshModel::FreshModel()
 {
-    model = std::make_unique<Stavik>();
+    model = std::make_unique<MappingModel>();
 }
 
 FreshModel::~FreshModel()
@@ -24,10 +24,10 @@ FreshModel::~FreshModel()
     model = nullptr;
 }
 
-Stavik& FreshModel::restart()
+MappingModel& FreshModel::restart()
 {
     end();
-    model = std::make_unique<Stavik>();
+    model = std::make_unique<MappingModel>();
     return *model;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "model/This.h"
+#include "model/MappingModel.h"
 
 namespace vexa::test
 {
@@ -36,22 +36,22 @@ namespace vexa::test
         FreshModel();
         ~FreshModel();
 
-        Stavik& operator*() const noexcept    { return *model; }
-        Stavik* operator->() const noexcept   { return model.get(); }
-        Stavik* get() const noexcept          { return model.get(); }
+        MappingModel& operator*() const noexcept    { return *model; }
+        MappingModel* operator->() const noexcept   { return model.get(); }
+        MappingModel* get() const noexcept          { return model.get(); }
 
         /** Deletes the model, which writes its settings, as the program's end does;
             whatever held it must be gone. */
         void end()   { model = nullptr; }
         /** Builds another model (after ending this one), as a new run of the program would. */
-        Stavik& restart();
+        MappingModel& restart();
 
     private:
-        std::unique_ptr<Stavik> model;
+        std::unique_ptr<MappingModel> model;
     };
 
     /** The model's whole mapping document as one line of XML: equal texts, equal documents. */
-    inline juce::String documentText (const Stavik& model)
+    inline juce::String documentText (const MappingModel& model)
     {
         return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
     }

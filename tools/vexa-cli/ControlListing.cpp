@@ -15,19 +15,19 @@ namespace
                                 SurfacePage page)
     {
         const int v1 = node.getProperty (Tags::v1), v2 = node.getProperty (Tags::v2);
-        const int choice = mode.isUdHui() ? Defa::V1V2ToFnIndx (kind, v1, v2, page)
-                                          : Defa::selForval2 (tables, mode, kind, (int) node.getProperty (Tags::value), page);
+        const int choice = mode.isUserDefinedHui() ? MappingRules::huiFunctionOfPair (kind, v1, v2, page)
+                                          : MappingRules::choiceOfValue (tables, mode, kind, (int) node.getProperty (Tags::value), page);
 
-        return choice >= 0 ? Defa::getName3 (mode, kind, choice, Defa::getMsgType (tables, mode, (int) node.getProperty (Tags::cid)), page)
+        return choice >= 0 ? MappingRules::choiceText (mode, kind, choice, MappingRules::getMsgType (tables, mode, (int) node.getProperty (Tags::cid)), page)
                            : juce::String();
     }
 
-    ControlRow rowOf (const Stavik& model, int id)
+    ControlRow rowOf (const MappingModel& model, int id)
     {
         // The selectors and the label as the editor shows them with the control on screen.
         const auto page = SurfacePage().showing (id);
-        const auto mode = model.getCurrentCtMode();
-        const int kind = Defa::kindForCid (id);
+        const auto mode = model.getCurrentMode();
+        const int kind = MappingRules::kindForCid (id);
         const auto node = model.getCurrentMap().getControlById (id);
         const auto& tables = model.getWorkingTables();
 
@@ -37,7 +37,7 @@ namespace
         row.kind = CtKind::slugForType (kind);
         // The name tables pad some names with a blank (" C(4)", " Note Editor") that the
         // surface centres away; a script should not have to strip it.
-        row.label = ControlLabels::labelOf (tables, mode, model.getCurrentCtRefs(), kind, node, page).trim();
+        row.label = ControlLabels::labelOf (tables, mode, model.getCurrentReference(), kind, node, page).trim();
 
         if (mode.isHui())
         {
@@ -47,9 +47,9 @@ namespace
         }
         else
         {
-            row.type = Defa::getMstyStr (Defa::getMsgType (tables, mode, id));
-            row.channel = Defa::getChan (tables, mode, id);
-            row.number = Defa::getMsVal (tables, mode, id);
+            row.type = MappingRules::typeSlugOf (MappingRules::getMsgType (tables, mode, id));
+            row.channel = MappingRules::getChan (tables, mode, id);
+            row.number = MappingRules::messageNumberOf (tables, mode, id);
         }
 
         return row;
@@ -62,10 +62,10 @@ bool ControlRow::sameMappingAs (const ControlRow& o) const
         && huiFunction == o.huiFunction && value1 == o.value1 && value2 == o.value2;
 }
 
-MapListing listCurrentMap (const Stavik& model, const juce::String& fileName)
+MapListing listCurrentMap (const MappingModel& model, const juce::String& fileName)
 {
-    const auto mode = model.getCurrentCtMode();
-    MapListing listing { fileName, mode, mode.choosesMessageNumbers() ? model.getCurrentCtRefs().getName() : juce::String(), {} };
+    const auto mode = model.getCurrentMode();
+    MapListing listing { fileName, mode, mode.choosesMessageNumbers() ? model.getCurrentReference().getName() : juce::String(), {} };
 
     for (int id = 1; id <= CtMap::numControls; ++id)
         listing.controls.push_back (rowOf (model, id));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/This.h"
+#include "model/MappingModel.h"
 
 #include <optional>
 
@@ -35,7 +35,7 @@ namespace vexa::cli
     };
 
     /** The listing of the model's current map, as loaded from the file. */
-    MapListing listCurrentMap (const Stavik& model, const juce::String& fileName);
+    MapListing listCurrentMap (const MappingModel& model, const juce::String& fileName);
 
     enum class ListingFormat { table, csv, json };
 

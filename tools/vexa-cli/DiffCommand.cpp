@@ -18,7 +18,7 @@ namespace
     };
 
     /** The listing of one file; empty, with the reason printed, when it does not load. */
-    std::optional<MapListing> listFile (Stavik& model, const std::string& path)
+    std::optional<MapListing> listFile (MappingModel& model, const std::string& path)
     {
         MappingSource source;
         source.file = path;
@@ -53,7 +53,7 @@ namespace
 
     int diff (const DiffOptions& options)
     {
-        Stavik model;
+        MappingModel model;
 
         // Each file is listed as soon as it is loaded: the second load replaces the
         // first one's map in the model when both are of one mode.

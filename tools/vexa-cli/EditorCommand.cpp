@@ -10,10 +10,10 @@
 #include "Subcommand.h"
 
 #include "SimulatedControls.h"
-#include "editor/ContentComponent.h"
-#include "editor/MonitorComponent.h"
-#include "editor/VexaLookAndFeel.h"
-#include "model/This.h"
+#include "editor/panel/ContentComponent.h"
+#include "editor/monitorwindow/MonitorComponent.h"
+#include "editor/look/VexaLookAndFeel.h"
+#include "model/MappingModel.h"
 
 #include <iostream>
 #include <thread>
@@ -30,7 +30,7 @@ namespace
     class EditorWindow final : public juce::DocumentWindow
     {
     public:
-        explicit EditorWindow (Stavik& model)
+        explicit EditorWindow (MappingModel& model)
             : DocumentWindow (windowTitle, juce::Colour (0xffeeeeee),
                               juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true)
         {
@@ -121,7 +121,7 @@ namespace
         decoder.attachTo (device);
         vexa::sim::SimulatedControls hand (device, decoder);
 
-        Stavik model;   // outlives the window
+        MappingModel model;   // outlives the window
         int status = success;
 
         {

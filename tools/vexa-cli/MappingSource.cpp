@@ -18,7 +18,7 @@ void MappingSource::addOptionsTo (CLI::App& subcommand)
     subcommand.add_flag ("--toggle", toggle, "trigger mode \"Toggle\" (the default is \"Trigger\")");
 }
 
-bool loadMapping (Stavik& model, const MappingSource& source)
+bool loadMapping (MappingModel& model, const MappingSource& source)
 {
     const auto file = fileFromArgument (source.file);
     juce::String reason;

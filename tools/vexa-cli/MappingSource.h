@@ -2,7 +2,7 @@
 
 #include "Subcommand.h"
 
-#include "model/This.h"
+#include "model/MappingModel.h"
 
 namespace vexa::cli
 {
@@ -24,5 +24,5 @@ namespace vexa::cli
         error what the editor's alert shows: the title, the file's path and the reason.
         A subcommand makes its model on its stack; the tool never writes the settings file
         (see main), so the model's end only frees it. */
-    bool loadMapping (Stavik& model, const MappingSource& source);
+    bool loadMapping (MappingModel& model, const MappingSource& source);
 }

@@ -66,7 +66,7 @@ namespace
     };
 
     /** The map to name messages by: the file's, else the editor's factory map. */
-    bool makeMapCurrent (Stavik& model, const MonitorOptions& options)
+    bool makeMapCurrent (MappingModel& model, const MonitorOptions& options)
     {
         if (! options.source.file.empty())
             return loadMapping (model, options.source);
@@ -75,7 +75,7 @@ namespace
         return true;
     }
 
-    int monitorSimulated (Stavik& model, const MonitorOptions& options)
+    int monitorSimulated (MappingModel& model, const MonitorOptions& options)
     {
         tarvo::VirtualMidiBackend ports;
         const tarvo::ScopedMidiBackend useSimulatedPorts (ports);
@@ -86,7 +86,7 @@ namespace
         vexa::sim::SimulatedControls hand (device, decoder);
 
         model.setCurrentOutputDevice (deviceOptions.normalPortName);
-        const auto sent = model.sendCurrMappings();
+        const auto sent = model.sendCurrentMap();
 
         if (sent.failed() || ! hand.hasMap())
         {
@@ -97,7 +97,7 @@ namespace
 
         Listener listener (model.getWorkingTables(), model.getCurrentMap());
         listener.open (deviceOptions.normalPortName);
-        std::cout << "Uploaded " << model.getCurrentCtMode().getName() << " to the simulated Dorren Zave; listening on "
+        std::cout << "Uploaded " << model.getCurrentMode().getName() << " to the simulated Dorren Zave; listening on "
                   << listener.inputName() << "\n";
 
         int status = success;
@@ -117,7 +117,7 @@ namespace
         return status;
     }
 
-    int monitorPort (Stavik& model, const MonitorOptions& options)
+    int monitorPort (MappingModel& model, const MonitorOptions& options)
     {
         Listener listener (model.getWorkingTables(), model.getCurrentMap());
         const auto output = juce::String::fromUTF8 (options.port.c_str());
@@ -181,7 +181,7 @@ Subcommand addMonitorCommand (CLI::App& parser)
         if (options->simulate && options->source.file.empty())
             return rejectCommandLine (*command, "--simulate uploads a mapping file first: name FILE.vexa");
 
-        Stavik model;
+        MappingModel model;
 
         if (! makeMapCurrent (model, *options))
             return (int) failure;

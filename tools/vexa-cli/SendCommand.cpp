@@ -23,10 +23,10 @@ namespace
     };
 
     /** The upload through the model, as the editor's "Send" does it. */
-    bool upload (Stavik& model, const juce::String& portName)
+    bool upload (MappingModel& model, const juce::String& portName)
     {
         model.setCurrentOutputDevice (portName);
-        const auto result = model.sendCurrMappings();
+        const auto result = model.sendCurrentMap();
 
         if (result.failed())
             std::cerr << result.getErrorMessage() << "\n";
@@ -36,7 +36,7 @@ namespace
         return result.wasOk();
     }
 
-    int sendToSimulatedDevice (Stavik& model, const SendOptions& options)
+    int sendToSimulatedDevice (MappingModel& model, const SendOptions& options)
     {
         tarvo::VirtualMidiBackend simulatedPorts;
         const tarvo::ScopedMidiBackend useSimulatedPorts (simulatedPorts);
@@ -54,7 +54,7 @@ namespace
 
     int send (const SendOptions& options)
     {
-        Stavik model;
+        MappingModel model;
 
         if (! loadMapping (model, options.source))
             return failure;

@@ -5,7 +5,7 @@
 #include "MappingSource.h"
 #include "OutputFile.h"
 
-#include "editor/SheetFiles.h"
+#include "editor/sheet/SheetFiles.h"
 
 #include <iostream>
 
@@ -22,12 +22,12 @@ namespace
     };
 
     /** The model with the map to draw current: the file's, else the mode's factory map. */
-    bool makeMapCurrent (Stavik& model, const SheetOptions& options)
+    bool makeMapCurrent (MappingModel& model, const SheetOptions& options)
     {
         if (! options.source.file.empty())
             return loadMapping (model, options.source);
 
-        model.setCtMode (CtMode (juce::String (options.mode)));
+        model.setCurrentMode (CtMode (juce::String (options.mode)));
         model.regenerateCurrentMap (SurfacePage());   // as the surface opens
         return true;
     }
@@ -45,7 +45,7 @@ namespace
             return failure;
         }
 
-        Stavik model;
+        MappingModel model;
 
         if (! makeMapCurrent (model, options))
             return failure;

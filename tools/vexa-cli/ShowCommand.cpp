@@ -26,7 +26,7 @@ namespace
 
     int show (const ShowOptions& options)
     {
-        Stavik model;
+        MappingModel model;
 
         if (! loadMapping (model, options.source))
             return failure;

@@ -52,7 +52,7 @@ namespace
             }
         }
 
-        Stavik model;
+        MappingModel model;
 
         if (! loadMapping (model, options.source))
             return failure;

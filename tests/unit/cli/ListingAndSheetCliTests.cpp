@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
-#include "editor/MappableButton.h"
-#include "mapping/Arrays.h"
+#include "editor/surface/MappableButton.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
 
@@ -23,8 +23,8 @@ namespace
                             std::function<void (const CtMap&)> edit = {})
     {
         FreshModel model;
-        model->setCtMode (mode);
-        Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
+        model->setCurrentMode (mode);
+        MappingRules::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
 
         if (edit)
             edit (model->getCurrentMap());
@@ -57,7 +57,7 @@ namespace
             // active: 68 and 69 with button 1, 70 and 71 with button 3.
             const auto page = SurfacePage::withZoomDirection (std::max (0, ControlIds::zoomDirectionShowing (id)));
             MappableButton control (*model, page, {});
-            control.setType (CtKind (Defa::kindForCid (id)));
+            control.setType (CtKind (MappingRules::kindForCid (id)));
             control.setMapping (model->getCurrentMap().getControlById (id));
             labels[id] = control.getLabelText();
         }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 #include "mapping/ControlNames.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
@@ -20,8 +20,8 @@ namespace
     juce::File saveEditedMap (const TemporaryFolder& folder, CtMode mode, const std::function<void (const CtMap&)>& edit)
     {
         FreshModel model;
-        model->setCtMode (mode);
-        Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
+        model->setCurrentMode (mode);
+        MappingRules::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
 
         if (edit)
             edit (model->getCurrentMap());

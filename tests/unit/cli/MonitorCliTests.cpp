@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 
 using vexa::test::FreshModel;
@@ -16,8 +16,8 @@ namespace
     juce::File saveFactoryMap (const TemporaryFolder& folder, CtMode mode)
     {
         FreshModel model;
-        model->setCtMode (mode);
-        Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
+        model->setCurrentMode (mode);
+        MappingRules::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
         const auto file = folder.file (mode.getSlug() + ".vexa");
         EXPECT_TRUE (model->saveCurrentMapping (file).wasOk());
         return file;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/AboutComponent.h"
+#include "editor/dialogs/AboutComponent.h"
 #include "Rendering.h"
 
 namespace

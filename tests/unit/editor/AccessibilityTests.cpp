@@ -8,10 +8,10 @@
 
 #include <tarvo_firmware/tarvo_firmware.h>
 
-#include "editor/AboutComponent.h"
-#include "editor/OutputChooser.h"
-#include "editor/MonitorComponent.h"
-#include "editor/UnsavedChangesQuestion.h"
+#include "editor/dialogs/AboutComponent.h"
+#include "editor/dialogs/OutputChooser.h"
+#include "editor/monitorwindow/MonitorComponent.h"
+#include "editor/dialogs/UnsavedChangesQuestion.h"
 #include "mapping/ControlNames.h"
 
 namespace vexa::test

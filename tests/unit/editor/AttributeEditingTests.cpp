@@ -1,5 +1,5 @@
 #include "EditorPanelFixture.h"
-#include "editor/HuiChoices.h"
+#include "editor/selectors/HuiChoices.h"
 
 // Choices, bytes and descriptors are written out by hand from the device's mapping
 // tables and its upload format; none is computed by the code under test.
@@ -325,7 +325,7 @@ TEST_F (EditorPanel, SavedUserMapComesBackAfterTheResetKey)
         SCOPED_TRACE (CtMode (c.mode).getName().toStdString());
         chooseMode (c.mode);
         clickSlot (channel1Slot + 5);   // id 6
-        const bool hui = CtMode (c.mode).isUdHui();
+        const bool hui = CtMode (c.mode).isUserDefinedHui();
 
         if (hui)
             chooseIndex (attributeSelectors().functionBox, 91);   // "Loop" (15, 67)
@@ -344,7 +344,7 @@ TEST_F (EditorPanel, SavedUserMapComesBackAfterTheResetKey)
         dialogs.chooseFile (file, "Load Mapping");
         click (commandButtons().loadButton);
 
-        EXPECT_EQ ((int) model->getCurrentCtMode(), (int) c.mode);
+        EXPECT_EQ ((int) model->getCurrentMode(), (int) c.mode);
         EXPECT_EQ (modelSelectors().modeBox.getText(), "4) User Define");
         EXPECT_EQ (modelSelectors().protocolBox.getText(), hui ? "2) HUI" : "1) MCP");
         EXPECT_EQ (selectedId(), 6);

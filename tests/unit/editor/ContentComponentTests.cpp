@@ -1,7 +1,7 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
-#include "editor/AboutComponent.h"
-#include "editor/OutputChooser.h"
+#include "editor/dialogs/AboutComponent.h"
+#include "editor/dialogs/OutputChooser.h"
 #include "EditorPanelFixture.h"
 #include "Rendering.h"
 #include "../wizard/WizardFixture.h"
@@ -29,7 +29,7 @@ TEST_F (EditorPanel, StartsOnTheMackieMapWithNothingSelected)
 {
     EXPECT_EQ (panel->getWidth(), 701);
     EXPECT_EQ (panel->getHeight(), 676);
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::mackie);
     EXPECT_EQ (state().selectedControlId, 0);
     EXPECT_EQ (selected(), nullptr);
 
@@ -234,20 +234,20 @@ TEST_F (EditorPanel, ProtocolSelectorSwitchesBetweenTheTwoUserMaps)
     EXPECT_EQ (modelSelectors().modeBox.getText(), "4) User Define");
 
     choose (modelSelectors().protocolBox, 2);
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
-    EXPECT_EQ (model->getCurrPtcl(), 1);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::usrdefHui);
+    EXPECT_EQ (model->getCurrentProtocol(), 1);
     EXPECT_EQ (model->getLastUserDefinedProtocol(), 1);
 
     // Through a fixed mode and back: "User Define" remembers HUI.
     choose (modelSelectors().modeBox, 2);
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::logic);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::logic);
     EXPECT_FALSE (modelSelectors().protocolBox.isEnabled());
     choose (modelSelectors().modeBox, 4);
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::usrdefHui);
     EXPECT_EQ (modelSelectors().protocolBox.getText(), "2) HUI");
 
     choose (modelSelectors().protocolBox, 1);
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::usrdefMcp);
     EXPECT_EQ (modelSelectors().protocolBox.getText(), "1) MCP");
 }
 
@@ -259,7 +259,7 @@ TEST_F (EditorPanel, ReferenceSelectorRenamesTheSelectedControl)
     EXPECT_EQ (slot (channel1Slot).getButtonText(), " D(3)");
 
     choose (modelSelectors().referencesBox, 2);   // Steinberg
-    EXPECT_EQ ((int) model->getCurrentCtRefs(), (int) CtRefs::steinberg);
+    EXPECT_EQ ((int) model->getCurrentReference(), (int) CtRefs::steinberg);
     EXPECT_EQ (slot (channel1Slot).getButtonText(), "Flip");
     EXPECT_EQ (attributeSelectors().functionBox.getText(), "50)  D(3)  Flip");
 
@@ -376,7 +376,7 @@ TEST_F (EditorPanel, SaveAndLoadUseTheVexaChoosersAndCancelChangesNothing)
 
     EXPECT_EQ (dialogs.shown()[0].kind, ShownDialog::Kind::saveFile);
     EXPECT_EQ (dialogs.shown()[2].kind, ShownDialog::Kind::openFile);
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::mackie);
 
     // A file that is no mapping is not loaded but reported; the panel stays in line.
     const auto junk = folder.file ("junk.vexa");
@@ -385,7 +385,7 @@ TEST_F (EditorPanel, SaveAndLoadUseTheVexaChoosersAndCancelChangesNothing)
     dialogs.chooseFile (junk, "Load Mapping").acknowledge ("Could not load mapping data");
     click (commandButtons().loadButton);
     EXPECT_EQ (dialogs.shown().size(), 5u);
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::mackie);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::mackie);
     EXPECT_EQ (modelSelectors().modeBox.getText(), "1) Mackie");
     EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 50);
 }
@@ -401,7 +401,7 @@ TEST_F (EditorPanel, LoadingAFileOfAnotherModeSwitchesTheModeSelector)
     dialogs.chooseFile (file);
     click (commandButtons().loadButton);
 
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::logic);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::logic);
     EXPECT_EQ (modelSelectors().modeBox.getText(), "2) Logic Pro");
     EXPECT_EQ (attributeSelectors().functionCaption.getText(), "Function");
     EXPECT_EQ (attributeSelectors().typeCaption.getText(), "Message Type");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editor/Contrast.h"
-#include "editor/VexaLookAndFeel.h"
+#include "editor/look/Contrast.h"
+#include "editor/look/VexaLookAndFeel.h"
 
 TEST (Contrast, MeasuresAsTheGuidelinesDo)
 {

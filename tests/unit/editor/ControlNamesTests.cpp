@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "editor/MixerSection.h"
-#include "editor/SurfaceSlots.h"
-#include "mapping/Arrays.h"
+#include "editor/surface/MixerSection.h"
+#include "editor/surface/SurfaceSlots.h"
+#include "mapping/MappingRules.h"
 #include "mapping/ControlNames.h"
 
 namespace vexa::test
@@ -62,7 +62,7 @@ TEST (ControlNames, ButtonsNamedAfterTheirFunctionSendThatFunctionInTheMackieFac
     for (const auto& c : cases)
     {
         EXPECT_EQ (ControlNames::nameOf (c.id), c.name);
-        EXPECT_EQ ((int) Defa::cbBnAttrs0[(size_t) (c.id - 1)][2], c.mackieNote) << c.name;
+        EXPECT_EQ ((int) MappingRules::cbBnAttrs0[(size_t) (c.id - 1)][2], c.mackieNote) << c.name;
     }
 }
 

@@ -20,8 +20,8 @@ TEST_F (Tooltips, NameThePhysicalControlAndWhatItSendsInFull)
 
     for (const auto& c : cases)
     {
-        model->setCtMode (c.mode);
-        model->setCtRefs (c.refs);
+        model->setCurrentMode (c.mode);
+        model->setCurrentReference (c.refs);
         state().page.zoomDirection = c.zoom;
         panel->refreshFromModel();
 
@@ -73,7 +73,7 @@ TEST_F (Tooltips, EveryControlOfTheSurfaceAndPanelHasOne)
 TEST_F (Tooltips, ADisabledSelectorSaysWhy)
 {
     // A factory map: nothing of it can be changed, and the tooltips say so.
-    model->setCtMode (CtMode::logic);
+    model->setCurrentMode (CtMode::logic);
     panel->refreshFromModel();
     clickSlot (channel1Slot);
 

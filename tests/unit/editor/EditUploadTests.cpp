@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
-#include "editor/MixerSection.h"
+#include "mapping/MappingRules.h"
+#include "editor/surface/MixerSection.h"
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
@@ -33,7 +33,7 @@ namespace
         /** The mode switch as the editor makes it: model first, then the surface. */
         void useMode (int mode)
         {
-            model->setCtMode (CtMode (mode));
+            model->setCurrentMode (CtMode (mode));
             surface->setButtonTypes();
         }
 
@@ -161,7 +161,7 @@ TEST_F (EditUpload, TheModelsOwnUploadCarriesAnEdit)
     slot (SurfaceSlots::transport[4]).setChan (9);   // id 45, note 16
     surface->setButtonTypes();
 
-    const auto result = model->sendCurrMappings();
+    const auto result = model->sendCurrentMap();
     ASSERT_TRUE (result.wasOk()) << result.getErrorMessage();
     EXPECT_EQ (decoder.protocolErrors().joinIntoString ("\n"), "");
     EXPECT_EQ (hex (decoder.lastUpload().descriptorOf (45)), "09 98 10 7F 00 00");

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
-#include "editor/ContentComponent.h"
-#include "editor/SurfaceSlots.h"
+#include "mapping/MappingRules.h"
+#include "editor/panel/ContentComponent.h"
+#include "editor/surface/SurfaceSlots.h"
 #include "ModelSupport.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedDevice.h"
@@ -91,7 +91,7 @@ public:
         the protocol selector's: 1 MCP, 2 HUI. */
     void chooseMode (CtMode mode)
     {
-        if (mode.isUsdf())
+        if (mode.isUserDefined())
         {
             choose (panel->getModelSelectors().modeBox, 4);
             choose (panel->getModelSelectors().protocolBox, mode.getProtocol() + 1);
@@ -101,7 +101,7 @@ public:
             choose (panel->getModelSelectors().modeBox, mode.getIndex() + 1);
         }
 
-        ASSERT_EQ ((int) model->getCurrentCtMode(), (int) mode);
+        ASSERT_EQ ((int) model->getCurrentMode(), (int) mode);
     }
 
     /** A key as it reaches the panel; returns whether the panel consumed it. */

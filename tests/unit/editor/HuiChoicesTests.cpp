@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/HuiChoices.h"
+#include "editor/selectors/HuiChoices.h"
 #include "ModelSupport.h"
 
 // Bytes and positions from the HUI choice tables, written out by hand.
@@ -18,7 +18,7 @@ TEST (HuiChoices, KindsAndModeTests)
     };
 
     for (const auto& c : kinds)
-        EXPECT_EQ (Defa::kindForCid (c.id), c.kind) << "id " << c.id;
+        EXPECT_EQ (MappingRules::kindForCid (c.id), c.kind) << "id " << c.id;
 
     const struct { int mode; bool usdf, funcEnabled, showsFunction; } modes[] = {
         { 0, false, false, false }, { 1, false, false, true }, { 2, false, false, true },
@@ -27,7 +27,7 @@ TEST (HuiChoices, KindsAndModeTests)
 
     for (const auto& c : modes)
     {
-        EXPECT_EQ (isUsdf (c.mode), c.usdf) << c.mode;
+        EXPECT_EQ (isUserDefined (c.mode), c.usdf) << c.mode;
         EXPECT_EQ (isFunBoxNeedToEna (c.mode), c.funcEnabled) << c.mode;
         EXPECT_EQ (showFuncOrMsg (c.mode), c.showsFunction) << c.mode;
     }

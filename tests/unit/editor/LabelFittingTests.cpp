@@ -1,8 +1,8 @@
 #include <set>
 
 #include "EditorPanelFixture.h"
-#include "editor/FittedText.h"
-#include "editor/VexaLookAndFeel.h"
+#include "editor/look/FittedText.h"
+#include "editor/look/VexaLookAndFeel.h"
 
 namespace
 {
@@ -140,8 +140,8 @@ TEST_F (LabelsFit, EveryLabelOfEveryModeReferenceAndPage)
             // knob banks, the plain jog wheel and each zoom/direction pair.
             for (int page = 0; page < 5; ++page)
             {
-                model->setCtMode (mode);
-                model->setCtRefs (refs);
+                model->setCurrentMode (mode);
+                model->setCurrentReference (refs);
                 state().page.layer = page;
                 state().page.knobsFiveToEight = (page % 2) == 1;
                 state().page.zoomDirection = page;

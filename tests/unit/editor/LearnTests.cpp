@@ -1,7 +1,7 @@
 #include "EditorPanelFixture.h"
 
 #include "SimulatedControls.h"
-#include "editor/MonitorComponent.h"
+#include "editor/monitorwindow/MonitorComponent.h"
 #include "mapping/ControlNames.h"
 #include "monitor/DeviceMonitor.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mapping/WorkingTables.h"
-#include "editor/MappableButton.h"
+#include "editor/surface/MappableButton.h"
 #include "ModelSupport.h"
 
 // Expected labels and table bytes are written by hand from the device's factory
@@ -15,16 +15,16 @@ namespace
     {
         explicit Editor (int mode, CtRefs refs = CtRefs (CtRefs::midiValues))
         {
-            model->setCtMode (CtMode (mode));
-            model->setCtRefs (refs);
-            Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), page);
+            model->setCurrentMode (CtMode (mode));
+            model->setCurrentReference (refs);
+            MappingRules::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), page);
         }
 
         /** A control bound to its entry of the current map, with its kind as the view sets it. */
         std::unique_ptr<MappableButton> bound (int id) const
         {
             auto control = std::make_unique<MappableButton> (*model, page, juce::String());
-            control->setType (CtKind (Defa::kindForCid (id)));
+            control->setType (CtKind (MappingRules::kindForCid (id)));
             control->setMapping (model->getCurrentMap().getControlById (id));
             return control;
         }
@@ -47,9 +47,9 @@ namespace
         {
         }
 
-        Defa::AttrTable cb, lg, nd;
+        MappingRules::AttrTable cb, lg, nd;
         std::array<int, 87> huiIndex;
-        std::array<Defa::FnPair, 88> huiPairs;
+        std::array<MappingRules::FnPair, 88> huiPairs;
 
         bool operator== (const Tables& o) const
         {
@@ -169,7 +169,7 @@ TEST (MappableButton, LabelFollowsANewReferenceOnlyAfterARefresh)
     auto control = editor.bound (47);
     EXPECT_EQ (control->getButtonText(), "Rec.1");
 
-    editor.model->setCtRefs (CtRefs (CtRefs::live));
+    editor.model->setCurrentReference (CtRefs (CtRefs::live));
     EXPECT_EQ (control->getButtonText(), "Rec.1");
     control->updateText();
     EXPECT_EQ (control->getButtonText(), "REC.1");
@@ -250,7 +250,7 @@ TEST (MappableButton, EditsGoIntoTheWorkingTableOfTheCurrentMode)
         control->setMsgType (11);
         control->setChan (3);
 
-        const Defa::AttrRow edited { 11, 0xB2, 64, 127, 0, 0 };
+        const MappingRules::AttrRow edited { 11, 0xB2, 64, 127, 0, 0 };
 
         switch (mode)
         {
@@ -290,7 +290,7 @@ TEST (MappableButton, PairBytesAreKeptPerControlForButtonsAndZoomedJogHalves)
         Editor editor (c.mode);
         editor.page.zoomDirection = c.zoom;
         auto control = editor.bound (c.id);
-        const auto kind = CtKind (Defa::kindForCid (c.id));
+        const auto kind = CtKind (MappingRules::kindForCid (c.id));
         Tables expected (editor.tables());
 
         control->setV1 (CtMode (c.mode), kind, 0x108);   // low eight bits go into the table

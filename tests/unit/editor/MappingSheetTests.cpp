@@ -7,9 +7,9 @@
 #include "EditorPanelFixture.h"
 #include "Rendering.h"
 
-#include "editor/SheetExport.h"
-#include "editor/SheetFiles.h"
-#include "model/WorkingTables.h"
+#include "editor/sheet/SheetExport.h"
+#include "editor/sheet/SheetFiles.h"
+#include "mapping/WorkingTables.h"
 
 using namespace vexa::test;
 
@@ -227,7 +227,7 @@ public:
 
         clickSlot (slotIndex);
         ASSERT_EQ (selectedId(), cell.controlId);
-        const auto mode = model->getCurrentCtMode();
+        const auto mode = model->getCurrentMode();
         const auto function = entryOf (attributeSelectors().functionBox);
         SCOPED_TRACE (page + ", control " + juce::String (cell.controlId) + ": " + cell.message + " / " + cell.function);
 
@@ -338,7 +338,7 @@ TEST_F (MappingSheetOfThePanel, EveryTextReadsWholeAtSevenPointsUnderEveryDawsNo
         {
             SCOPED_TRACE (CtMode (mode).getName() + ", " + CtRefs (refs).getName());
             chooseIndex (modelSelectors().referencesBox, refs);
-            ASSERT_EQ (model->getCurrentCtRefs().getIndex(), refs);
+            ASSERT_EQ (model->getCurrentReference().getIndex(), refs);
 
             RecordingCanvas canvas;
             MappingSheet::ofCurrentMap (*model, MappingSheet::nameOfCurrentMap (*model), juce::Time::getCurrentTime()).draw (canvas);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
-#include "editor/ContentComponent.h"
-#include "editor/MixerSection.h"
-#include "editor/VexaLookAndFeel.h"
+#include "mapping/MappingRules.h"
+#include "editor/panel/ContentComponent.h"
+#include "editor/surface/MixerSection.h"
+#include "editor/look/VexaLookAndFeel.h"
 #include "ModelSupport.h"
 #include "Rendering.h"
 
@@ -76,7 +76,7 @@ namespace
     /** The surface over the device's body, in the editor's look, as the panel draws it. */
     struct PanelBackdrop : juce::Component
     {
-        explicit PanelBackdrop (Stavik& model) : surface (model, page)
+        explicit PanelBackdrop (MappingModel& model) : surface (model, page)
         {
             setLookAndFeel (&look);
             addAndMakeVisible (surface);
@@ -138,7 +138,7 @@ TEST (MixerSection, BindsEverySlotAtStart)
         else
         {
             EXPECT_EQ ((int) control.getKind(), expected.kind);
-            EXPECT_EQ ((int) control.getKind(), Defa::kindForCid (expected.id));
+            EXPECT_EQ ((int) control.getKind(), MappingRules::kindForCid (expected.id));
             EXPECT_EQ (control.findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xff6fbfff));
 
             // Bound to the entry of the current map itself: an edit reaches the document.
@@ -273,7 +273,7 @@ TEST (MixerSection, OnlyTheLockTheMasterAndTheBankButtonsOfTheDeviceAreDisabled)
 TEST (MixerSection, TextsOfControlsAndCaptionsAfterBinding)
 {
     vexa::test::FreshModel model;
-    model->setCtRefs (CtRefs (CtRefs::steinberg));
+    model->setCurrentReference (CtRefs (CtRefs::steinberg));
     SurfacePage page;
     MixerSection surface (*model, page);
 
@@ -396,7 +396,7 @@ TEST (MixerSection, EveryRebindingRegeneratesTheCurrentMap)
     EXPECT_EQ (surface.getCaption (13)->getText(), "CC30");
 
     // After a change of mode the controls show and edit the new current map.
-    model->setCtMode (CtMode (CtMode::proTools));
+    model->setCurrentMode (CtMode (CtMode::proTools));
     surface.setButtonTypes();
     EXPECT_EQ (surface.getControl (23)->getButtonText(), "Edit");
     EXPECT_EQ (surface.getCaption (0)->getText(), "Pan.1");
@@ -411,7 +411,7 @@ TEST (MixerSection, EveryRebindingRegeneratesTheCurrentMap)
 TEST (MixerSection, RendersEveryLabelInPlace)
 {
     vexa::test::FreshModel model;
-    model->setCtRefs (CtRefs (CtRefs::steinberg));
+    model->setCurrentReference (CtRefs (CtRefs::steinberg));
     PanelBackdrop panel (*model);
 
     const auto image = vexa::test::renderComponent (panel);
@@ -423,7 +423,7 @@ TEST (MixerSection, RendersEveryLabelInPlace)
     EXPECT_GT (image.getPixelAt (20, 150).getBrightness(), 0.7f);
 
     // The same surface in User Define HUI, on layer 3, bank 5-8 and a zoom/direction pair.
-    model->setCtMode (CtMode (CtMode::usrdefHui));
+    model->setCurrentMode (CtMode (CtMode::usrdefHui));
     panel.page.layer = 2;
     panel.page.knobsFiveToEight = true;
     panel.page.zoomDirection = 3;

@@ -4,9 +4,9 @@
 #include "Rendering.h"
 #include "TestSupport.h"
 #include "ScriptedDialogs.h"
-#include "editor/MonitorComponent.h"
+#include "editor/monitorwindow/MonitorComponent.h"
 #include "monitor/MessageDecoding.h"
-#include "model/This.h"
+#include "model/MappingModel.h"
 
 // The monitor beside the chosen output, and its window's controls: which input it
 // listens on, the table and its columns, the direction filter, Pause, Clear and Save
@@ -78,7 +78,7 @@ TEST_F (MonitorView, FilterClearAndSaveLog)
     MonitorComponent view (*monitor);
 
     arrive ({ juce::MidiMessage::noteOn (1, 50, (juce::uint8) 127) });
-    ASSERT_TRUE (model->sendCurrMappings().wasOk());
+    ASSERT_TRUE (model->sendCurrentMap().wasOk());
     arrive ({ juce::MidiMessage::controllerEvent (1, 16, 1) });
 
     ASSERT_EQ (view.visibleLines().size(), 3);
@@ -124,7 +124,7 @@ TEST_F (MonitorView, PauseHoldsTheViewWhileEveryMessageIsCapturedAndShowsThemOnR
         monitor->drain();
 
         if (batch == 2)
-            ASSERT_TRUE (model->sendCurrMappings().wasOk());
+            ASSERT_TRUE (model->sendCurrentMap().wasOk());
 
         EXPECT_EQ (view.visibleLines(), before);
     }
@@ -172,7 +172,7 @@ TEST_F (MonitorView, TheHighlightStaysOnItsMessageWhenLinesAreFilteredOrOpened)
     auto& list = view.getList();
 
     arrive ({ juce::MidiMessage::noteOn (1, 50, (juce::uint8) 127) });
-    ASSERT_TRUE (model->sendCurrMappings().wasOk());
+    ASSERT_TRUE (model->sendCurrentMap().wasOk());
     arrive ({ juce::MidiMessage::noteOn (1, 51, (juce::uint8) 127), juce::MidiMessage::noteOn (1, 52, (juce::uint8) 127) });
 
     const auto highlighted = [&] { return list.getSelectedRow() >= 0 ? view.visibleLines()[list.getSelectedRow()] : juce::String(); };
@@ -229,7 +229,7 @@ TEST_F (MonitorView, ColumnsHaveHeadersAndALongMessageCanBeReadWhole)
         EXPECT_EQ (header.getColumnName (id), name);
 
     // A SysEx far longer than its column, and what the main knob of the uploaded map sends.
-    ASSERT_TRUE (model->sendCurrMappings().wasOk());
+    ASSERT_TRUE (model->sendCurrentMap().wasOk());
     juce::uint8 data[60];
     for (int i = 0; i < (int) std::size (data); ++i)
         data[i] = (juce::uint8) (i + 1);

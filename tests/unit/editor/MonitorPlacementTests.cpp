@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/MonitorPlacement.h"
+#include "editor/monitorwindow/MonitorPlacement.h"
 
 // Where the device monitor opens: beside the editor's window on the desktops people have,
 // and on screen when nothing is beside it.

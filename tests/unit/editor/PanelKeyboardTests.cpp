@@ -1,6 +1,6 @@
 #include "EditorPanelFixture.h"
-#include "editor/FocusRing.h"
-#include "editor/PanelKeyboard.h"
+#include "editor/look/FocusRing.h"
+#include "editor/panel/PanelKeyboard.h"
 
 namespace vexa::test
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/Selectors.h"
+#include "editor/selectors/Selectors.h"
 #include "ModelSupport.h"
 
 using vexa::test::itemTexts;
@@ -50,9 +50,9 @@ TEST (Selectors, StartFromTheModelsModeProtocolAndReference)
     {
         SCOPED_TRACE ("mode " + std::to_string (c.mode));
         vexa::test::FreshModel model;
-        model->setCtMode (CtMode (c.mode));
-        model->setPtcl (c.protocol);
-        model->setCtRefs (CtRefs (c.refs));
+        model->setCurrentMode (CtMode (c.mode));
+        model->setProtocol (c.protocol);
+        model->setCurrentReference (CtRefs (c.refs));
 
         ProtocolSelector ptcl (*model);
         ModeSelector mode (*model);
@@ -69,9 +69,9 @@ TEST (Selectors, StartFromTheModelsModeProtocolAndReference)
 TEST (Selectors, BuildingThemSendsNoChangeNotification)
 {
     vexa::test::FreshModel model;
-    model->setCtMode (CtMode (CtMode::usrdefHui));
-    model->setPtcl (1);
-    model->setCtRefs (CtRefs (CtRefs::reaper));
+    model->setCurrentMode (CtMode (CtMode::usrdefHui));
+    model->setProtocol (1);
+    model->setCurrentReference (CtRefs (CtRefs::reaper));
 
     // A selection made with a notification arrives asynchronously, after a listener
     // has had the time to register; none may arrive.
@@ -106,18 +106,18 @@ TEST (Selectors, UserDefineEntryMeansTheModeOfTheLastUserProtocol)
     EXPECT_EQ ((int) mode.getSelectedMode(), CtMode::usrdefMcp) << "right after start the user protocol is MCP";
 
     // Choosing HUI in a fixed mode is not remembered; choosing it in a user mode is.
-    model->setPtcl (1);
+    model->setProtocol (1);
     EXPECT_EQ ((int) mode.getSelectedMode(), CtMode::usrdefMcp);
-    model->setCtMode (CtMode (CtMode::usrdefMcp));
-    model->setPtcl (1);
+    model->setCurrentMode (CtMode (CtMode::usrdefMcp));
+    model->setProtocol (1);
     EXPECT_EQ ((int) mode.getSelectedMode(), CtMode::usrdefHui);
-    model->setPtcl (0);
+    model->setProtocol (0);
     EXPECT_EQ ((int) mode.getSelectedMode(), CtMode::usrdefMcp);
 
     // A protocol memory that names neither protocol stays on a user-defined mode.
     for (int stray : { 2, -1, 99 })
     {
-        model->setPtcl (stray);   // in User Define MCP: remembered as it is
+        model->setProtocol (stray);   // in User Define MCP: remembered as it is
         EXPECT_EQ ((int) mode.getSelectedMode(), CtMode::usrdefMcp) << stray;
     }
 }
@@ -137,9 +137,9 @@ TEST (Selectors, ReferenceAndProtocolFollowTheChosenEntry)
 TEST (Selectors, WithoutASelectionTheyAnswerWithTheModelsState)
 {
     vexa::test::FreshModel model;
-    model->setCtMode (CtMode (CtMode::usrdefHui));
-    model->setPtcl (1);
-    model->setCtRefs (CtRefs (CtRefs::sonar));
+    model->setCurrentMode (CtMode (CtMode::usrdefHui));
+    model->setProtocol (1);
+    model->setCurrentReference (CtRefs (CtRefs::sonar));
 
     ModeSelector mode (*model);
     ReferenceSelector refs (*model);

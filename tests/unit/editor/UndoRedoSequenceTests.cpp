@@ -19,7 +19,7 @@ namespace
         int index = 0;
     };
 
-    juce::String stateText (const Stavik& model)
+    juce::String stateText (const MappingModel& model)
     {
         return model.getModes().createXml()->toString (juce::XmlElement::TextFormat().singleLine());
     }

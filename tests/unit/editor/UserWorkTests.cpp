@@ -2,7 +2,7 @@
 // modifiers, undo and redo, the question before the end and what is remembered.
 
 #include "EditorPanelFixture.h"
-#include "editor/UnsavedChangesQuestion.h"
+#include "editor/dialogs/UnsavedChangesQuestion.h"
 #include "mapping/ControlNames.h"
 #include "mapping/WorkingTables.h"
 
@@ -197,7 +197,7 @@ TEST_F (UserWork, AUserMapThatLacksControlsKeepsEveryControlOnTheSurface)
         EXPECT_EQ (slot (s).getControlId(), idsAtStart[(size_t) s]) << "slot " << s;
 
     // The file's control as the file says; its neighbour as the factory map has it.
-    EXPECT_EQ (attributeSelectors().typeBox.getText(), "2) " + juce::String (Defa::msgTypes[1].data()));
+    EXPECT_EQ (attributeSelectors().typeBox.getText(), "2) " + juce::String (MappingRules::messageTypeChoices[1].data()));
     EXPECT_EQ (attributeSelectors().channelBox.getText(), "3");
     EXPECT_EQ (attributeSelectors().functionBox.getSelectedItemIndex(), 20);
     EXPECT_TRUE (attributeSelectors().functionBox.isEnabled());
@@ -289,17 +289,17 @@ TEST_F (UserWork, UndoAndRedoOfEditsResetAndLoad)
     const auto file = write ("hui.vexa", mapFile ("usrdef-hui", "<control id=\"1\" value=\"76\"/>"));
     dialogs.chooseFile (file, "Load Mapping");
     click (commandButtons().loadButton);
-    ASSERT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
+    ASSERT_EQ ((int) model->getCurrentMode(), (int) CtMode::usrdefHui);
     EXPECT_EQ (tables.userHuiFunctions[0], 76);
 
     EXPECT_TRUE (pressWith ('Z', ctrl));
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::usrdefMcp);
     EXPECT_EQ (modelSelectors().protocolBox.getSelectedId(), 1);
-    EXPECT_EQ (tables.userHuiFunctions[0], Defa::HuiBtnMappIndex0[0]);
+    EXPECT_EQ (tables.userHuiFunctions[0], MappingRules::HuiBtnMappIndex0[0]);
     EXPECT_EQ (userWork().getFileLabel().getText(), "");
 
     EXPECT_TRUE (pressWith ('Y', ctrl));
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::usrdefHui);
     EXPECT_EQ (tables.userHuiFunctions[0], 76);
     EXPECT_EQ (userWork().getFileLabel().getText(), "File: hui.vexa");
 }
@@ -339,7 +339,7 @@ TEST_F (UserWork, UnsavedChangesAreAskedAbout)
 
     answerQuestion (UnsavedChangesQuestion::cancel);
     EXPECT_FALSE (userWork().okToQuit());
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp) << "the map in question is shown";
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::usrdefMcp) << "the map in question is shown";
 
     answerQuestion (UnsavedChangesQuestion::discard);
     EXPECT_TRUE (userWork().okToQuit());
@@ -451,7 +451,7 @@ TEST_F (UserWork, AFileDoesNotReplaceAMapWithUnsavedChangesWithoutAsking)
     EXPECT_EQ (valueOfControl1(), 20);
     editUserMcp();
     userWork().openMappingFile (write ("hui.vexa", mapFile ("usrdef-hui", "<control id=\"1\" value=\"3\"/>")));
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefHui);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::usrdefHui);
     EXPECT_EQ (numQuestions(), before);
 }
 

@@ -31,7 +31,7 @@ namespace vexa::test::diskfaults
         void SetUp() override
         {
             // A map that differs from the one on disk, so that a half-written save would show.
-            model->setCtMode (CtMode (CtMode::usrdefMcp));
+            model->setCurrentMode (CtMode (CtMode::usrdefMcp));
             model->getCurrentMap().getControlById (1).setProperty (Tags::value, 99, nullptr);
         }
 

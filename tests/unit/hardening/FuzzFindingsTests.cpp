@@ -46,7 +46,7 @@ TEST (FuzzFindings, MappingFiles)
         // A few bytes read in microseconds: only a reader going round in circles takes ten seconds.
         EXPECT_LT (millisecondsFor ([&] { result = model->openFile (file); }), 10 * 1000.0 * vexa::test::sanitizerSlowdown);
         EXPECT_EQ (result.getErrorMessage(), "Could not load mapping data");
-        EXPECT_EQ (model->getCurrentCtMode().getType(), CtMode::mackie);
+        EXPECT_EQ (model->getCurrentMode().getType(), CtMode::mackie);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 #include "FileWatch.h"
 #include "HostileDocuments.h"
 #include "ModelSupport.h"
@@ -41,7 +41,7 @@ TEST (HostileDocuments, MappingFilesLoadOrAreRefusedAndReadNoOtherFile)
     {
         SCOPED_TRACE (document.name);
 
-        model->setCtMode (CtMode (CtMode::mackie));
+        model->setCurrentMode (CtMode (CtMode::mackie));
         const auto before = documentText (*model);
         const auto current = model->getCurrentMap().getState();
 
@@ -60,7 +60,7 @@ TEST (HostileDocuments, MappingFilesLoadOrAreRefusedAndReadNoOtherFile)
         if (document.loads)
         {
             EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
-            EXPECT_EQ (model->getCurrentCtMode().getType(), CtMode::usrdefMcp);
+            EXPECT_EQ (model->getCurrentMode().getType(), CtMode::usrdefMcp);
             EXPECT_EQ (tables.userMcpRows[0][2], 20) << "the loaded map did not reach the working table";
         }
         else

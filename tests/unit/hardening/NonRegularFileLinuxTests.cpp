@@ -92,7 +92,7 @@ namespace
 TEST_F (NonRegularFiles, LoadFileRefusesThemAtOnceAndKeepsTheMap)
 {
     FreshModel model;
-    const auto modeBefore = model->getCurrentCtMode().getType();
+    const auto modeBefore = model->getCurrentMode().getType();
 
     for (const auto& special : specials)
     {
@@ -103,7 +103,7 @@ TEST_F (NonRegularFiles, LoadFileRefusesThemAtOnceAndKeepsTheMap)
         ASSERT_TRUE (returnsInTime ([m = model.get(), path = special.path, result] { *result = m->openFile (path); }))
             << "Load File blocked";
         EXPECT_EQ (result->getErrorMessage(), "Could not load mapping data");
-        EXPECT_EQ (model->getCurrentCtMode().getType(), modeBefore);
+        EXPECT_EQ (model->getCurrentMode().getType(), modeBefore);
     }
 }
 

@@ -31,7 +31,7 @@ TEST (ControlModes, EveryRowReadsBackThroughVocabularySelectorMapAndStartMessage
         EXPECT_EQ (mode.getSlug(), row.slug);
         EXPECT_EQ (mode.getName(), row.name);
         EXPECT_EQ (mode.getProtocol(), (int) row.protocol);
-        EXPECT_EQ (mode.isUsdf(), row.userDefined);
+        EXPECT_EQ (mode.isUserDefined(), row.userDefined);
 
         // The selector entry leads back to this mode while its protocol is the remembered one.
         EXPECT_EQ (mode.getIndex(), row.selectorPosition);
@@ -83,7 +83,7 @@ TEST (ControlModes, ModesThatShareAnEntryOrAStartByteDifferInProtocol)
     for (const int protocol : { ControlModes::mcp, ControlModes::hui })
     {
         const auto mode = CtMode::userDefinedFor (protocol);
-        EXPECT_TRUE (mode.isUsdf()) << protocol;
+        EXPECT_TRUE (mode.isUserDefined()) << protocol;
         EXPECT_EQ (mode.getProtocol(), protocol);
     }
 }
@@ -106,7 +106,7 @@ TEST (ControlModes, LookupsOutsideTheTable)
     EXPECT_EQ (CtMode::userDefinedFor (2).getSlug(), "") << "no user-defined mode has protocol 2";
     EXPECT_EQ (CtMode (ControlModes::count).getIndex(), -1);
     EXPECT_EQ (CtMode (ControlModes::count).getProtocol(), 0);
-    EXPECT_FALSE (CtMode (-1).isUsdf());
+    EXPECT_FALSE (CtMode (-1).isUserDefined());
     EXPECT_EQ (CtMode (-1).getStartByte(), 0);
 }
 

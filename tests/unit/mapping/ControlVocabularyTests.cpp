@@ -25,10 +25,10 @@ TEST (CtMode, EveryModeHasItsSlugNameProtocolAndSelectorPosition)
         EXPECT_EQ (mode.getName(), r.name);
         EXPECT_EQ (mode.getProtocol(), r.protocol);
         EXPECT_EQ (mode.getIndex(), r.index);
-        EXPECT_EQ (mode.isMack(), r.mack);
+        EXPECT_EQ (mode.isMackieProtocol(), r.mack);
         EXPECT_EQ (mode.isHui(), r.hui);
-        EXPECT_EQ (mode.isUsdf(), r.usdf);
-        EXPECT_EQ (mode.isUdHui(), r.udHui);
+        EXPECT_EQ (mode.isUserDefined(), r.usdf);
+        EXPECT_EQ (mode.isUserDefinedHui(), r.udHui);
         EXPECT_EQ (CtMode (juce::String (r.slug)).getType(), r.id) << "slug must read back";
     }
 
@@ -135,7 +135,7 @@ TEST (ControlIds, KindOfEveryIdFollowsTheClassOrder)
 
     for (const auto& r : ranges)
         for (int id = r.lo; id <= r.hi; ++id)
-            EXPECT_EQ (Defa::kindForCid (id), r.kind) << "id " << id;
+            EXPECT_EQ (MappingRules::kindForCid (id), r.kind) << "id " << id;
 
     // 85 is the jog wheel, never the fader.
     EXPECT_TRUE (controlIsJog (85));
@@ -181,7 +181,7 @@ TEST (ControlIds, AMapHas72Buttons9Knobs5JogEntriesAndOneFader)
 {
     int counts[4] = {};
     for (int id = 1; id <= 87; ++id)
-        ++counts[Defa::kindForCid (id)];
+        ++counts[MappingRules::kindForCid (id)];
 
     EXPECT_EQ (counts[0], 72);
     EXPECT_EQ (counts[1], 9);

@@ -18,8 +18,8 @@ namespace
         SurfacePage page;
     };
 
-    std::vector<int> bytes (const Defa::AttrRow& row)   { return { row[0], row[1], row[2], row[3], row[4], row[5] }; }
-    std::pair<int, int> pair (const Defa::FnPair& p)    { return { p[0], p[1] }; }
+    std::vector<int> bytes (const MappingRules::AttrRow& row)   { return { row[0], row[1], row[2], row[3], row[4], row[5] }; }
+    std::pair<int, int> pair (const MappingRules::FnPair& p)    { return { p[0], p[1] }; }
 }
 
 TEST_F (FactoryTables, FactoryRowsOfEachClassOfControl)
@@ -49,25 +49,25 @@ TEST_F (FactoryTables, FactoryRowsOfEachClassOfControl)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (bytes (Defa::cbBnAttrs0[(size_t) c.id - 1]), c.row) << "control " << c.id;
+        EXPECT_EQ (bytes (MappingRules::cbBnAttrs0[(size_t) c.id - 1]), c.row) << "control " << c.id;
 
     // Data 1 across the whole note range, a spread of the list.
     const std::pair<int, int> data1[] = { { 2, 74 }, { 9, 62 }, { 17, 52 }, { 18, 84 }, { 24, 90 }, { 25, 80 }, { 29, 70 },
                                           { 40, 61 }, { 41, 48 }, { 43, 46 }, { 46, 8 }, { 48, 91 }, { 49, 93 }, { 50, 92 },
                                           { 53, 95 }, { 55, 40 }, { 60, 45 }, { 62, 32 }, { 66, 35 }, { 72, 36 }, { 80, 19 } };
     for (const auto& [id, value] : data1)
-        EXPECT_EQ (Defa::cbBnAttrs0[(size_t) id - 1][2], value) << "control " << id;
+        EXPECT_EQ (MappingRules::cbBnAttrs0[(size_t) id - 1][2], value) << "control " << id;
 }
 
 TEST_F (FactoryTables, WorkingCopiesAreFactoryRowsAndLogicRenamesThreeKeys)
 {
     for (int row = 0; row < 88; ++row)
     {
-        EXPECT_EQ (tables.mackieRows[(size_t) row], Defa::cbBnAttrs0[(size_t) row]) << row;
-        EXPECT_EQ (tables.userMcpRows[(size_t) row], Defa::cbBnAttrs0[(size_t) row]) << row;
+        EXPECT_EQ (tables.mackieRows[(size_t) row], MappingRules::cbBnAttrs0[(size_t) row]) << row;
+        EXPECT_EQ (tables.userMcpRows[(size_t) row], MappingRules::cbBnAttrs0[(size_t) row]) << row;
 
         if (row != 3 && row != 5 && row != 6)
-            EXPECT_EQ (tables.logicProRows[(size_t) row], Defa::cbBnAttrs0[(size_t) row]) << row;
+            EXPECT_EQ (tables.logicProRows[(size_t) row], MappingRules::cbBnAttrs0[(size_t) row]) << row;
     }
 
     // Controls 4, 6 and 7: Touch, Latch and Trim in Logic against 76, 77, 78 elsewhere.
@@ -104,8 +104,8 @@ TEST_F (FactoryTables, HuiFunctionListsHoldTheirNamesAndPairs)
 
     for (const auto& c : buttons)
     {
-        EXPECT_STREQ (Defa::HuiBtnFuncs0[(size_t) c.index].data(), c.name) << c.index;
-        EXPECT_EQ (pair (Defa::HuiBnVaPairs0[(size_t) c.index]), std::make_pair (c.first, c.second)) << c.index;
+        EXPECT_STREQ (MappingRules::HuiBtnFuncs0[(size_t) c.index].data(), c.name) << c.index;
+        EXPECT_EQ (pair (MappingRules::HuiBnVaPairs0[(size_t) c.index]), std::make_pair (c.first, c.second)) << c.index;
     }
 
     const Case faders[] = {
@@ -115,26 +115,26 @@ TEST_F (FactoryTables, HuiFunctionListsHoldTheirNamesAndPairs)
 
     for (const auto& c : faders)
     {
-        EXPECT_STREQ (Defa::HuiFdknFuncs0[(size_t) c.index].data(), c.name) << c.index;
-        EXPECT_EQ (pair (Defa::HuiFdknVaPairs0[(size_t) c.index]), std::make_pair (c.first, c.second)) << c.index;
+        EXPECT_STREQ (MappingRules::HuiFdknFuncs0[(size_t) c.index].data(), c.name) << c.index;
+        EXPECT_EQ (pair (MappingRules::HuiFdknVaPairs0[(size_t) c.index]), std::make_pair (c.first, c.second)) << c.index;
     }
 
     for (int k = 0; k < 8; ++k)
     {
-        EXPECT_EQ (juce::String (Defa::HuiKnFuncs0[(size_t) k].data()), "Pan." + juce::String (k + 1));
-        EXPECT_EQ (pair (Defa::HuiKnVaPairs0[(size_t) k]), std::make_pair (64, k));
+        EXPECT_EQ (juce::String (MappingRules::HuiKnFuncs0[(size_t) k].data()), "Pan." + juce::String (k + 1));
+        EXPECT_EQ (pair (MappingRules::HuiKnVaPairs0[(size_t) k]), std::make_pair (64, k));
     }
 
-    EXPECT_STREQ (Defa::HuiJogFuncs0[0].data(), "Tape Trspt");
-    EXPECT_EQ (pair (Defa::HuiJogVaPairs0[0]), std::make_pair (13, 64));
+    EXPECT_STREQ (MappingRules::HuiJogFuncs0[0].data(), "Tape Trspt");
+    EXPECT_EQ (pair (MappingRules::HuiJogVaPairs0[0]), std::make_pair (13, 64));
 }
 
 TEST_F (FactoryTables, ButtonAndFaderFunctionsAreTellApartByTheirPairs)
 {
     // The upload and the label rules find a function from its pair, so no two may share one.
     std::set<std::pair<int, int>> buttonPairs, faderPairs;
-    for (const auto& p : Defa::HuiBnVaPairs0)   buttonPairs.insert (pair (p));
-    for (const auto& p : Defa::HuiFdknVaPairs0) faderPairs.insert (pair (p));
+    for (const auto& p : MappingRules::HuiBnVaPairs0)   buttonPairs.insert (pair (p));
+    for (const auto& p : MappingRules::HuiFdknVaPairs0) faderPairs.insert (pair (p));
 
     EXPECT_EQ (buttonPairs.size(), 115u);
     EXPECT_EQ (faderPairs.size(), 18u);
@@ -150,22 +150,22 @@ TEST_F (FactoryTables, FactoryHuiFunctionOfEachControl)
 
     for (const auto& [id, function] : functions)
     {
-        EXPECT_EQ (Defa::HuiBtnMappIndex0[(size_t) id - 1], function) << "control " << id;
-        EXPECT_EQ (Defa::protoolsButtonDefaults[(size_t) id - 1], function) << "control " << id;
+        EXPECT_EQ (MappingRules::HuiBtnMappIndex0[(size_t) id - 1], function) << "control " << id;
+        EXPECT_EQ (MappingRules::protoolsButtonDefaults[(size_t) id - 1], function) << "control " << id;
     }
 
     for (int row = 0; row < 87; ++row)
-        EXPECT_EQ (Defa::protoolsButtonDefaults[(size_t) row], Defa::HuiBtnMappIndex0[(size_t) row]) << row;
+        EXPECT_EQ (MappingRules::protoolsButtonDefaults[(size_t) row], MappingRules::HuiBtnMappIndex0[(size_t) row]) << row;
 
-    EXPECT_EQ (Defa::HuiBtnMappIndex0[87], 0);
+    EXPECT_EQ (MappingRules::HuiBtnMappIndex0[87], 0);
     for (size_t row = 87; row < 96; ++row)
-        EXPECT_EQ (Defa::protoolsButtonDefaults[row], 0) << row;
+        EXPECT_EQ (MappingRules::protoolsButtonDefaults[row], 0) << row;
 }
 
 TEST_F (FactoryTables, UserDefineHuiTablesStartFromTheFactoryFunctions)
 {
     for (size_t row = 0; row < 87; ++row)
-        EXPECT_EQ (tables.userHuiFunctions[row], Defa::HuiBtnMappIndex0[row]) << row;
+        EXPECT_EQ (tables.userHuiFunctions[row], MappingRules::HuiBtnMappIndex0[row]) << row;
 
     EXPECT_EQ (pair (tables.userHuiButtonPairs[0]), std::make_pair (9, 65));    // control 1: "Edit"
     EXPECT_EQ (pair (tables.userHuiButtonPairs[67]), std::make_pair (13, 64));  // control 68: "Up"
@@ -184,7 +184,7 @@ TEST_F (FactoryTables, UserDefineHuiTablesStartFromTheFactoryFunctions)
     EXPECT_EQ (pair (tables.userHuiJogPairs[1]), std::make_pair (13, 64));
     EXPECT_EQ (pair (tables.userHuiJogPairs[2]), std::make_pair (0, 0));
 
-    EXPECT_EQ (Defa::HuiFadMappIndex, (std::array<int, 12> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0 }));
+    EXPECT_EQ (MappingRules::HuiFadMappIndex, (std::array<int, 12> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0 }));
 }
 
 TEST_F (FactoryTables, RestoringAFamilyUndoesItsEditsOnly)
@@ -208,91 +208,91 @@ TEST_F (FactoryTables, RestoringAFamilyUndoesItsEditsOnly)
 
 TEST_F (FactoryTables, FactoryValuesInTheMackieProtocolModes)
 {
-    EXPECT_EQ (Defa::factoryValue (tables, 0, 47, page), 0);
-    EXPECT_EQ (Defa::factoryValue (tables, 0, 1, page), 50);
-    EXPECT_EQ (Defa::factoryValue (tables, 1, 4, page), 77);
-    EXPECT_EQ (Defa::factoryValue (tables, 0, 4, page), 76);
-    EXPECT_EQ (Defa::factoryValue (tables, 3, 4, page), 76);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 0, 47, page), 0);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 0, 1, page), 50);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 1, 4, page), 77);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 0, 4, page), 76);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 3, 4, page), 76);
 
     // value1/value2 repeat the message number, for knobs and the fader too.
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 0, 1, 1), 50);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 1, 6, 2), 78);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 0, 84, 1), 23);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 3, 85, 2), 60);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 0, 87, 1), 0);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 0, 1, 1), 50);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 1, 6, 2), 78);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 0, 84, 1), 23);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 3, 85, 2), 60);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 0, 87, 1), 0);
 
-    EXPECT_EQ (Defa::getMsgType (tables, 0, 87), 14);
-    EXPECT_EQ (Defa::getMsgType (tables, 0, 76), 11);
-    EXPECT_EQ (Defa::getMsgType (tables, 1, 1), 9);
-    EXPECT_EQ (Defa::getChan (tables, 0, 1), 1);
+    EXPECT_EQ (MappingRules::getMsgType (tables, 0, 87), 14);
+    EXPECT_EQ (MappingRules::getMsgType (tables, 0, 76), 11);
+    EXPECT_EQ (MappingRules::getMsgType (tables, 1, 1), 9);
+    EXPECT_EQ (MappingRules::getChan (tables, 0, 1), 1);
 }
 
 TEST_F (FactoryTables, FactoryValuesInProTools)
 {
-    EXPECT_EQ (Defa::factoryValue (tables, 2, 1, page), 57);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 1, 1), 9);     // "Edit"
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 1, 2), 65);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 68, 1), 13);   // "Up", from the button list
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 68, 2), 64);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 85, 1), 13);   // the jog function
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 85, 2), 64);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 87, 1), 32);   // "Vol.1"
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 87, 2), 0);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 80, 1), 64);   // knob 80: "Pan.4"
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 2, 80, 2), 3);
-    EXPECT_EQ (Defa::factoryValue (tables, 2, 87, page), 0);
-    EXPECT_EQ (Defa::factoryValue (tables, 2, 86, page), 1);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 2, 1, page), 57);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 1, 1), 9);     // "Edit"
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 1, 2), 65);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 68, 1), 13);   // "Up", from the button list
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 68, 2), 64);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 85, 1), 13);   // the jog function
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 85, 2), 64);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 87, 1), 32);   // "Vol.1"
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 87, 2), 0);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 80, 1), 64);   // knob 80: "Pan.4"
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 2, 80, 2), 3);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 2, 87, page), 0);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 2, 86, page), 1);
 
-    EXPECT_EQ (Defa::getMsgType (tables, 2, 1), 11);
-    EXPECT_EQ (Defa::getMsgType (tables, 4, 87), 11);
-    EXPECT_EQ (Defa::getChan (tables, 2, 76), 1);
+    EXPECT_EQ (MappingRules::getMsgType (tables, 2, 1), 11);
+    EXPECT_EQ (MappingRules::getMsgType (tables, 4, 87), 11);
+    EXPECT_EQ (MappingRules::getChan (tables, 2, 76), 1);
 
     // The HUI modes take their channel from Mackie's working rows.
     tables.mackieRows[75][1] = 0xB2;
-    EXPECT_EQ (Defa::getChan (tables, 2, 76), 3);
-    EXPECT_EQ (Defa::getChan (tables, 4, 76), 3);
-    EXPECT_EQ (Defa::getChan (tables, 1, 76), 1);
+    EXPECT_EQ (MappingRules::getChan (tables, 2, 76), 3);
+    EXPECT_EQ (MappingRules::getChan (tables, 4, 76), 3);
+    EXPECT_EQ (MappingRules::getChan (tables, 1, 76), 1);
 }
 
 TEST_F (FactoryTables, FactoryValuesInUserDefineHuiFollowTheWorkingFunctions)
 {
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 61, page), 1);   // "Touch.1"
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 61, page), 1);   // "Touch.1"
 
     tables.userHuiFunctions[60] = 57;              // the user picks "Edit" for control 61
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 61, page), 57);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 61, 1), 9);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 61, 2), 65);
-    EXPECT_EQ (Defa::factoryValue (tables, 2, 61, page), 1) << "Pro Tools keeps its factory function";
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 61, page), 57);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 4, 61, 1), 9);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 4, 61, 2), 65);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 2, 61, page), 1) << "Pro Tools keeps its factory function";
 
     // Knobs and the fader store their function index.
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 78, page), 1);
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 87, page), 0);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 78, page), 1);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 87, page), 0);
     tables.userHuiFunctions[86] = 12;
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 87, page), 12);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 87, 1), 64);   // "Pan.4"
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 87, 2), 3);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 87, page), 12);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 4, 87, 1), 64);   // "Pan.4"
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 4, 87, 2), 3);
 }
 
 TEST_F (FactoryTables, JogWheelValueInUserDefineHuiDependsOnTheZoomDirectionButtons)
 {
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 85, page), 0);
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 68, page), 0);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 85, page), 0);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 68, page), 0);
 
     page.zoomDirection = 2;
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 85, page), 77) << "the jog pair (13, 64) is the button function \"Up\"";
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 68, page), 77);
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 71, page), 78);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 85, page), 77) << "the jog pair (13, 64) is the button function \"Up\"";
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 68, page), 77);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 71, page), 78);
 }
 
 TEST_F (FactoryTables, FunctionIndexOfAPair)
 {
-    EXPECT_EQ (Defa::indexofHuiFnVals (1, 99, 3), 3) << "knobs compare the channel only";
-    EXPECT_EQ (Defa::indexofHuiFnVals (0, 0, 0), -1);
-    EXPECT_EQ (Defa::indexofHuiFnVals (0, 9, 65), 57);
-    EXPECT_EQ (Defa::indexofHuiFnVals (2, 13, 64), 77);
-    EXPECT_EQ (Defa::indexofHuiFnVals (3, 64, 3), 12);
-    EXPECT_EQ (Defa::indexofHuiFnVals (7, 32, 8), 8) << "any other kind searches the fader list";
-    EXPECT_EQ (Defa::indexofHuiFnVals (3, 64 + 256, 3), -1) << "numbers are not folded to a byte";
+    EXPECT_EQ (MappingRules::huiFunctionIndexOfPair (1, 99, 3), 3) << "knobs compare the channel only";
+    EXPECT_EQ (MappingRules::huiFunctionIndexOfPair (0, 0, 0), -1);
+    EXPECT_EQ (MappingRules::huiFunctionIndexOfPair (0, 9, 65), 57);
+    EXPECT_EQ (MappingRules::huiFunctionIndexOfPair (2, 13, 64), 77);
+    EXPECT_EQ (MappingRules::huiFunctionIndexOfPair (3, 64, 3), 12);
+    EXPECT_EQ (MappingRules::huiFunctionIndexOfPair (7, 32, 8), 8) << "any other kind searches the fader list";
+    EXPECT_EQ (MappingRules::huiFunctionIndexOfPair (3, 64 + 256, 3), -1) << "numbers are not folded to a byte";
 }
 
 TEST_F (FactoryTables, MessageTypeSlugsAndSelections)
@@ -300,49 +300,49 @@ TEST_F (FactoryTables, MessageTypeSlugsAndSelections)
     const std::tuple<int, int, const char*> types[] = { { 0, 9, "note" }, { 1, 11, "cc" }, { 2, 14, "pitch" }, { 3, 0, "null" } };
     for (const auto& [sel, type, slug] : types)
     {
-        EXPECT_EQ (Defa::getMstyForSel (sel), type);
-        EXPECT_EQ (Defa::getMstyStr (type), slug);
+        EXPECT_EQ (MappingRules::typeByteOfChoice (sel), type);
+        EXPECT_EQ (MappingRules::typeSlugOf (type), slug);
     }
 
-    EXPECT_EQ (Defa::getMstyStr (7), "");
-    EXPECT_EQ (Defa::getMstyForSel (4), 0);
-    EXPECT_EQ (Defa::getMstyForSel (-1), 0);
+    EXPECT_EQ (MappingRules::typeSlugOf (7), "");
+    EXPECT_EQ (MappingRules::typeByteOfChoice (4), 0);
+    EXPECT_EQ (MappingRules::typeByteOfChoice (-1), 0);
 }
 
 TEST_F (FactoryTables, SelectionValuesOfKnobsAndFader)
 {
-    EXPECT_EQ (Defa::getValue (tables, 0, 0, 42), 42);
-    EXPECT_EQ (Defa::getValue (tables, 0, 1, 0), 16);
-    EXPECT_EQ (Defa::getValue (tables, 0, 1, 7), 23);
-    EXPECT_EQ (Defa::getValue (tables, 0, 3, 7), 0);
-    EXPECT_EQ (Defa::getValue (tables, 0, 3, 8), 16);
-    EXPECT_EQ (Defa::getValue (tables, 0, 3, 15), 23);
-    EXPECT_EQ (Defa::getValue (tables, 1, 2, 3), 77) << "a jog entry reads data 1 of the row, Logic's here";
-    EXPECT_EQ (Defa::getValue (tables, 0, 5, 3), 0);
+    EXPECT_EQ (MappingRules::getValue (tables, 0, 0, 42), 42);
+    EXPECT_EQ (MappingRules::getValue (tables, 0, 1, 0), 16);
+    EXPECT_EQ (MappingRules::getValue (tables, 0, 1, 7), 23);
+    EXPECT_EQ (MappingRules::getValue (tables, 0, 3, 7), 0);
+    EXPECT_EQ (MappingRules::getValue (tables, 0, 3, 8), 16);
+    EXPECT_EQ (MappingRules::getValue (tables, 0, 3, 15), 23);
+    EXPECT_EQ (MappingRules::getValue (tables, 1, 2, 3), 77) << "a jog entry reads data 1 of the row, Logic's here";
+    EXPECT_EQ (MappingRules::getValue (tables, 0, 5, 3), 0);
 }
 
 TEST_F (FactoryTables, IndicesOutsideTheTablesReadAsZero)
 {
     // Rows past the table, unknown modes, pairs of functions that do not exist.
-    EXPECT_EQ (Defa::getButtonValue2 (tables, 0, 88), 0);
-    EXPECT_EQ (Defa::getButtonValue2 (tables, 1, -1), 0);
-    EXPECT_EQ (Defa::getKnobValue (0, 8), 0);
-    EXPECT_EQ (Defa::getFaderValue (0, 16), 0);
-    EXPECT_EQ (Defa::getFaderValue (0, -1), 0);
-    EXPECT_EQ (Defa::getMsgType (tables, 0, 0), 0);
-    EXPECT_EQ (Defa::getMsgType (tables, 0, 89), 0);
-    EXPECT_EQ (Defa::getMsgType (tables, 9, 1), 0);
-    EXPECT_EQ (Defa::getChan (tables, -1, 1), 1);
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 0, 1, 3), 0);
-    EXPECT_EQ (Defa::factoryValue (tables, 2, 200, page), 0);
-    EXPECT_EQ (Defa::factoryValue (tables, 4, 0, page), 0) << "a row outside the table reads as function 0";
+    EXPECT_EQ (MappingRules::editedMessageNumber (tables, 0, 88), 0);
+    EXPECT_EQ (MappingRules::editedMessageNumber (tables, 1, -1), 0);
+    EXPECT_EQ (MappingRules::getKnobValue (0, 8), 0);
+    EXPECT_EQ (MappingRules::getFaderValue (0, 16), 0);
+    EXPECT_EQ (MappingRules::getFaderValue (0, -1), 0);
+    EXPECT_EQ (MappingRules::getMsgType (tables, 0, 0), 0);
+    EXPECT_EQ (MappingRules::getMsgType (tables, 0, 89), 0);
+    EXPECT_EQ (MappingRules::getMsgType (tables, 9, 1), 0);
+    EXPECT_EQ (MappingRules::getChan (tables, -1, 1), 1);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 0, 1, 3), 0);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 2, 200, page), 0);
+    EXPECT_EQ (MappingRules::factoryValue (tables, 4, 0, page), 0) << "a row outside the table reads as function 0";
 
     tables.userHuiFunctions[0] = 500;   // as a loaded file may leave it
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 1, 1), 0);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 4, 1, 1), 0);
     tables.userHuiFunctions[77] = -3;
-    EXPECT_EQ (Defa::factoryV1V2 (tables, 4, 78, 2), 0);
+    EXPECT_EQ (MappingRules::factoryV1V2 (tables, 4, 78, 2), 0);
 
     EXPECT_EQ (tables.tableForMode (5), nullptr);
-    EXPECT_EQ (Defa::rowOf (tables.mackieRows, 89), nullptr);
-    EXPECT_EQ (Defa::rowOf (tables.mackieRows, 1), &tables.mackieRows[0]);
+    EXPECT_EQ (MappingRules::rowOf (tables.mackieRows, 89), nullptr);
+    EXPECT_EQ (MappingRules::rowOf (tables.mackieRows, 1), &tables.mackieRows[0]);
 }

@@ -24,9 +24,9 @@ namespace
 
     CtMap regenerated (vexa::test::FreshModel& model, int mode, SurfacePage page = {})
     {
-        model->setCtMode (CtMode (mode));
+        model->setCurrentMode (CtMode (mode));
         auto map = model->getCurrentMap();
-        Defa::regenerateMap (model->getWorkingTables(), map, page);
+        MappingRules::regenerateMap (model->getWorkingTables(), map, page);
         return map;
     }
 }
@@ -55,7 +55,7 @@ TEST (MapRegeneration, MackieProtocolModesMirrorTheirWorkingRows)
     expectControls (userMap, { { 1, "cc", 3, 20, 20, 20 }, { 87, "null", 16, 0, 0, 0 }, { 4, "note", 1, 76, 76, 76 } });
 
     userMap.getControlById (2).setProperty (Tags::value, 9, nullptr);   // only in the document
-    Defa::regenerateMap (tables, userMap, SurfacePage());
+    MappingRules::regenerateMap (tables, userMap, SurfacePage());
     EXPECT_EQ ((int) userMap.getControlById (2)[Tags::value], 74) << "a value that is not in the working row is lost";
 }
 
@@ -104,7 +104,7 @@ TEST (MapRegeneration, MapsFromFilesAreRegeneratedAsFarAsTheyGo)
                                      "<control id=\"300\"/>"
                                      "</controls></map>");
     const CtMap map (juce::ValueTree::fromXml (*xml));
-    Defa::regenerateMap (tables, map, SurfacePage());
+    MappingRules::regenerateMap (tables, map, SurfacePage());
 
     expectControls (map, { { 5, "note", 1, 51, 51, 51 } });
     const auto noId = map.getControl (1);
@@ -113,7 +113,7 @@ TEST (MapRegeneration, MapsFromFilesAreRegeneratedAsFarAsTheyGo)
     EXPECT_EQ ((int) map.getControl (2)[Tags::chan], 1);
     EXPECT_EQ (map.getState().getChildWithName (Tags::controls).getNumChildren(), 3);
 
-    Defa::regenerateMap (tables, CtMap (juce::ValueTree()), SurfacePage());   // no map at all: nothing happens
+    MappingRules::regenerateMap (tables, CtMap (juce::ValueTree()), SurfacePage());   // no map at all: nothing happens
 }
 
 TEST (MapRegeneration, KeepsTheAttributeOrderOfEveryControl)

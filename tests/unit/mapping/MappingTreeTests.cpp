@@ -59,7 +59,7 @@ TEST_F (MappingTree, ANewMapHasItsModeAnd87ControlsInIdOrder)
         EXPECT_TRUE (control.hasType (Tags::control));
         EXPECT_EQ (propertyNames (control), juce::StringArray ({ "id", "kind", "type", "chan", "value", "value1", "value2" }));
         EXPECT_EQ ((int) control[Tags::cid], i + 1);
-        EXPECT_EQ (control[Tags::kind].toString(), CtKind (Defa::kindForCid (i + 1)).getSlug());
+        EXPECT_EQ (control[Tags::kind].toString(), CtKind (MappingRules::kindForCid (i + 1)).getSlug());
         EXPECT_EQ (control[Tags::type].toString(), "note");
         EXPECT_EQ ((int) control[Tags::chan], 1);
         EXPECT_EQ ((int) control[Tags::value], 0);
@@ -99,19 +99,19 @@ TEST_F (MappingTree, AMapRestoresOnlyItsOwnFamilyOfTables)
     };
 
     spoilEverything();
-    CtMap (CtMode (CtMode::usrdefHui)).setDefaValues (tables);
+    CtMap (CtMode (CtMode::usrdefHui)).setFactoryValues (tables);
     EXPECT_EQ (tables.userHuiFunctions[0], 57);
-    EXPECT_EQ (tables.userHuiButtonPairs[0], (Defa::FnPair { 9, 65 }));
+    EXPECT_EQ (tables.userHuiButtonPairs[0], (MappingRules::FnPair { 9, 65 }));
     EXPECT_EQ (tables.mackieRows[0][2], 1) << "the HUI map leaves the MCP tables alone";
 
     spoilEverything();
-    CtMap (CtMode (CtMode::proTools)).setDefaValues (tables);
+    CtMap (CtMode (CtMode::proTools)).setFactoryValues (tables);
     EXPECT_EQ (tables.mackieRows[0][2], 1) << "Pro Tools has no working tables of its own";
     EXPECT_EQ (tables.userHuiFunctions[0], 3);
 
     // Any MCP map restores all three MCP tables.
     spoilEverything();
-    CtMap (CtMode (CtMode::usrdefMcp)).setDefaValues (tables);
+    CtMap (CtMode (CtMode::usrdefMcp)).setFactoryValues (tables);
     EXPECT_EQ (tables.mackieRows[0][2], 50);
     EXPECT_EQ (tables.logicProRows[3][2], 77);
     EXPECT_EQ (tables.userMcpRows[86][1], 0xE0);

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 
 // Expected names are copied by hand from the DAW function lists.
 
 namespace
 {
-    struct Entry { const Defa::NameTable* table; const char* tableName; int index; const char* text; };
+    struct Entry { const MappingRules::NameTable* table; const char* tableName; int index; const char* text; };
 
     template <std::size_t N>
-    void expectWellFormedFields (const std::array<Defa::Name40, N>& table, const char* name)
+    void expectWellFormedFields (const std::array<MappingRules::Name40, N>& table, const char* name)
     {
         // Zero-terminated within the field and zero after the terminator.
         for (std::size_t i = 0; i < N; ++i)
@@ -26,7 +26,7 @@ namespace
 
 TEST (NameTables, DawFunctionNames)
 {
-    using namespace Defa;
+    using namespace MappingRules;
     const Entry entries[] = {
         // The Steinberg base table.
         { &nuendoNotes, "nuendo", 0, "Rec.1" },        { &nuendoNotes, "nuendo", 7, "Rec.8" },
@@ -101,7 +101,7 @@ TEST (NameTables, NoteNamesWithOctaves)
     };
 
     for (const auto& [n, text] : notes)
-        EXPECT_STREQ (Defa::NOTE[(size_t) n].data(), text) << n;
+        EXPECT_STREQ (MappingRules::NOTE[(size_t) n].data(), text) << n;
 }
 
 TEST (NameTables, ControllerAndPitchBendNames)
@@ -114,30 +114,30 @@ TEST (NameTables, ControllerAndPitchBendNames)
     };
 
     for (const auto& [n, text] : controllers)
-        EXPECT_STREQ (Defa::CC[(size_t) n].data(), text) << n;
+        EXPECT_STREQ (MappingRules::CC[(size_t) n].data(), text) << n;
 
-    for (const auto& entry : Defa::PITCH)
+    for (const auto& entry : MappingRules::PITCH)
         EXPECT_STREQ (entry.data(), "---");
 
-    EXPECT_EQ (Defa::NCPP[0], &Defa::NOTE);
-    EXPECT_EQ (Defa::NCPP[1], &Defa::CC);
-    EXPECT_EQ (Defa::NCPP[2], &Defa::PITCH);
-    EXPECT_EQ (Defa::NCPP[3], &Defa::PITCH);
+    EXPECT_EQ (MappingRules::nameTableOfChoice[0], &MappingRules::NOTE);
+    EXPECT_EQ (MappingRules::nameTableOfChoice[1], &MappingRules::CC);
+    EXPECT_EQ (MappingRules::nameTableOfChoice[2], &MappingRules::PITCH);
+    EXPECT_EQ (MappingRules::nameTableOfChoice[3], &MappingRules::PITCH);
 }
 
 TEST (NameTables, KnobAndFaderNames)
 {
-    EXPECT_STREQ (Defa::abletonLiveKnobs[0].data(), "Pan.1");
-    EXPECT_STREQ (Defa::abletonLiveKnobs[7].data(), "Pan.8");
-    EXPECT_STREQ (Defa::abletonLiveFader[0].data(), "Vol.1");
-    EXPECT_STREQ (Defa::abletonLiveFader[7].data(), "Vol.8");
-    EXPECT_STREQ (Defa::abletonLiveFader[8].data(), "Pan.1");
-    EXPECT_STREQ (Defa::abletonLiveFader[15].data(), "Pan.8");
+    EXPECT_STREQ (MappingRules::abletonLiveKnobs[0].data(), "Pan.1");
+    EXPECT_STREQ (MappingRules::abletonLiveKnobs[7].data(), "Pan.8");
+    EXPECT_STREQ (MappingRules::abletonLiveFader[0].data(), "Vol.1");
+    EXPECT_STREQ (MappingRules::abletonLiveFader[7].data(), "Vol.8");
+    EXPECT_STREQ (MappingRules::abletonLiveFader[8].data(), "Pan.1");
+    EXPECT_STREQ (MappingRules::abletonLiveFader[15].data(), "Pan.8");
 }
 
 TEST (NameTables, EveryFieldIsTerminatedAndZeroPadded)
 {
-    using namespace Defa;
+    using namespace MappingRules;
     const std::pair<const NameTable*, const char*> tables[] = {
         { &nuendoNotes, "nuendo" }, { &logicNotes, "logic" }, { &abletonLiveNotes, "live" },
         { &samplitudeNotes, "samplitude" }, { &reaperNotes, "reaper" }, { &studioOneNotes, "studio-one" },
@@ -154,9 +154,9 @@ TEST (NameTables, EveryFieldIsTerminatedAndZeroPadded)
 
 TEST (NameTables, CheckedReadsGiveTheEmptyTextOutsideATable)
 {
-    EXPECT_STREQ (Defa::textAt (Defa::CC, 128), "");
-    EXPECT_STREQ (Defa::textAt (Defa::NOTE, -1), "");
-    EXPECT_STREQ (Defa::textAt (Defa::abletonLiveKnobs, 8), "");
-    EXPECT_STREQ (Defa::textAt (Defa::HuiBtnFuncs0, 115), "");
-    EXPECT_STREQ (Defa::textAt (Defa::abletonLiveFader, 15), "Pan.8");
+    EXPECT_STREQ (MappingRules::textAt (MappingRules::CC, 128), "");
+    EXPECT_STREQ (MappingRules::textAt (MappingRules::NOTE, -1), "");
+    EXPECT_STREQ (MappingRules::textAt (MappingRules::abletonLiveKnobs, 8), "");
+    EXPECT_STREQ (MappingRules::textAt (MappingRules::HuiBtnFuncs0, 115), "");
+    EXPECT_STREQ (MappingRules::textAt (MappingRules::abletonLiveFader, 15), "Pan.8");
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 
 using vexa::test::documentText;
@@ -14,7 +14,7 @@ namespace
         ASSERT_TRUE (file.replaceWithText (text, false, false, "\r\n"));
     }
 
-    std::vector<int> row (const Defa::AttrRow& r)   { return { r[0], r[1], r[2], r[3], r[4], r[5] }; }
+    std::vector<int> row (const MappingRules::AttrRow& r)   { return { r[0], r[1], r[2], r[3], r[4], r[5] }; }
 }
 
 TEST (Model, StartsWithTheFiveFactoryMapsAndMackieCurrent)
@@ -22,9 +22,9 @@ TEST (Model, StartsWithTheFiveFactoryMapsAndMackieCurrent)
     FreshModel model;
     auto& tables = model->getWorkingTables();
 
-    EXPECT_EQ (model->getCurrentCtMode().getType(), 0);
-    EXPECT_EQ (model->getCurrPtcl(), 0);
-    EXPECT_EQ (model->getCurrentCtRefs().getType(), 0);
+    EXPECT_EQ (model->getCurrentMode().getType(), 0);
+    EXPECT_EQ (model->getCurrentProtocol(), 0);
+    EXPECT_EQ (model->getCurrentReference().getType(), 0);
     EXPECT_EQ (model->getCurrentOutputDevice(), "");
 
     const auto modes = model->getModes();
@@ -42,7 +42,7 @@ TEST (Model, StartsWithTheFiveFactoryMapsAndMackieCurrent)
 
     // A new model starts with every working table in its factory state.
     EXPECT_EQ (row (tables.logicProRows[3]), row ({ 9, 0x90, 77, 127, 0, 0 }));
-    EXPECT_EQ (row (tables.userMcpRows[0]), row (Defa::cbBnAttrs0[0]));
+    EXPECT_EQ (row (tables.userMcpRows[0]), row (MappingRules::cbBnAttrs0[0]));
     EXPECT_EQ (tables.userHuiFunctions[0], 57);
 }
 
@@ -50,21 +50,21 @@ TEST (Model, EachMapKeepsItsOwnProtocolAndReference)
 {
     FreshModel model;
 
-    model->setCtMode (CtMode (2));
-    EXPECT_EQ (model->getCurrPtcl(), 1);
-    EXPECT_EQ (model->getCurrentCtRefs().getType(), 0) << "the Pro Tools map has no reference";
+    model->setCurrentMode (CtMode (2));
+    EXPECT_EQ (model->getCurrentProtocol(), 1);
+    EXPECT_EQ (model->getCurrentReference().getType(), 0) << "the Pro Tools map has no reference";
     EXPECT_EQ (model->getModes()[Tags::curr].toString(), "pro-tools");
     EXPECT_EQ (model->getCurrentMap().getState(), model->getModes().getChild (2));
 
-    model->setCtMode (CtMode (1));
-    model->setCtRefs (CtRefs (CtRefs::bitwig));
-    model->setPtcl (1);
-    EXPECT_EQ (model->getCurrentCtRefs().getType(), 8);
-    EXPECT_EQ (model->getCurrPtcl(), 1);
+    model->setCurrentMode (CtMode (1));
+    model->setCurrentReference (CtRefs (CtRefs::bitwig));
+    model->setProtocol (1);
+    EXPECT_EQ (model->getCurrentReference().getType(), 8);
+    EXPECT_EQ (model->getCurrentProtocol(), 1);
 
-    model->setCtMode (CtMode (0));
-    EXPECT_EQ (model->getCurrentCtRefs().getType(), 0);
-    EXPECT_EQ (model->getCurrPtcl(), 0);
+    model->setCurrentMode (CtMode (0));
+    EXPECT_EQ (model->getCurrentReference().getType(), 0);
+    EXPECT_EQ (model->getCurrentProtocol(), 0);
     EXPECT_EQ (model->getModes().getChild (1)[Tags::mck].toString(), "bitwig");
 
     model->setCurrentOutputDevice ("Dorren Zave MIDI 1");
@@ -76,16 +76,16 @@ TEST (Model, ProtocolSetInAUserDefinedModeIsRemembered)
     FreshModel model;
     ASSERT_EQ (model->getLastUserDefinedProtocol(), 0);
 
-    model->setCtMode (CtMode (4));
-    model->setPtcl (1);
+    model->setCurrentMode (CtMode (4));
+    model->setProtocol (1);
     EXPECT_EQ (model->getLastUserDefinedProtocol(), 1);
 
-    model->setCtMode (CtMode (1));
-    model->setPtcl (0);
+    model->setCurrentMode (CtMode (1));
+    model->setProtocol (0);
     EXPECT_EQ (model->getLastUserDefinedProtocol(), 1) << "Logic Pro is not a user-defined mode";
 
-    model->setCtMode (CtMode (3));
-    model->setPtcl (0);
+    model->setCurrentMode (CtMode (3));
+    model->setProtocol (0);
     EXPECT_EQ (model->getLastUserDefinedProtocol(), 0);
 }
 
@@ -94,14 +94,14 @@ TEST (Model, TwoModelsSideBySideShareNothing)
     // Whoever makes a model owns it: a second one beside it (another command, another
     // test) starts from the factory maps and never sees the first one's changes.
     FreshModel first;
-    Stavik second;
+    MappingModel second;
     const auto secondBefore = documentText (second);
 
-    first->setCtMode (CtMode (CtMode::usrdefMcp));
-    first->setPtcl (1);
+    first->setCurrentMode (CtMode (CtMode::usrdefMcp));
+    first->setProtocol (1);
     first->setTriggerMode (1);
-    EXPECT_EQ (first->getCurrentCtMode().getType(), (int) CtMode::usrdefMcp);
-    EXPECT_EQ (second.getCurrentCtMode().getType(), (int) CtMode::mackie);
+    EXPECT_EQ (first->getCurrentMode().getType(), (int) CtMode::usrdefMcp);
+    EXPECT_EQ (second.getCurrentMode().getType(), (int) CtMode::mackie);
     EXPECT_EQ (first->getLastUserDefinedProtocol(), 1);
     EXPECT_EQ (second.getLastUserDefinedProtocol(), 0);
     EXPECT_EQ (second.getTriggerMode(), 0);
@@ -123,7 +123,7 @@ TEST (Model, TwoModelsSideBySideShareNothing)
     // number, a HUI function) stay out of the second's tables, maps and unsaved state.
     const auto factory = WorkingTables::factory();
     EXPECT_TRUE (first->performChange ("Number", [&] { first->editMessageNumber (1, 99); }));
-    first->setCtMode (CtMode (CtMode::usrdefHui));
+    first->setCurrentMode (CtMode (CtMode::usrdefHui));
     EXPECT_TRUE (first->performChange ("Function", [&] { first->editMessageNumber (1, 76); }));
     EXPECT_EQ (first->getWorkingTables().userMcpRows[0][2], 99);
     EXPECT_EQ (first->getWorkingTables().userHuiFunctions[0], 76);
@@ -131,9 +131,9 @@ TEST (Model, TwoModelsSideBySideShareNothing)
     EXPECT_TRUE (second.getWorkingTables() == factory);
     EXPECT_FALSE (second.hasUnsavedChanges());
 
-    second.setCtMode (CtMode (CtMode::usrdefMcp));
+    second.setCurrentMode (CtMode (CtMode::usrdefMcp));
     second.regenerateCurrentMap (SurfacePage());
-    EXPECT_EQ ((int) second.getCurrentMap().getControlById (1)[Tags::value], Defa::cbBnAttrs0[0][2]);
+    EXPECT_EQ ((int) second.getCurrentMap().getControlById (1)[Tags::value], MappingRules::cbBnAttrs0[0][2]);
 
     // Nor does either undo history reach the other model's tables.
     EXPECT_TRUE (second.performChange ("Number", [&] { second.editMessageNumber (1, 7); }));
@@ -147,7 +147,7 @@ TEST (Model, TwoModelsSideBySideShareNothing)
     EXPECT_TRUE (first->getWorkingTables() == factory);
     EXPECT_TRUE (second.redo());
     EXPECT_EQ (second.getWorkingTables().userMcpRows[0][2], 7) << "the first model's undo touched the second's history";
-    EXPECT_EQ (first->getWorkingTables().userMcpRows[0][2], Defa::cbBnAttrs0[0][2]);
+    EXPECT_EQ (first->getWorkingTables().userMcpRows[0][2], MappingRules::cbBnAttrs0[0][2]);
 }
 
 //==============================================================================
@@ -157,7 +157,7 @@ TEST (ModelFiles, SavedMapsUseTheMappingFileLayout)
     auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
     const auto file = folder.file ("factory.vexa");
-    Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
+    MappingRules::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
 
     ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
     juce::MemoryBlock bytes;
@@ -184,17 +184,17 @@ TEST (ModelFiles, EveryMapTheProgramWritesLoadsBack)
     for (int mode = 0; mode < 5; ++mode)
     {
         SCOPED_TRACE (mode);
-        model->setCtMode (CtMode (mode));
-        Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
+        model->setCurrentMode (CtMode (mode));
+        MappingRules::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
         const auto before = model->getCurrentMap().getState().createCopy();
         const auto file = folder.file ("map" + juce::String (mode) + ".vexa");
 
         ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
-        model->setCtMode (CtMode (0));
+        model->setCurrentMode (CtMode (0));
         const auto result = model->openFile (file);
         ASSERT_TRUE (result.wasOk()) << result.getErrorMessage();
 
-        EXPECT_EQ (model->getCurrentCtMode().getType(), mode);
+        EXPECT_EQ (model->getCurrentMode().getType(), mode);
         EXPECT_EQ (model->getModes().indexOf (model->getCurrentMap().getState()), mode) << "replaced in place";
         EXPECT_TRUE (model->getCurrentMap().getState().isEquivalentTo (before));
         EXPECT_EQ (model->getModes().getNumChildren(), 5);
@@ -219,14 +219,14 @@ TEST (ModelFiles, LoadingAUserDefinedMcpMapFillsItsWorkingRows)
 
     ASSERT_TRUE (model->openFile (file).wasOk());
 
-    EXPECT_EQ (model->getCurrentCtMode().getType(), 3);
+    EXPECT_EQ (model->getCurrentMode().getType(), 3);
     EXPECT_EQ (model->getModes().getChild (1), logicMap) << "other maps are not touched";
     EXPECT_EQ (row (tables.userMcpRows[0]), row ({ 11, 0xB2, 20, 127, 0, 0 })) << "data 2 and the zero bytes stay";
     EXPECT_EQ (row (tables.userMcpRows[1]), row ({ 14, 0xEF, 127, 127, 0, 0 }));
     EXPECT_EQ (row (tables.userMcpRows[2]), row ({ 0, 0x00, 0, 127, 0, 0 }));
     EXPECT_EQ (row (tables.userMcpRows[3]), row ({ 9, 0x91, 0, 127, 0, 0 })) << "a missing type reads as note, a missing value as 0";
-    EXPECT_EQ (row (tables.userMcpRows[4]), row (Defa::cbBnAttrs0[4])) << "a missing control keeps its factory row";
-    EXPECT_EQ (row (tables.mackieRows[0]), row (Defa::cbBnAttrs0[0])) << "Mackie's table is not touched";
+    EXPECT_EQ (row (tables.userMcpRows[4]), row (MappingRules::cbBnAttrs0[4])) << "a missing control keeps its factory row";
+    EXPECT_EQ (row (tables.mackieRows[0]), row (MappingRules::cbBnAttrs0[0])) << "Mackie's table is not touched";
 }
 
 TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
@@ -243,17 +243,17 @@ TEST (ModelFiles, LoadingAUserDefineHuiMapFillsItsFunctions)
         "<control id=\"87\" value=\"12\"/>"));
     ASSERT_TRUE (model->openFile (file).wasOk());
 
-    EXPECT_EQ (model->getCurrentCtMode().getType(), 4);
+    EXPECT_EQ (model->getCurrentMode().getType(), 4);
     EXPECT_EQ (tables.userHuiFunctions[0], 76);
-    EXPECT_EQ (tables.userHuiButtonPairs[0], (Defa::FnPair { 12, 67 })) << "\"Flip\": the pair follows the function";
+    EXPECT_EQ (tables.userHuiButtonPairs[0], (MappingRules::FnPair { 12, 67 })) << "\"Flip\": the pair follows the function";
     EXPECT_EQ (tables.userHuiFunctions[60], 57);
     EXPECT_EQ (tables.userHuiFunctions[61], 114);
-    EXPECT_EQ (tables.userHuiButtonPairs[61], (Defa::FnPair { 28, 71 })) << "the last button function, \"Compare\"";
+    EXPECT_EQ (tables.userHuiButtonPairs[61], (MappingRules::FnPair { 28, 71 })) << "the last button function, \"Compare\"";
     EXPECT_EQ (tables.userHuiFunctions[86], 12);
-    EXPECT_EQ (tables.userHuiFunctions[1], Defa::HuiBtnMappIndex0[1]) << "a missing control keeps its factory function";
+    EXPECT_EQ (tables.userHuiFunctions[1], MappingRules::HuiBtnMappIndex0[1]) << "a missing control keeps its factory function";
 
     // The shown map follows the loaded functions.
-    Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
+    MappingRules::regenerateMap (tables, model->getCurrentMap(), SurfacePage());
     EXPECT_EQ ((int) model->getCurrentMap().getControlById (87)[Tags::v1], 64);
     EXPECT_EQ ((int) model->getCurrentMap().getControlById (62)[Tags::v1], 28);
 }
@@ -267,19 +267,19 @@ TEST (ModelFiles, ZoomDirectionFunctionsSurviveASaveWhileTheJogWheelIsShown)
     vexa::test::TemporaryFolder folder;
     const auto file = folder.file ("zoom.vexa");
 
-    model->setCtMode (CtMode (4));
+    model->setCurrentMode (CtMode (4));
     tables.userHuiFunctions[67] = 57;
     tables.userHuiButtonPairs[67] = { 9, 65 };
-    Defa::regenerateMap (tables, model->getCurrentMap(), SurfacePage());   // no zoom/direction button active
+    MappingRules::regenerateMap (tables, model->getCurrentMap(), SurfacePage());   // no zoom/direction button active
     ASSERT_EQ ((int) model->getCurrentMap().getControlById (68)[Tags::value], 0);
     ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
 
-    CtMap (CtMode (4)).setDefaValues (tables);   // back to the factory functions
+    CtMap (CtMode (4)).setFactoryValues (tables);   // back to the factory functions
     ASSERT_EQ (tables.userHuiFunctions[67], 77);
     ASSERT_TRUE (model->openFile (file).wasOk());
 
     EXPECT_EQ (tables.userHuiFunctions[67], 57);
-    EXPECT_EQ (tables.userHuiButtonPairs[67], (Defa::FnPair { 9, 65 }));
+    EXPECT_EQ (tables.userHuiButtonPairs[67], (MappingRules::FnPair { 9, 65 }));
     EXPECT_EQ (tables.userHuiFunctions[68], 81) << "control 69 keeps \"Down\"";
 }
 
@@ -294,11 +294,11 @@ TEST (ModelFiles, LoadingAFixedModeMapReplacesOnlyTheTree)
 
     ASSERT_TRUE (model->openFile (file).wasOk());
 
-    EXPECT_EQ (model->getCurrentCtMode().getType(), 1);
+    EXPECT_EQ (model->getCurrentMode().getType(), 1);
     EXPECT_EQ (model->getModes().getChild (1)[Tags::name].toString(), "Logic Pro");
     EXPECT_EQ (model->getCurrentMap().getState().getChildWithName (Tags::controls).getNumChildren(), 1) << "taken as it is";
     EXPECT_EQ (tables.logicProRows[0][2], 33);
-    EXPECT_EQ (model->getCurrentCtRefs().getType(), 0);
+    EXPECT_EQ (model->getCurrentReference().getType(), 0);
 }
 
 TEST (ModelFiles, DocumentsThatAreNotAMapOfAKnownModeAreRefused)
@@ -306,7 +306,7 @@ TEST (ModelFiles, DocumentsThatAreNotAMapOfAKnownModeAreRefused)
     FreshModel model;
     auto& tables = model->getWorkingTables();
     vexa::test::TemporaryFolder folder;
-    model->setCtMode (CtMode (3));
+    model->setCurrentMode (CtMode (3));
 
     const std::pair<const char*, juce::String> files[] = {
         { "not XML",          "this is not a mapping" },
@@ -331,7 +331,7 @@ TEST (ModelFiles, DocumentsThatAreNotAMapOfAKnownModeAreRefused)
         EXPECT_TRUE (result.failed());
         EXPECT_EQ (result.getErrorMessage(), "Could not load mapping data");
         EXPECT_EQ (documentText (*model), document);
-        EXPECT_EQ (model->getCurrentCtMode().getType(), 3);
+        EXPECT_EQ (model->getCurrentMode().getType(), 3);
         EXPECT_EQ (tables.userMcpRows[0][2], 42);
     }
 
@@ -346,11 +346,11 @@ TEST (ModelFiles, SavingFailures)
     vexa::test::TemporaryFolder folder;
 
     // No map carries the mode: nothing to save.
-    model->setCtMode (CtMode (7));
+    model->setCurrentMode (CtMode (7));
     EXPECT_FALSE (model->getCurrentMap().getState().isValid());
     EXPECT_EQ (model->saveCurrentMapping (folder.file ("x.vexa")).getErrorMessage(), "Could not save current mapping to disk");
-    model->setPtcl (1);   // no current map: nothing to change
-    model->setCtMode (CtMode (0));
+    model->setProtocol (1);   // no current map: nothing to change
+    model->setCurrentMode (CtMode (0));
 
     // A folder that cannot be written, not even by root: the existing file stays as it was.
    #if JUCE_LINUX

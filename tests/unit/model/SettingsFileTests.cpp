@@ -145,7 +145,7 @@ TEST (SettingsFile, KeepsOtherKeysAndReplacesTheOldDocument)
 
     {
         vexa::test::FreshModel model;
-        model->setCtMode (CtMode (2));
+        model->setCurrentMode (CtMode (2));
         model->getCurrentMap().getControlById (3).setProperty (Tags::value, 99, nullptr);
     }
 
@@ -243,12 +243,12 @@ TEST (SettingsFile, NothingIsReadBackAtTheNextStart)
     vexa::test::ScopedProgramFolders settings;
     {
         vexa::test::FreshModel model;
-        model->setCtMode (CtMode (4));
+        model->setCurrentMode (CtMode (4));
         model->getCurrentMap().getControlById (1).setProperty (Tags::value, 5, nullptr);
     }
 
     vexa::test::FreshModel model;
-    EXPECT_EQ (model->getCurrentCtMode().getType(), 0);
+    EXPECT_EQ (model->getCurrentMode().getType(), 0);
     EXPECT_EQ ((int) model->getModes().getChild (4).getChildWithName (Tags::controls).getChild (0)[Tags::value], 0);
 }
 

@@ -4,7 +4,7 @@
 // saves loads unchanged.
 #include <gtest/gtest.h>
 
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 #include "mapping/ControlNames.h"
 #include "mapping/WorkingTables.h"
 #include "ModelSupport.h"
@@ -30,15 +30,15 @@ namespace
 
     /** The model with an edit in each user-defined mode, so that a load that touched the
         working tables would show. */
-    void editBothUserModes (Stavik& model)
+    void editBothUserModes (MappingModel& model)
     {
         auto& tables = model.getWorkingTables();
-        model.setCtMode (CtMode (CtMode::usrdefHui));
+        model.setCurrentMode (CtMode (CtMode::usrdefHui));
         tables.userHuiFunctions[0] = 76;
-        tables.userHuiButtonPairs[0] = Defa::pairAt (Defa::HuiBnVaPairs0, 76);
-        model.setCtMode (CtMode (CtMode::usrdefMcp));
+        tables.userHuiButtonPairs[0] = MappingRules::pairAt (MappingRules::HuiBnVaPairs0, 76);
+        model.setCurrentMode (CtMode (CtMode::usrdefMcp));
         tables.userMcpRows[0] = { 11, 0xB2, 20, 127, 0, 0 };
-        Defa::regenerateMap (tables, model.getCurrentMap(), SurfacePage());
+        MappingRules::regenerateMap (tables, model.getCurrentMap(), SurfacePage());
     }
 
     const juce::File corpus { vexa::test::testsSourceFolder().getChildFile ("fuzz/corpus/mapping_file") };
@@ -103,7 +103,7 @@ TEST (ValueRanges, OutOfRangeValuesAreRefusedNamingControlAttributeValueAndRange
         EXPECT_EQ (reason, c.reason);
         EXPECT_TRUE (documentText (*model) == document) << "a refused file changed the document";
         EXPECT_TRUE (model->getWorkingTables() == tables) << "a refused file changed the working tables";
-        EXPECT_EQ (model->getCurrentCtMode().getType(), CtMode::usrdefMcp);
+        EXPECT_EQ (model->getCurrentMode().getType(), CtMode::usrdefMcp);
         EXPECT_EQ (model->getFileOfCurrentMap(), juce::File());
     }
 }
@@ -161,8 +161,8 @@ TEST (ValueRanges, EveryMapTheProgramSavesLoadsUnchanged)
             {
                 FreshModel model;
                 auto& tables = model->getWorkingTables();
-                model->setCtMode (CtMode (mode));
-                Defa::regenerateMap (tables, model->getCurrentMap(), page);
+                model->setCurrentMode (CtMode (mode));
+                MappingRules::regenerateMap (tables, model->getCurrentMap(), page);
                 saved = model->getCurrentMap().getState().createCopy();
                 ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
             }

@@ -2,7 +2,7 @@
 
 #include "ModelSupport.h"
 #include "TestSupport.h"
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 #include "monitor/IncomingQueue.h"
 #include "monitor/MessageReader.h"
 #include "monitor/MonitorLog.h"
@@ -25,7 +25,7 @@ namespace
     CtMap factoryMap (const WorkingTables& tables, CtMode::ID mode)
     {
         const CtMap map { CtMode (mode) };
-        Defa::regenerateMap (tables, map, SurfacePage());
+        MappingRules::regenerateMap (tables, map, SurfacePage());
         return map;
     }
 

@@ -2,7 +2,7 @@
 
 #include "ModelSupport.h"
 #include "TestSupport.h"
-#include "model/This.h"
+#include "model/MappingModel.h"
 #include "monitor/DeviceMonitor.h"
 
 // Where the monitor's threads meet: the backend's delivery thread hands messages to the

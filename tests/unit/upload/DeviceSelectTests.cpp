@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/OutputChooser.h"
+#include "editor/dialogs/OutputChooser.h"
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "mapping/Arrays.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"
@@ -77,7 +77,7 @@ namespace
         Upload upload()
         {
             const auto before = decoder.getNumCompletedUploads();
-            const auto result = model->sendCurrMappings();
+            const auto result = model->sendCurrentMap();
 
             EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
             checkCleanUpload (before);
@@ -114,8 +114,8 @@ namespace
             from the factory rules and working tables. */
         void useMode (CtMode mode)
         {
-            model->setCtMode (mode);
-            Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
+            model->setCurrentMode (mode);
+            MappingRules::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
         }
 
         /** Edits the current map's controls, saves it, and loads the file again as the
@@ -123,12 +123,12 @@ namespace
             then the map is regenerated from them. */
         void editSaveAndLoad (const std::function<void (const CtMap&)>& edit)
         {
-            Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
+            MappingRules::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
             edit (model->getCurrentMap());
             const auto file = folder.file ("edited.vexa");
             ASSERT_TRUE (model->saveCurrentMapping (file).wasOk());
             ASSERT_TRUE (model->openFile (file).wasOk());
-            Defa::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
+            MappingRules::regenerateMap (model->getWorkingTables(), model->getCurrentMap(), SurfacePage());
         }
 
         FreshModel model;
@@ -387,7 +387,7 @@ TEST_F (MappingUpload, ControlsMissingFromALoadedMapReadAsZero)
                                        "</map>\n"));
 
     ASSERT_TRUE (model->openFile (file).wasOk());
-    ASSERT_EQ (model->getCurrentCtMode().getType(), (int) CtMode::proTools);
+    ASSERT_EQ (model->getCurrentMode().getType(), (int) CtMode::proTools);
 
     const auto received = uploadWithoutPauses();
     EXPECT_EQ (hex (received.descriptorOf (3)), "0B B0 0F 09 2F 42");
@@ -436,7 +436,7 @@ TEST_F (MappingUpload, FailuresNameTheOutputAndSendNothing)
             c.arrange (*this, midi);
 
         model->setCurrentOutputDevice (c.chosenName);
-        const auto result = model->sendCurrMappings();
+        const auto result = model->sendCurrentMap();
 
         EXPECT_TRUE (result.failed());
         EXPECT_EQ (result.getErrorMessage(), c.message);
@@ -463,7 +463,7 @@ TEST_F (MappingUpload, PortListChangingWhileOpeningNeverLeadsToAnotherDevice)
     tarvo::ScopedMidiBackend useUnreliable (midi);
 
     model->setCurrentOutputDevice ("Dorren A");
-    const auto result = model->sendCurrMappings();
+    const auto result = model->sendCurrentMap();
 
     EXPECT_EQ (result.getErrorMessage(), "Dorren A: could not open device");
     EXPECT_EQ (other.getNumMessagesReceived(), 0);
@@ -482,7 +482,7 @@ TEST_F (MappingUpload, DeviceUnpluggedDuringTheStreamGoesUnnoticed)
             ports.removePort (port);
     });
 
-    const auto result = model->sendCurrMappings();
+    const auto result = model->sendCurrentMap();
 
     EXPECT_TRUE (result.wasOk()) << result.getErrorMessage();
     EXPECT_EQ (received.load(), 100);

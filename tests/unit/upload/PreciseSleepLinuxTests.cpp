@@ -57,13 +57,13 @@ TEST_F (PreciseSleep, TheUploadSleepsPreciselyWhileItRunsOnly)
     ports.addOutput ("DorrenZuza", [&] (const juce::MidiMessage&) { slackWhileSending.insert (timerSlack()); });
 
     model->setCurrentOutputDevice ("DorrenZuza");
-    ASSERT_TRUE (model->sendCurrMappings().wasOk());
+    ASSERT_TRUE (model->sendCurrentMap().wasOk());
     EXPECT_EQ (slackWhileSending, (std::set<long> { 1 }));
     EXPECT_EQ (timerSlack(), before);
 
     // A refused upload never asks.
     model->setCurrentOutputDevice ("Gone");
-    EXPECT_FALSE (model->sendCurrMappings().wasOk());
+    EXPECT_FALSE (model->sendCurrentMap().wasOk());
     EXPECT_EQ (timerSlack(), before);
 }
 

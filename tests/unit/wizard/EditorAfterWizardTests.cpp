@@ -49,6 +49,6 @@ TEST_F (EditorPanel, ClosingTheWizardMidStepLeavesTheMapsAsTheyWere)
     EXPECT_TRUE (model->getWorkingTables() == tables);
     EXPECT_EQ (model->canUndo(), couldUndo);
     EXPECT_TRUE (model->hasUnsavedChanges());
-    EXPECT_EQ ((int) model->getCurrentCtMode(), (int) CtMode::usrdefMcp);
+    EXPECT_EQ ((int) model->getCurrentMode(), (int) CtMode::usrdefMcp);
     EXPECT_EQ (selectedId(), 1);
 }

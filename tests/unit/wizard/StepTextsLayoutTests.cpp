@@ -5,7 +5,7 @@
 #include "WizardFixture.h"
 
 #include "Rendering.h"
-#include "editor/VexaLookAndFeel.h"
+#include "editor/look/VexaLookAndFeel.h"
 
 using namespace vexa::test;
 

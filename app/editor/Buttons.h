@@ -1,6 +1,0 @@
-#pragma once
-
-// The editor's controls: the mappable control of the surface, and the selectors and
-// command buttons of the panel.
-#include "editor/MappableButton.h"
-#include "editor/Selectors.h"
