@@ -4,9 +4,9 @@
 // decoding and naming them, trimming the log, refreshing the list and painting it.
 #include <benchmark/benchmark.h>
 
-#include "ModelSupport.h"
 #include "editor/monitorwindow/MonitorComponent.h"
 #include "mapping/MappingRules.h"
+#include "ModelSupport.h"
 #include "monitor/MessageReader.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "SimulatedMappingDecoder.h"
-#include "SimulatedDevice.h"
 #include "mapping/ControllerMap.h"
 #include "mapping/MidiStatus.h"
+#include "SimulatedDevice.h"
 
 namespace vexa::sim
 {

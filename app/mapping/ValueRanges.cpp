@@ -1,6 +1,6 @@
 #include "mapping/ValueRanges.h"
-#include "mapping/MappingRules.h"
 #include "mapping/ControlNames.h"
+#include "mapping/MappingRules.h"
 
 #include <optional>
 

@@ -4,9 +4,9 @@
 
 #include "editor/panel/ContentComponent.h"
 #include "model/MappingModel.h"
+#include "shell/DesktopScale.h"
 #include "shell/LaunchFiles.h"
 #include "shell/LaunchHandover.h"
-#include "shell/DesktopScale.h"
 #include "shell/WindowPlacement.h"
 #include "shell/WindowScale.h"
 

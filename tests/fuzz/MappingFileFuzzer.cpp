@@ -12,10 +12,10 @@
 #include <fstream>
 
 #include "editor/surface/MappableButton.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
 #include "upload/MappingStream.h"
-#include "mapping/MappingRules.h"
 
 namespace
 {

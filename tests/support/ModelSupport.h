@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TestSupport.h"
 #include "model/MappingModel.h"
+#include "TestSupport.h"
 
 namespace vexa::test
 {

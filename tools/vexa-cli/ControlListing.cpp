@@ -1,8 +1,8 @@
 #include "ControlListing.h"
 
-#include "mapping/WorkingTables.h"
 #include "mapping/ControlLabels.h"
 #include "mapping/ControlNames.h"
+#include "mapping/WorkingTables.h"
 
 namespace vexa::cli
 {

@@ -9,11 +9,11 @@
 #include "HelpText.h"
 #include "Subcommand.h"
 
-#include "SimulatedControls.h"
-#include "editor/panel/ContentComponent.h"
-#include "editor/monitorwindow/MonitorComponent.h"
 #include "editor/look/VexaLookAndFeel.h"
+#include "editor/monitorwindow/MonitorComponent.h"
+#include "editor/panel/ContentComponent.h"
 #include "model/MappingModel.h"
+#include "SimulatedControls.h"
 
 #include <iostream>
 #include <thread>

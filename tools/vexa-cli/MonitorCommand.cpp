@@ -5,11 +5,11 @@
 #include "HelpText.h"
 #include "MappingSource.h"
 
-#include "SimulatedControls.h"
 #include "mapping/ControlIds.h"
 #include "monitor/IncomingQueue.h"
 #include "monitor/MessageReader.h"
 #include "monitor/MonitorLog.h"
+#include "SimulatedControls.h"
 #include "upload/DeviceInput.h"
 
 #include <csignal>

@@ -3,16 +3,16 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
 #include "editor/dialogs/AboutComponent.h"
-#include "editor/surface/CaptionClearance.h"
-#include "editor/surface/ControlTooltips.h"
 #include "editor/dialogs/OutputChooser.h"
-#include "editor/selectors/HuiChoices.h"
+#include "editor/look/ReadingOrder.h"
 #include "editor/monitorwindow/MonitorComponent.h"
 #include "editor/panel/PanelAccessibility.h"
 #include "editor/panel/PanelKeyboard.h"
 #include "editor/panel/PanelTooltips.h"
-#include "editor/look/ReadingOrder.h"
+#include "editor/selectors/HuiChoices.h"
 #include "editor/sheet/SheetExport.h"
+#include "editor/surface/CaptionClearance.h"
+#include "editor/surface/ControlTooltips.h"
 #include "editor/surface/SurfaceSlots.h"
 #include "model/MappingModel.h"
 

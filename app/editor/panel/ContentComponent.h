@@ -2,14 +2,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include "editor/selectors/AttributeSelectors.h"
+#include "editor/look/VexaLookAndFeel.h"
 #include "editor/panel/Buttons.h"
 #include "editor/panel/CommandButtons.h"
-#include "editor/selectors/ModelSelectors.h"
 #include "editor/panel/PanelLogos.h"
-#include "editor/surface/SurfaceSelection.h"
 #include "editor/panel/UserWorkKeeper.h"
-#include "editor/look/VexaLookAndFeel.h"
+#include "editor/selectors/AttributeSelectors.h"
+#include "editor/selectors/ModelSelectors.h"
+#include "editor/surface/SurfaceSelection.h"
 
 class DeviceMonitor;
 class MappingModel;

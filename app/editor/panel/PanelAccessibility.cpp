@@ -1,7 +1,7 @@
 #include "editor/panel/PanelAccessibility.h"
 
-#include "editor/panel/ContentComponent.h"
 #include "editor/look/ReadingOrder.h"
+#include "editor/panel/ContentComponent.h"
 
 std::vector<juce::Component*> PanelAccessibility::readingOrder (ContentComponent& panel)
 {

@@ -1,7 +1,7 @@
 #include "editor/panel/PanelKeyboard.h"
 
-#include "editor/panel/ContentComponent.h"
 #include "editor/look/FocusRing.h"
+#include "editor/panel/ContentComponent.h"
 #include "editor/surface/SurfaceSlots.h"
 
 namespace

@@ -5,8 +5,8 @@
 
 #include "editor/surface/MappableButton.h"
 #include "editor/surface/SurfaceLayout.h"
-#include "mapping/MappingRules.h"
 #include "mapping/ControlLabels.h"
+#include "mapping/MappingRules.h"
 #include "model/MappingModel.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "editor/surface/MappableButton.h"
 #include "editor/surface/SurfaceControlAccessibility.h"
 #include "editor/surface/SurfaceSlots.h"
+#include "mapping/ControlLabels.h"
 #include "mapping/ControlNames.h"
 #include "mapping/MappingRules.h"
-#include "mapping/ControlLabels.h"
 #include "model/MappingModel.h"
 
 namespace

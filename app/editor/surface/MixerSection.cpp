@@ -1,7 +1,7 @@
 #include "editor/surface/MixerSection.h"
+#include "editor/look/ReadingOrder.h"
 #include "editor/surface/CaptionClearance.h"
 #include "editor/surface/ControlTooltips.h"
-#include "editor/look/ReadingOrder.h"
 #include "mapping/MappingRules.h"
 #include "model/MappingModel.h"
 

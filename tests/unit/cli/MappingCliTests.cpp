@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
-#include "mapping/MappingRules.h"
 #include "mapping/ControlNames.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 #include "SimulatedMappingDecoder.h"
 

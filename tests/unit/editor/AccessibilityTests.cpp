@@ -10,8 +10,8 @@
 
 #include "editor/dialogs/AboutComponent.h"
 #include "editor/dialogs/OutputChooser.h"
-#include "editor/monitorwindow/MonitorComponent.h"
 #include "editor/dialogs/UnsavedChangesQuestion.h"
+#include "editor/monitorwindow/MonitorComponent.h"
 #include "mapping/ControlNames.h"
 
 namespace vexa::test

@@ -1,10 +1,10 @@
 #include <tarvo_firmware/tarvo_firmware.h>
 
+#include "../wizard/WizardFixture.h"
 #include "editor/dialogs/AboutComponent.h"
 #include "editor/dialogs/OutputChooser.h"
 #include "EditorPanelFixture.h"
 #include "Rendering.h"
-#include "../wizard/WizardFixture.h"
 
 // Texts, positions and colours below are the editor's own, written out by hand.
 

@@ -2,8 +2,8 @@
 
 #include "editor/surface/MixerSection.h"
 #include "editor/surface/SurfaceSlots.h"
-#include "mapping/MappingRules.h"
 #include "mapping/ControlNames.h"
+#include "mapping/MappingRules.h"
 
 namespace vexa::test
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "mapping/MappingRules.h"
 #include "editor/surface/MixerSection.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 #include "SimulatedDevice.h"
 #include "SimulatedMappingDecoder.h"

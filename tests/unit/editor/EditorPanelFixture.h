@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "mapping/MappingRules.h"
 #include "editor/panel/ContentComponent.h"
 #include "editor/surface/SurfaceSlots.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedDevice.h"

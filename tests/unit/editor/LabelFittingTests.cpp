@@ -1,8 +1,8 @@
 #include <set>
 
-#include "EditorPanelFixture.h"
 #include "editor/look/FittedText.h"
 #include "editor/look/VexaLookAndFeel.h"
+#include "EditorPanelFixture.h"
 
 namespace
 {

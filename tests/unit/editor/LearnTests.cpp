@@ -1,9 +1,9 @@
 #include "EditorPanelFixture.h"
 
-#include "SimulatedControls.h"
 #include "editor/monitorwindow/MonitorComponent.h"
 #include "mapping/ControlNames.h"
 #include "monitor/DeviceMonitor.h"
+#include "SimulatedControls.h"
 
 // The whole path of a touch on the device: the editor uploads a map to the simulated
 // Dorren Zave, the device's hand presses, turns and moves its controls, the device sends

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "mapping/WorkingTables.h"
 #include "editor/surface/MappableButton.h"
+#include "mapping/WorkingTables.h"
 #include "ModelSupport.h"
 
 // Expected labels and table bytes are written by hand from the device's factory

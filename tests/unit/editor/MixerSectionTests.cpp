@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "mapping/MappingRules.h"
+#include "editor/look/VexaLookAndFeel.h"
 #include "editor/panel/ContentComponent.h"
 #include "editor/surface/MixerSection.h"
-#include "editor/look/VexaLookAndFeel.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 #include "Rendering.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ModelSupport.h"
-#include "Rendering.h"
-#include "TestSupport.h"
-#include "ScriptedDialogs.h"
 #include "editor/monitorwindow/MonitorComponent.h"
-#include "monitor/MessageDecoding.h"
 #include "model/MappingModel.h"
+#include "ModelSupport.h"
+#include "monitor/MessageDecoding.h"
+#include "Rendering.h"
+#include "ScriptedDialogs.h"
+#include "TestSupport.h"
 
 // The monitor beside the chosen output, and its window's controls: which input it
 // listens on, the table and its columns, the direction filter, Pause, Clear and Save

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "mapping/MappingRules.h"
 #include "FileWatch.h"
 #include "HostileDocuments.h"
+#include "mapping/MappingRules.h"
 #include "ModelSupport.h"
 
 using vexa::test::FileWatch;

@@ -4,8 +4,8 @@
 // saves loads unchanged.
 #include <gtest/gtest.h>
 
-#include "mapping/MappingRules.h"
 #include "mapping/ControlNames.h"
+#include "mapping/MappingRules.h"
 #include "mapping/WorkingTables.h"
 #include "ModelSupport.h"
 

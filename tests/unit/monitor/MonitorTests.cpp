@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ModelSupport.h"
-#include "TestSupport.h"
 #include "mapping/MappingRules.h"
+#include "ModelSupport.h"
 #include "monitor/IncomingQueue.h"
 #include "monitor/MessageReader.h"
 #include "monitor/MonitorLog.h"
+#include "TestSupport.h"
 #include "upload/DeviceInput.h"
 #include "upload/MappingStream.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ModelSupport.h"
-#include "TestSupport.h"
 #include "model/MappingModel.h"
+#include "ModelSupport.h"
 #include "monitor/DeviceMonitor.h"
+#include "TestSupport.h"
 
 // Where the monitor's threads meet: the backend's delivery thread hands messages to the
 // monitor's queue while the message thread drains it, and the input is closed and opened

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include "shell/LaunchFiles.h"
 #include "shell/RunningInstance.h"
+#include "TestSupport.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include "shell/RunningInstance.h"
+#include "TestSupport.h"
 
 TEST (RunningInstance, EachRefusedLaunchReachesTheRunningInstance)
 {

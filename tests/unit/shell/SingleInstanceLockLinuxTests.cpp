@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ModelSupport.h"
-#include "TestSupport.h"
 #include "shell/SingleInstanceLock.h"
+#include "TestSupport.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -3,9 +3,9 @@
 // the platform's (SingleInstanceLockLinuxTests.cpp, SingleInstanceLockWindowsTests.cpp).
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include "shell/LaunchHandover.h"
 #include "shell/SingleInstanceLock.h"
+#include "TestSupport.h"
 
 using Outcome = SingleInstanceLock::Outcome;
 using vexa::test::TemporaryFolder;

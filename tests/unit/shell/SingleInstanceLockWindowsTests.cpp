@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ModelSupport.h"
-#include "TestSupport.h"
 #include "shell/RunningInstance.h"
 #include "shell/SingleInstanceLock.h"
+#include "TestSupport.h"
 
 using Outcome = SingleInstanceLock::Outcome;
 using vexa::test::ScopedProgramFolders;

@@ -4,8 +4,8 @@
 
 #include "WizardFixture.h"
 
-#include "Rendering.h"
 #include "editor/look/VexaLookAndFeel.h"
+#include "Rendering.h"
 
 using namespace vexa::test;
 
