@@ -27,8 +27,7 @@ namespace
         if (! options.source.file.empty())
             return loadMapping (model, options.source);
 
-        model.setCurrentMode (CtMode (juce::String (options.mode)));
-        model.regenerateCurrentMap (SurfacePage());   // as the surface opens
+        model.setCurrentMode (CtMode (juce::String (options.mode)));   // the sheet regenerates its own copy
         return true;
     }
 

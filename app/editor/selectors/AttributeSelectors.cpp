@@ -116,31 +116,6 @@ namespace
             box.getValues().add (MappingRules::valueOfChoice (tables, m, k, i));
         }
     }
-
-    //==============================================================================
-    // Which choice shows a control's current mapping.
-
-    int positionOfFirstByte (int kind, int first, SurfacePage page)
-    {
-        switch (kind)
-        {
-            case CtKind::knob:      return Kn_V1ToIndx (first);
-            case CtKind::jogWheel:  return page.zoomDirectionActive() ? Btn_V1ToIndx (first) : Jog_V1ToIndx (first);
-            case CtKind::fader:     return Fdkn_V1ToIndx (first);
-            default:                return Btn_V1ToIndx (first);
-        }
-    }
-
-    int positionOfSecondByte (int kind, int second, SurfacePage page)
-    {
-        switch (kind)
-        {
-            case CtKind::knob:      return Kn_V2ToIndx (second);
-            case CtKind::jogWheel:  return page.zoomDirectionActive() ? Btn_V2ToIndx (second) : Jog_V2ToIndx (second);
-            case CtKind::fader:     return Fdkn_V2ToIndx (second);
-            default:                return Btn_V2ToIndx (second);
-        }
-    }
 }
 
 //==============================================================================
@@ -159,10 +134,7 @@ void AttributeSelectors::addTo (juce::Component& panel, juce::ComboBox::Listener
 
     for (auto [caption, text, box] : shown)
     {
-        panel.addAndMakeVisible (*caption);
-        PanelCaption::setUp (*caption, text);
-        panel.addAndMakeVisible (*box);
-        box->addListener (&listener);
+        PanelCaption::addWithSelector (panel, *caption, text, *box, listener, true);
         box->setWantsKeyboardFocus (false);
     }
 
@@ -176,10 +148,7 @@ void AttributeSelectors::addTo (juce::Component& panel, juce::ComboBox::Listener
 
     for (auto [caption, text, box] : hidden)
     {
-        panel.addChildComponent (*caption);
-        PanelCaption::setUp (*caption, text);
-        panel.addChildComponent (*box);
-        box->addListener (&listener);
+        PanelCaption::addWithSelector (panel, *caption, text, *box, listener, false);
         box->setWantsKeyboardFocus (false);
     }
 
@@ -193,7 +162,7 @@ void AttributeSelectors::showMode()
     triggerModeBox.setVisible (selection.getState().testMode && m.isMackieProtocol());
     typeCaption.setText (m.isMackieProtocol() ? "Message Type" : "Value1", juce::dontSendNotification);
     channelCaption.setText (m.isMackieProtocol() ? "Channel" : "Value2", juce::dontSendNotification);
-    functionCaption.setText (showFuncOrMsg (m) ? "Function" : "Message Number", juce::dontSendNotification);
+    functionCaption.setText (m.choosesMessageNumbers() ? "Message Number" : "Function", juce::dontSendNotification);
 }
 
 void AttributeSelectors::showTestMode (bool on)
@@ -296,10 +265,8 @@ void AttributeSelectors::updateEnabledState (MapComboBox& box)
 {
     const auto m = model.getCurrentMode();
 
-    if (&box == &typeBox || &box == &channelBox)
-        box.setEnabled (isUserDefined (m));
-    else if (&box == &functionBox)
-        box.setEnabled (isFunBoxNeedToEna (m));
+    if (&box == &typeBox || &box == &channelBox || &box == &functionBox)
+        box.setEnabled (m.isUserDefined());
     else if (&box == &triggerModeBox)
     {
         // Shown only in test mode.

@@ -17,17 +17,6 @@
 // Positions that come from a selector are checked: outside a table a byte reads as 0.
 //==============================================================================
 
-/** The modes whose mapping the user edits. */
-struct isUsdfFn { bool operator() (int mode) const noexcept { return CtMode (mode).isUserDefined(); } };
-inline constexpr isUsdfFn isUserDefined {};
-/** The modes in which the function selector is enabled. */
-struct isFunBoxNeedToEnaFn { bool operator() (int mode) const noexcept { return CtMode (mode).isUserDefined(); } };
-inline constexpr isFunBoxNeedToEnaFn isFunBoxNeedToEna {};
-/** The modes whose function selector is captioned "Function" rather than "Message Number". */
-struct showFuncOrMsgFn { bool operator() (int mode) const noexcept { return ! CtMode (mode).choosesMessageNumbers(); } };
-inline constexpr showFuncOrMsgFn showFuncOrMsg {};
-
-//==============================================================================
 /** Second bytes offered for buttons: the ports 0x40..0x47. */
 inline constexpr std::array<unsigned char, 8> HuiBnV2 { 0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47 };
 /** First bytes offered for the fader: volume 0x20, pan 0x40. */
@@ -74,6 +63,31 @@ struct Jog_V2ToIndxFn { int operator() (int) const noexcept   { return 0; } };
 inline constexpr Jog_V2ToIndxFn Jog_V2ToIndx {};
 struct Fdkn_V2ToIndxFn { int operator() (int v) const noexcept { return inRange (v, 0, 8) ? v : 0; } };
 inline constexpr Fdkn_V2ToIndxFn Fdkn_V2ToIndx {};
+
+/** The position of a control's first byte in its "Value1" selector, by its kind; the
+    jog halves take the button choices while a zoom/direction button is active. */
+inline int positionOfFirstByte (int kind, int first, SurfacePage page) noexcept
+{
+    switch (kind)
+    {
+        case CtKind::knob:      return Kn_V1ToIndx (first);
+        case CtKind::jogWheel:  return page.zoomDirectionActive() ? Btn_V1ToIndx (first) : Jog_V1ToIndx (first);
+        case CtKind::fader:     return Fdkn_V1ToIndx (first);
+        default:                return Btn_V1ToIndx (first);
+    }
+}
+
+/** The position of a control's second byte in its "Value2" selector, by its kind. */
+inline int positionOfSecondByte (int kind, int second, SurfacePage page) noexcept
+{
+    switch (kind)
+    {
+        case CtKind::knob:      return Kn_V2ToIndx (second);
+        case CtKind::jogWheel:  return page.zoomDirectionActive() ? Btn_V2ToIndx (second) : Jog_V2ToIndx (second);
+        case CtKind::fader:     return Fdkn_V2ToIndx (second);
+        default:                return Btn_V2ToIndx (second);
+    }
+}
 
 //==============================================================================
 // Position -> byte, by kind.

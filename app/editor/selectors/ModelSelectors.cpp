@@ -1,6 +1,5 @@
 #include "editor/selectors/ModelSelectors.h"
 
-#include "editor/selectors/HuiChoices.h"
 #include "editor/selectors/PanelCaption.h"
 #include "model/MappingModel.h"
 
@@ -18,12 +17,7 @@ void ModelSelectors::addTo (juce::Component& panel, juce::ComboBox::Listener& li
     };
 
     for (auto [caption, text, box] : rows)
-    {
-        panel.addAndMakeVisible (*caption);
-        PanelCaption::setUp (*caption, text);
-        panel.addAndMakeVisible (*box);
-        box->addListener (&listener);
-    }
+        PanelCaption::addWithSelector (panel, *caption, text, *box, listener, true);
 
     // The reference selector is kept in line with the model but never shown.
     referencesCaption.setVisible (false);
@@ -34,7 +28,7 @@ void ModelSelectors::showModel()
 {
     const auto m = model.getCurrentMode();
 
-    protocolBox.setEnabled (isUserDefined (m));
+    protocolBox.setEnabled (m.isUserDefined());
     referencesBox.setEnabled (m.choosesMessageNumbers());
     referencesBox.setSelectedId (referencesBox.isEnabled() ? model.getCurrentReference().getIndex() + 1 : -1, juce::dontSendNotification);
     protocolBox.setSelectedId (model.getCurrentProtocol() + 1, juce::dontSendNotification);

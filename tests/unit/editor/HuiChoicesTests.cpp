@@ -27,9 +27,11 @@ TEST (HuiChoices, KindsAndModeTests)
 
     for (const auto& c : modes)
     {
-        EXPECT_EQ (isUserDefined (c.mode), c.usdf) << c.mode;
-        EXPECT_EQ (isFunBoxNeedToEna (c.mode), c.funcEnabled) << c.mode;
-        EXPECT_EQ (showFuncOrMsg (c.mode), c.showsFunction) << c.mode;
+        // Who may edit, whether the function selector is enabled, and whether it is
+        // captioned "Function" rather than "Message Number".
+        EXPECT_EQ (CtMode (c.mode).isUserDefined(), c.usdf) << c.mode;
+        EXPECT_EQ (CtMode (c.mode).isUserDefined(), c.funcEnabled) << c.mode;
+        EXPECT_EQ (! CtMode (c.mode).choosesMessageNumbers(), c.showsFunction) << c.mode;
     }
 }
 
